@@ -1,0 +1,5 @@
+// Placeholder: the handlers of this group are not written yet.
+#include "actions/Verbs.h"
+
+void TalkTo() {}
+void VerbAskOrTell() {}

@@ -1,0 +1,4 @@
+// Placeholder: the handlers of this group are not written yet.
+#include "actions/Verbs.h"
+
+void UseInstrumentPanel() {}

@@ -1,0 +1,6 @@
+// Placeholder: the handlers of this group are not written yet.
+#include "actions/Verbs.h"
+
+void VerbPut() {}
+void VerbRemove() {}
+void VerbWear() {}

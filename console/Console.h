@@ -1,0 +1,37 @@
+// The thin layer over the text console that every part of the game writes through. Only the
+// implementations behind this interface know about terminals; the game calls the free
+// functions below, which talk to whichever console is in use.
+#pragma once
+
+#include <string_view>
+
+class Console {
+public:
+    virtual ~Console() = default;
+    virtual void Clear() = 0;
+    virtual void SetTextColour(int colour) = 0;     // 0..15, the PC text-mode palette
+    virtual void SetBackground(int colour) = 0;     // 0..7
+    virtual void Write(std::string_view text) = 0;  // "\n" ends a line
+    // Reads one line into buffer (at most limit characters, then a NUL); characters beyond
+    // the limit are dropped with the rest of the line. keepInHistory marks command lines that
+    // the terminal lets the player recall. At end of input the program ends: it never returns.
+    virtual void ReadLine(char* buffer, int limit, bool keepInHistory) = 0;
+    // Reads one key without echo; Enter reads as '\r'. At end of input the program ends.
+    virtual char ReadKey() = 0;
+    virtual void Wait(int milliseconds) = 0;
+};
+
+// Makes console the one the game writes to and reads from.
+void UseConsole(Console& console);
+
+void ClearScreen();
+void SetTextColour(int colour);
+void SetBackground(int colour);
+void Write(std::string_view text);
+void WriteNumber(long number);
+void WriteLine(std::string_view text = {});
+void ReadLine(char* buffer, int limit, bool keepInHistory = false);
+char ReadKey();
+// Writes a key read from the keyboard, as the menus show it: printable keys only.
+void WriteKey(char key);
+void Wait(int milliseconds);

@@ -1,0 +1,112 @@
+#include "parser/ParseCommand.h"
+
+#include "console/Console.h"
+#include "world/WorldTables.h"
+
+#include <cstring>
+
+char Prepositions[PrepositionCount + 1][9];
+
+void FillPrepositions() {
+    static const char* const Texts[PrepositionCount + 1] = {
+        "", " about ", " on ", " in ", " and ", " but ", " to ", " with ", " under ", " behind ", " into "};
+    for (int k = 0; k <= PrepositionCount; ++k) CopyText(Prepositions[k], 8, Texts[k]);
+}
+
+namespace {
+
+// The most recent word extracted: a slice of InputLine, whole (it is cut only when copied).
+struct Slice {
+    int start = 0;   // 0-based index into InputLine
+    int length = 0;
+};
+
+void CopySlice(char* field, int capacity, Slice word) {
+    int n = word.length < capacity ? word.length : capacity;
+    std::memcpy(field, InputLine + word.start, static_cast<size_t>(n));
+    field[n] = '\0';
+}
+
+// The word that ends just before 1-based position a of InputLine; false when there is none.
+bool WordBefore(int a, Slice& word) {
+    for (int j = a - 2; j >= 1; --j) {
+        if (InputLine[j - 1] == ' ') {
+            word.start = j;                 // 1-based j + 1 is 0-based j
+            word.length = (a - 1) - j;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int ResolveNoun(const char* word) {
+    if (std::strcmp(word, "it") == 0) {
+        if (DirectObject >= 1) {
+            Write("(the ");
+            Write(ObjectName[DirectObject]);
+            WriteLine(")");
+            return DirectObject;
+        }
+        WriteLine("Which \"it\" do you mean?  I don't read minds!");
+        return -1;
+    }
+    int found = -1;
+    for (int i = 1; i <= ObjectCount; ++i) {
+        if (std::strcmp(ObjectName[i], word) == 0 && IsPresent(i)) found = i;
+    }
+    return found;
+}
+
+bool ParseCommand() {
+    char previousVerb[VerbLength + 1];
+    CopyText(previousVerb, VerbLength, Verb);
+    Verb[0] = '\0';
+    char firstNoun[NameLength + 1] = "";
+    char secondNoun[NameLength + 1] = "";
+
+    const char* blank = std::strchr(InputLine, ' ');
+    if (blank == nullptr) {
+        CopyText(Verb, VerbLength, InputLine);
+        if (!VerbIs("again")) {
+            IndirectObject = 0;
+            Preposition = 0;
+            DirectObject = 0;
+        } else {
+            CopyText(Verb, VerbLength, previousVerb);
+        }
+        WriteLine();
+    } else {
+        int p = static_cast<int>(blank - InputLine) + 1;   // 1-based position of the blank
+        Preposition = 0;
+        Slice scratch{0, p - 1};
+        CopySlice(Verb, VerbLength, scratch);
+        for (int k = 1; k <= PrepositionCount; ++k) {
+            const char* at = std::strstr(InputLine, Prepositions[k]);
+            if (at == nullptr) continue;
+            Slice word;
+            if (WordBefore(static_cast<int>(at - InputLine) + 1, word)) scratch = word;
+            CopySlice(firstNoun, NameLength, scratch);
+            Preposition = static_cast<int16_t>(k);
+        }
+        if (std::strcmp(firstNoun, Verb) == 0) firstNoun[0] = '\0';
+        IndirectObject = firstNoun[0] != '\0' ? static_cast<int16_t>(ResolveNoun(firstNoun)) : 0;
+        Slice word;
+        if (WordBefore(static_cast<int>(std::strlen(InputLine)) + 1, word)) scratch = word;
+        CopySlice(secondNoun, NameLength, scratch);
+        DirectObject = static_cast<int16_t>(ResolveNoun(secondNoun));
+        WriteLine();
+        if (IndirectObject == -1) {
+            Write("There is no \"");
+            Write(firstNoun);
+            WriteLine("\" here at the moment.");
+        }
+        if (DirectObject == -1) {
+            Write("You do not see a \"");
+            Write(secondNoun);
+            WriteLine("\" in the room.");
+        }
+    }
+    return IndirectObject >= 0 && DirectObject >= 0;
+}

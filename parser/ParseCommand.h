@@ -1,0 +1,28 @@
+// Splits the command line into Verb, Preposition and at most two nouns, and resolves each
+// noun to an object the player can see.
+#pragma once
+
+enum : int {
+    PrepAbout = 1,
+    PrepOn,
+    PrepIn,
+    PrepAnd,
+    PrepBut,
+    PrepTo,
+    PrepWith,
+    PrepUnder,
+    PrepBehind,
+    PrepInto,
+};
+constexpr int PrepositionCount = 10;
+
+// " about ", " on ", ... " into ", entries 1..10; filled once at start-up.
+extern char Prepositions[PrepositionCount + 1][9];
+void FillPrepositions();
+
+// Parses InputLine; writes exactly one empty line; false when a noun named nothing present.
+bool ParseCommand();
+
+// The object a word names (the highest-numbered present one), "it" for the previous
+// DirectObject, or -1.
+int ResolveNoun(const char* word);

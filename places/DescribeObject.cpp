@@ -1,0 +1,3 @@
+// Placeholder until the descriptions are written.
+#include "places/DescribeObject.h"
+void DescribeObject(int) {}

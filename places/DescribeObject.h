@@ -1,0 +1,4 @@
+#pragma once
+
+// Writes the fixed description of object id.
+void DescribeObject(int id);

@@ -1,0 +1,5 @@
+// Placeholder until movement is written.
+#include "places/Movement.h"
+void MovePlayer(int) {}
+void EnterPlace() {}
+void ExitPlace() {}

@@ -1,0 +1,3 @@
+// Placeholder until the room display is written.
+#include "places/ShowRoom.h"
+void ShowRoom() {}

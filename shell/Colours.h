@@ -1,0 +1,7 @@
+#pragma once
+
+// The colour dialog: background and text colour of the console.
+void ChooseColours();
+
+// "You have N points." and the verdict line for the score's band.
+void ReportScore(int score);

@@ -1,0 +1,3 @@
+// Placeholder until the credits are written.
+#include "shell/Credits.h"
+void ShowCredits() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The timed closing credits after the winning ending.
+void ShowCredits();

@@ -1,0 +1,124 @@
+#include "tests/Harness.h"
+
+#include "actions/DispatchVerb.h"
+#include "parser/ParseCommand.h"
+#include "shell/Game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+void GameTest::SetUp() {
+    ClearWorld();
+    FillPrepositions();
+    UseConsole(console);
+    const char* words[] = {"", "north", "east", "south", "west", "all", "nothing", "down", "me"};
+    for (int id = 1; id <= ObjectCount; ++id) Place(id, "", OutOfPlay, TypeThing);
+    for (int id = 1; id <= 8; ++id) Place(id, words[id], Carried, TypeHidden);
+    Place(219, "room", Carried, TypeHidden);
+    Place(220, "floor", Carried, TypeHidden);
+    Place(221, "body", Carried, TypeHidden);
+    Place(222, "self", Carried, TypeHidden);
+    Place(223, "myself", Carried, TypeHidden);
+    for (int r = 1; r <= RoomCount; ++r) {
+        char title[16];
+        std::snprintf(title, sizeof title, "Room %d", r);
+        SetRoom(r, title);
+    }
+    for (int n = 1; n <= TextBlockCount; ++n) SetBlock(n, {});
+    CurrentRoom = 1;
+    Playing = true;
+    Verbose = true;
+}
+
+void GameTest::Place(int id, const char* name, int location, uint8_t type) {
+    CopyText(ObjectName[id], NameLength, name);
+    ObjectLocation[id] = static_cast<int16_t>(location);
+    ObjectType[id] = type;
+}
+
+void GameTest::SetRoom(int r, const char* title, std::initializer_list<const char*> lines) {
+    CopyText(RoomText[r][0], LineLength, title);
+    int l = 1;
+    for (const char* line : lines) CopyText(RoomText[r][l++], LineLength, line);
+    for (; l < RoomLines; ++l) CopyText(RoomText[r][l], LineLength, ".");
+}
+
+void GameTest::SetBlock(int n, std::initializer_list<const char*> lines) {
+    int l = 1;
+    for (const char* line : lines) CopyText(TextBlock[n][l++], LineLength, line);
+    for (; l <= BlockLines; ++l) CopyText(TextBlock[n][l], LineLength, ".");
+}
+
+Lines GameTest::Say(const char* line, std::vector<std::string> answers) {
+    console.ForgetOutput();
+    console.Feed(std::move(answers));
+    CopyText(InputLine, InputLength, line);
+    RunCommandLine();
+    return console.OutputLines();
+}
+
+Lines GameTest::Dispatch(const char* verb, int direct, int indirect, int preposition,
+                         std::vector<std::string> answers) {
+    console.ForgetOutput();
+    console.Feed(std::move(answers));
+    CopyText(Verb, VerbLength, verb);
+    DirectObject = static_cast<int16_t>(direct);
+    IndirectObject = static_cast<int16_t>(indirect);
+    Preposition = static_cast<int16_t>(preposition);
+    DispatchVerb();
+    return console.OutputLines();
+}
+
+TempDirectory::TempDirectory() {
+    char pattern[] = "/tmp/voidmoth-test-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (made == nullptr) std::abort();
+    path = made;
+    previous = std::filesystem::current_path().string();
+    std::filesystem::current_path(path);
+}
+
+TempDirectory::~TempDirectory() {
+    std::filesystem::current_path(previous);
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+void TempDirectory::Write(const std::string& name, const std::string& content) const {
+    std::ofstream out(File(name), std::ios::binary);
+    out << content;
+}
+
+std::string TempDirectory::Read(const std::string& name) const {
+    std::ifstream in(File(name), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool TempDirectory::Exists(const std::string& name) const { return std::filesystem::exists(File(name)); }
+
+std::string RunProgram(const std::string& directory, const std::string& input, int& status) {
+    std::string inputFile = directory + "/.input";
+    {
+        std::ofstream out(inputFile, std::ios::binary);
+        out << input;
+    }
+    std::string command = "cd '" + directory + "' && '" VOIDMOTH_BINARY "' < .input 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, n);
+    int raw = pclose(pipe);
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::remove(inputFile.c_str());
+    return output;
+}
+
+std::string DataDirectory() { return VOIDMOTH_SOURCE_DIR "/data"; }

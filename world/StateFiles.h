@@ -1,0 +1,16 @@
+// The game-state files (voidmoth.000 and the saved games voidmoth.001..009) and the table
+// of saved-game names, voidmoth.tbl.
+#pragma once
+
+// Reads a state file into CurrentRoom, Score, the object tables and the exits. A missing,
+// foreign or damaged file is reported in one line and changes nothing.
+void LoadGameState(const char* fileName);
+
+// Writes the changeable state to fileName, replacing it only once the new file is whole.
+void SaveGameState(const char* fileName);
+
+// Reads voidmoth.tbl into SaveCount and SaveNames (no file: no saved games).
+void ReadSaveNames();
+
+// Writes SaveCount and SaveNames to voidmoth.tbl.
+void WriteSaveNames();

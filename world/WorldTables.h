@@ -1,0 +1,87 @@
+// The whole game lives in these fixed-size tables and scalars. They exist once, for the life
+// of the program; the loaders fill them and the rules change their entries in place.
+// Every table is indexed from 1, as the rules number rooms, objects, lines and slots.
+#pragma once
+
+#include <cstdint>
+
+constexpr int RoomCount = 48;
+constexpr int ObjectCount = 223;
+constexpr int RoomLines = 8;        // line 0 is the title, 1..7 the description
+constexpr int TextBlockCount = 24;
+constexpr int BlockLines = 10;
+constexpr int LineLength = 80;
+constexpr int NameLength = 10;
+constexpr int SaveSlots = 9;
+constexpr int SaveNameLength = 30;
+constexpr int InputLength = 90;
+constexpr int VerbLength = 10;
+constexpr int FileNameLength = 20;
+
+// Object types; the letters are how the files and the rules write them.
+enum : uint8_t {
+    TypeThing = 0,          // t  portable thing
+    TypeClosedContainer,    // c
+    TypeOpenContainer,      // o
+    TypeSeat,               // d  seat or surface
+    TypeClosedDoor,         // x
+    TypeOpenDoor,           // e
+    TypeDeviceOn,           // a
+    TypeDeviceOff,          // m
+    TypeLockedDoor,         // s
+    TypePerson,             // p
+    TypeHidden,             // i
+};
+constexpr int TypeCount = 11;
+extern const char TypeLetters[TypeCount + 1];   // "tcodxeamspi"
+
+// Directions, in the order of the exits.
+enum : int { North = 1, East = 2, South = 3, West = 4 };
+
+// Special locations.
+constexpr int16_t Carried = 0;
+constexpr int16_t Worn = -8;        // inside object 8, the player
+constexpr int16_t UsedUp = 98;
+constexpr int16_t OutOfPlay = 99;
+
+// World text: read once from voidmoth.dat, never changed.
+extern char RoomText[RoomCount + 1][RoomLines][LineLength + 1];
+extern char TextBlock[TextBlockCount + 1][BlockLines + 1][LineLength + 1];
+
+// The changeable state: saved and restored wholesale.
+extern char ObjectName[ObjectCount + 1][NameLength + 1];
+extern int16_t ObjectLocation[ObjectCount + 1];
+extern uint8_t ObjectType[ObjectCount + 1];
+extern int16_t RoomExits[RoomCount + 1][5];     // [room][North..West], 0 none
+extern int16_t CurrentRoom;
+extern int16_t Score;
+
+// Scalars that are not saved.
+extern bool Playing;
+extern bool Verbose;
+extern int16_t LiftFloor;
+extern int16_t SaveCount;
+extern char SaveNames[SaveSlots + 1][SaveNameLength + 1];
+extern char StateFileName[FileNameLength + 1];
+
+// The command as the parser left it.
+extern char InputLine[InputLength + 1];
+extern char Verb[VerbLength + 1];
+extern int16_t DirectObject;
+extern int16_t IndirectObject;
+extern int16_t Preposition;
+
+// Adds points (or takes them away); the score stays within its signed 16-bit range.
+void AddScore(int points);
+
+// Whether the player can perceive and name object id from CurrentRoom.
+bool IsPresent(int id);
+
+// Empties every table and scalar, as at program start (used by tests).
+void ClearWorld();
+
+// Copies text into a fixed field of capacity characters, cutting it there.
+void CopyText(char* field, int capacity, const char* text);
+
+// Whether the verb reads exactly word.
+bool VerbIs(const char* word);
