@@ -122,3 +122,29 @@ std::string RunProgram(const std::string& directory, const std::string& input, i
 }
 
 std::string DataDirectory() { return VOIDMOTH_SOURCE_DIR "/data"; }
+
+std::string WorldFileText() {
+    std::string text = "Void Moth Version 2.1\r\n";
+    for (int r = 1; r <= RoomCount; ++r)
+        for (int l = 0; l < RoomLines; ++l) text += std::string(RoomText[r][l]) + "\r\n";
+    for (int n = 1; n <= TextBlockCount; ++n)
+        for (int l = 1; l <= BlockLines; ++l) text += std::string(TextBlock[n][l]) + "\r\n";
+    return text;
+}
+
+std::string StateFileText() {
+    std::string text = "Void Moth Version 2.1\r\n";
+    text += std::to_string(CurrentRoom) + "\r\n" + std::to_string(Score) + "\r\n";
+    for (int i = 1; i <= ObjectCount; ++i) {
+        text += std::string(ObjectName[i]) + "\r\n" + std::to_string(ObjectLocation[i]) + "\r\n";
+        text += std::string(1, TypeLetters[ObjectType[i]]) + "\r\n";
+    }
+    for (int r = 1; r <= RoomCount; ++r)
+        for (int d = 1; d <= 4; ++d) text += std::to_string(RoomExits[r][d]) + "\r\n";
+    return text;
+}
+
+void WriteFixtureFiles(const TempDirectory& directory) {
+    directory.Write("voidmoth.dat", WorldFileText());
+    directory.Write("voidmoth.000", StateFileText());
+}

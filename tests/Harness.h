@@ -58,3 +58,10 @@ std::string RunProgram(const std::string& directory, const std::string& input, i
 
 // The shipped data files' directory.
 std::string DataDirectory();
+
+// The text of voidmoth.dat and of a state file made from the tables as they stand, so that a
+// test can set up a small world in the tables and hand it to the program as files.
+std::string WorldFileText();
+std::string StateFileText();
+// Writes both into directory as voidmoth.dat and voidmoth.000.
+void WriteFixtureFiles(const TempDirectory& directory);
