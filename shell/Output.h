@@ -9,5 +9,9 @@ void WriteCentred(std::string_view text);
 // Reads a whole answer line into InputLine; only "y" and "yes" are yes.
 bool ReadYesNo();
 
+// Reads a line holding a whole number in the signed 16-bit range (blanks around it allowed);
+// false when the line holds anything else.
+bool ReadWholeNumber(int& value);
+
 // The two help screens of "help" and "?".
 void ShowHelp();
