@@ -1,11 +1,287 @@
-// Placeholder: the handlers of this group are not written yet.
+// The core object verbs: look/examine, inventory, take, drop, open, close, lock and unlock.
 #include "actions/Verbs.h"
 
-void VerbLook() {}
-void VerbInventory() {}
-void VerbTake() {}
-void VerbDrop() {}
-void VerbOpen() {}
-void VerbClose() {}
-void VerbLock() {}
-void VerbUnlock() {}
+#include "actions/DispatchVerb.h"
+#include "console/Console.h"
+#include "parser/ParseCommand.h"
+#include "places/DescribeObject.h"
+#include "places/ShowRoom.h"
+#include "world/WorldTables.h"
+
+namespace {
+
+// Object ids and rooms these verbs name.
+constexpr int Player = 8;
+constexpr int Toaster = 9;
+constexpr int PetCat = 27;
+constexpr int Jacket = 35;
+constexpr int Spacesuit = 57;
+constexpr int Ashes = 83;
+constexpr int DwarfStatue = 97;
+constexpr int Key = 98;
+constexpr int Lager = 113;
+constexpr int Projector = 116;
+constexpr int ProjectionScreen = 118;
+constexpr int DevelopingTray = 126;
+constexpr int DarkroomDoor = 139;
+constexpr int Windscreen = 142;
+constexpr int HolyBook = 149;
+constexpr int CatCrewmate = 153;
+constexpr int OakDoor = 164;
+constexpr int Chemical = 184;
+constexpr int FishermansPail = 193;
+constexpr int FishermansWorms = 196;
+constexpr int TheRoom = 219;
+constexpr int PopTopCan = 212;
+constexpr int Bottle = 218;
+constexpr int FishTank = 45;
+constexpr int FishermansBox = 195;
+constexpr int Hole = 199;
+constexpr int CaptainsDesk = 91;
+
+constexpr int Airlock = 10;
+constexpr int OpenSpace = 11;
+constexpr int DockingBay = 27;
+constexpr int Darkroom = 31;
+constexpr int WestOfDarkroom = 24;
+constexpr int CatNappingPlace = 32;
+constexpr int CatsWardrobe = 37;
+constexpr int OutsideCaptainsQuarters = 38;
+constexpr int CaptainsQuarters = 39;
+constexpr int EarthlyLandscape = 41;
+constexpr int Shuttle = 28;
+
+void WriteNamed(const char* before, int id, const char* after) {
+    Write(before);
+    Write(ObjectName[id]);
+    WriteLine(after);
+}
+
+// Clothes that belong to other crewmen, and the fisherman's pail, fish, box and worms.
+bool BelongsToOthers(int id) {
+    return id == 109 || id == 159 || id == 161 || (id >= FishermansPail && id <= FishermansWorms);
+}
+
+// open and close act on the thing named before " with " when one is named there.
+int DoorTarget() {
+    if (IndirectObject > 0 && Preposition == PrepWith) return IndirectObject;
+    return DirectObject;
+}
+
+// The appearance of the object being looked at.
+void WriteAppearance(int id) {
+    if (id == PetCat) {
+        if (ObjectType[PetCat] == TypeHidden) WriteLine("What cat?  I don't see any cat?");
+        else WriteLine("The furry black cat looks hungry, and also pregnant.");
+    } else if (id == ProjectionScreen) {
+        if (ObjectType[Projector] == TypeDeviceOff)
+            WriteLine("It is large.  It is white.  It is both large and white.");
+        else
+            WriteLine("Where there once was a screen, there now apperars to be a sort of time portal.");
+    } else if (id == Windscreen) {
+        // The shuttle's south exit says where it stands.
+        if (RoomExits[Shuttle][South] == DockingBay)
+            WriteLine("Through the windscreen you see the cavernous docking bay of Void Moth.");
+        else if (RoomExits[Shuttle][South] == EarthlyLandscape)
+            WriteLine("Through the windscreen you see an inviting, Earthly landscape.");
+        else
+            WriteLine("Through the windscreen you see the blackness of space.");
+    } else if (id == CatCrewmate) {
+        WriteLine("    Cat is tall and wiry, with glossy black fur, amber eyes and whiskers that");
+        WriteLine("he grooms with a tiny silver comb.  His tail flicks as he looks you up and");
+        WriteLine("down, plainly wondering why anyone would choose to be born without fur or a");
+        WriteLine("tail.");
+        if (ObjectLocation[CatCrewmate] == CatNappingPlace)
+            WriteLine("    At the moment, Cat is curled up in a corner, napping.");
+    } else {
+        DescribeObject(id);
+    }
+}
+
+}  // namespace
+
+void VerbLook() {
+    if (DirectObject == 0 || DirectObject == TheRoom) {
+        ShowRoom();
+        if (CurrentRoom == Darkroom && ObjectType[DarkroomDoor] == TypeClosedDoor)
+            WriteLine("    It is very dark here at the moment.");
+        return;
+    }
+    if (Preposition == PrepUnder || Preposition == PrepBehind) {
+        Redirect("move");
+        return;
+    }
+    WriteAppearance(DirectObject);
+
+    const uint8_t type = ObjectType[DirectObject];
+    if (type == TypeDeviceOn) WriteLine("It is on.");
+    else if (type == TypeDeviceOff) WriteLine("It is off.");
+    else if (type == TypeClosedDoor || type == TypeClosedContainer) WriteLine("It is closed.");
+
+    if (DirectObject == Player || type == TypeClosedContainer) return;
+    for (int i = 1; i <= ObjectCount; ++i) {
+        if (ObjectLocation[i] != -DirectObject) continue;
+        Write("The ");
+        Write(ObjectName[DirectObject]);
+        WriteNamed(" contains a ", i, ".");
+    }
+}
+
+void VerbInventory() {
+    WriteLine("You are carrying:");
+    for (int i = 1; i <= ObjectCount; ++i)
+        if (ObjectLocation[i] == Carried && ObjectType[i] == TypeThing) WriteNamed("     ", i, "");
+    WriteLine("You are wearing:");
+    for (int i = 1; i <= ObjectCount; ++i)
+        if (ObjectLocation[i] == Worn && ObjectType[i] == TypeThing) WriteNamed("     ", i, "");
+}
+
+void VerbTake() {
+    const int id = DirectObject;
+    if (ObjectType[id] != TypeThing) {
+        if (BelongsToOthers(id))
+            WriteLine("They are not yours, and you should not take them.");
+        else if (id == DevelopingTray)
+            WriteLine("You would spill the chemical if you tried to move the tray.");
+        else
+            WriteLine("It can't be done.");
+    } else if (id == Ashes) {
+        WriteLine("You need something to carry it in.");
+    } else if (ObjectLocation[id] == Carried) {
+        WriteLine("You already have it.");
+    } else {
+        // From the room, from inside or on another object, or off the player's back.
+        ObjectLocation[id] = Carried;
+        WriteLine("Ok.");
+        if (id == DwarfStatue && ObjectLocation[Key] == OutOfPlay) {
+            WriteLine("Hidden under the dwarf, you find a key.");
+            ObjectLocation[Key] = -CaptainsDesk;
+            AddScore(20);
+        }
+        if (id == Spacesuit &&
+            (CurrentRoom == OpenSpace ||
+             (CurrentRoom == Airlock && RoomExits[Airlock][South] == OpenSpace))) {
+            WriteLine("Since you insist, you are now dead.");
+            WriteLine("(Why on Earth, or even off it, would you do something so idiotic?)");
+            AddScore(-150);
+            Playing = false;
+        }
+    }
+}
+
+void VerbDrop() {
+    const int id = DirectObject;
+    if (Preposition > 0) {
+        WriteLine("Say that some other way.");
+    } else if (ObjectLocation[id] != Carried && ObjectLocation[id] != Worn) {
+        WriteLine("You can't drop something you don't have!");
+    } else if (ObjectType[id] != TypeThing) {
+        WriteLine("Don't speak such nonsense!");
+    } else if (id == Toaster) {
+        WriteLine("\"Hey, what are you doing, I might just come in handy!\"");
+    } else if (id == Jacket) {
+        WriteLine("You are never without your jacket.");
+    } else if (id == Spacesuit && CurrentRoom == Airlock) {
+        WriteLine("I think you might need that.");
+    } else if (id == Spacesuit && CurrentRoom == OpenSpace) {
+        WriteLine("Not out here!");
+    } else {
+        // Whatever is dropped among Cat's clothes is never seen again.
+        ObjectLocation[id] = CurrentRoom == CatsWardrobe ? OutOfPlay : CurrentRoom;
+        WriteLine("Ok.");
+    }
+}
+
+void VerbOpen() {
+    const int target = DoorTarget();
+    if (target == PopTopCan && ObjectLocation[Lager] == OutOfPlay) {
+        WriteLine("Pop!  (fizzle...)");
+        AddScore(10);
+        ObjectLocation[Lager] = -PopTopCan;
+        return;
+    }
+    if (target == Bottle && ObjectLocation[Chemical] == OutOfPlay) {
+        WriteLine("You break the seal on the bottle.");
+        ObjectLocation[Chemical] = -Bottle;
+        return;
+    }
+    if (target == HolyBook) {
+        WriteLine("Okay.");
+        return;
+    }
+    // A locked oak door is unlocked first, if it can be, and then opened.
+    if (target == OakDoor && ObjectType[OakDoor] == TypeLockedDoor) Redirect("unlock");
+
+    const uint8_t type = ObjectType[target];
+    if (type == TypeClosedDoor) {
+        WriteLine("Opened.");
+        ObjectType[target] = TypeOpenDoor;
+        if (target == OakDoor) RoomExits[OutsideCaptainsQuarters][East] = CaptainsQuarters;
+        if (target == DarkroomDoor) RoomExits[Darkroom][West] = WestOfDarkroom;
+    } else if (type == TypeClosedContainer) {
+        WriteLine("Opened.");
+        ObjectType[target] = TypeOpenContainer;
+    } else if (type == TypeOpenContainer || type == TypeOpenDoor) {
+        WriteNamed("The ", target, " is already open.");
+    } else {
+        WriteNamed("The ", target, " can't be opened.");
+    }
+}
+
+void VerbClose() {
+    const int target = DoorTarget();
+    const uint8_t type = ObjectType[target];
+    if (target == HolyBook) {
+        WriteLine("Okay.");
+    } else if (type == TypeOpenDoor) {
+        WriteLine("Closed.");
+        ObjectType[target] = TypeClosedDoor;
+        if (target == OakDoor) RoomExits[OutsideCaptainsQuarters][East] = 0;
+        if (target == DarkroomDoor) RoomExits[Darkroom][West] = 0;   // the darkroom goes dark
+    } else if (type == TypeClosedDoor || type == TypeClosedContainer) {
+        WriteNamed("The ", target, " is already closed.");
+    } else if (type == TypeOpenContainer) {
+        if (target == FishTank || target == DevelopingTray || target == FishermansPail ||
+            target == FishermansBox || target == Hole) {
+            WriteLine("It can't be closed.");
+        } else {
+            WriteLine("Closed.");
+            ObjectType[target] = TypeClosedContainer;
+        }
+    } else {
+        WriteNamed("The ", target, " can't be closed.");
+    }
+}
+
+// Only the oak door has a lock, and only the key fits it.
+void VerbLock() {
+    if (DirectObject != OakDoor && IndirectObject != OakDoor) {
+        WriteLine("It cannot be locked.");
+    } else if (IndirectObject == OakDoor && DirectObject != Key) {
+        WriteLine("It doesn't fit in the lock.");
+    } else if (ObjectLocation[Key] != Carried) {
+        WriteLine("You need the key.");
+    } else if (ObjectType[OakDoor] == TypeLockedDoor) {
+        WriteLine("It is already locked.");
+    } else if (ObjectType[OakDoor] == TypeOpenDoor) {
+        WriteLine("It must be closed first.");
+    } else {
+        WriteLine("You lock the door.");
+        ObjectType[OakDoor] = TypeLockedDoor;
+    }
+}
+
+void VerbUnlock() {
+    if (DirectObject != OakDoor && IndirectObject != OakDoor) {
+        WriteLine("It is not locked.");
+    } else if (IndirectObject == OakDoor && DirectObject != Key) {
+        WriteLine("It doesn't fit in the lock.");
+    } else if (ObjectLocation[Key] != Carried) {
+        WriteLine("You need a key.");
+    } else if (ObjectType[OakDoor] == TypeLockedDoor) {
+        WriteLine("You unlock the door.");
+        ObjectType[OakDoor] = TypeClosedDoor;
+    } else {
+        WriteLine("It is already unlocked.");
+    }
+}

@@ -1,34 +1,171 @@
-// Placeholder: the handlers of this group are not written yet.
+// Verbs that only answer, sometimes by which object is named. Two of them end the game and
+// two move the player; "hide" with a place hands the command to "put".
 #include "actions/Verbs.h"
 
-void VerbBury() {}
-void VerbAwaken() {}
-void VerbDevelop() {}
-void VerbKnock() {}
-void VerbListen() {}
-void VerbSellOrBuy() {}
-void VerbStand() {}
-void VerbSteal() {}
-void VerbSpit() {}
-void VerbShoot() {}
-void VerbSleep() {}
-void VerbCheat() {}
-void VerbRun() {}
-void VerbCrawl() {}
-void VerbUndrink() {}
-void VerbWrite() {}
-void VerbWash() {}
-void VerbYell() {}
-void VerbAttack() {}
-void VerbClimb() {}
-void VerbCross() {}
-void VerbCut() {}
-void VerbDescend() {}
-void VerbDo() {}
-void VerbEmpty() {}
-void VerbFix() {}
-void VerbHide() {}
-void VerbKick() {}
-void VerbKiss() {}
-void VerbLight() {}
-void VerbLoad() {}
+#include "actions/DispatchVerb.h"
+#include "console/Console.h"
+#include "places/Movement.h"
+#include "world/WorldTables.h"
+
+#include <initializer_list>
+
+namespace {
+
+bool NamedIs(int id) { return DirectObject == id; }
+
+bool NamedIsOneOf(std::initializer_list<int> ids) {
+    for (int id : ids)
+        if (DirectObject == id) return true;
+    return false;
+}
+
+}  // namespace
+
+// The verbs that also answer without an object.
+
+void VerbBury() { WriteLine("To bury something, you must put it in a hole and fill in the hole."); }
+
+void VerbAwaken() {
+    if (DirectObject == 0)
+        WriteLine("Asleep on the job, eh?");
+    else if (NamedIs(153))  // Cat
+        WriteLine("Cat needs several naps a day to conserve strength for his main evening snooze.");
+    else
+        WriteLine("That doesn't seem to be necessary.");
+}
+
+void VerbDevelop() { WriteLine("Please give a step by step explanation."); }
+void VerbKnock() { WriteLine("Knock, knock."); }
+void VerbListen() { WriteLine("You hear nothing of interest."); }
+void VerbSellOrBuy() { WriteLine("You must first talk to an interested party."); }
+void VerbStand() { WriteLine("You are standing."); }
+void VerbSteal() { WriteLine("It is not in your nature."); }
+
+void VerbSpit() {
+    if (NamedIsOneOf({15, 23})) {  // people in the street
+        WriteLine("That is illegal.  The police come and arrest you.");
+        AddScore(-10);
+        Playing = false;
+    } else {
+        WriteLine("That is a very uncouth thing to do.");
+    }
+}
+
+void VerbShoot() { WriteLine("You have no gun."); }
+void VerbSleep() { WriteLine("Is this game really that boring?"); }
+void VerbCheat() { WriteLine("Cheating is strictly forbidden in this game."); }
+void VerbRun() { WriteLine("You aren't in good enough shape."); }
+void VerbCrawl() { WriteLine("You would look silly."); }
+void VerbUndrink() { WriteLine("You have no idea how to do such a thing."); }
+void VerbWrite() { WriteLine("\"It was a dark and stormy night...\""); }
+void VerbWash() { WriteLine("A little dirt never hurt anyone!"); }
+void VerbYell() { WriteLine("\"Your mother knits with her feet and your father snores in Morse code!\""); }
+
+// The verbs that need an object.
+
+void VerbAttack() {
+    if (NamedIs(8)) {  // the player
+        WriteLine("Alright.  You are dead.");
+        Playing = false;
+    } else {
+        WriteLine("You've been watching too much American television lately.");
+    }
+}
+
+void VerbClimb() {
+    if (NamedIsOneOf({215, 216})) {  // the trees
+        WriteLine("    You find youself high in the trees, where you find nothing of interest.");
+        // Cat sneers whether or not he is there to see it.
+        WriteLine("As you climb back down, Cat sneers, \"How typical of a monkey!\"");
+    } else {
+        WriteLine("It gets you nowhere.");
+    }
+}
+
+void VerbCross() {
+    if (NamedIsOneOf({16, 22}))  // the roads
+        MovePlayer(West);
+    else
+        WriteLine("Please to be saying that differently.");
+}
+
+void VerbCut() { WriteLine("Please, don't be so destructive!"); }
+
+void VerbDescend() {
+    if (NamedIs(79))  // the way down
+        MovePlayer(East);
+    else
+        WriteLine("There's nowhere to go from here but up.");
+}
+
+void VerbDo() {
+    if (NamedIsOneOf({71, 207}))  // Odile, the barmaid
+        WriteLine("You are obsessed with sex.");
+    else if (NamedIs(43))  // the jigsaw puzzle
+        WriteLine("You put in a few pieces, then grow bored.");
+    else
+        WriteLine("What exactly do you want to do to it?");
+}
+
+void VerbEmpty() { WriteLine("That won't help you at all."); }
+
+void VerbFix() {
+    if (NamedIs(27))  // the pet cat
+        WriteLine("It's a little late for that...");
+    else if (NamedIs(43))  // the jigsaw puzzle
+        WriteLine("But it's supposed to be in pieces!");
+    else if (NamedIs(78))  // the food dispenser
+        WriteLine("The dispensers can only be repaired by qualified technicians.");
+    else if (NamedIsOneOf({137, 173}))  // the dead viewscreens
+        WriteLine("It is beyond your ability.");
+    else
+        WriteLine("It doesn't need to be repaired.");
+}
+
+void VerbHide() {
+    if (Preposition > 0 && IndirectObject > 0)  // a thing and a place: put it there
+        Redirect("put");
+    else if (NamedIs(27))  // the pet cat
+        WriteLine("Where do you want to hide the cat?");
+    else
+        WriteLine("This game is more serious than hide and seek!");
+}
+
+void VerbKick() {
+    if (NamedIs(8))
+        WriteLine("Are you a masochist?");
+    else if (NamedIs(10))  // the rat
+        WriteLine("The rat deftly doges your blow.");
+    else if (NamedIsOneOf({11, 17, 20, 30, 63, 201}))  // people who provoke
+        WriteLine("You would like to, but restrain yourself.");
+    else if (NamedIsOneOf({65, 66, 70, 87, 88, 89, 107, 153, 192, 207, 210}))
+        WriteLine("You have no reason to.");
+    else if (NamedIsOneOf({27, 71}))  // the pet cat, Odile
+        WriteLine("You couldn't do that to save your life.");
+    else
+        WriteLine("\"Ouch!\"  You seem to have hurt yourself more than it.");
+}
+
+void VerbKiss() {
+    if (NamedIs(8))
+        WriteLine("You don't need this game to do that!");
+    else if (NamedIs(10))  // the rat
+        WriteLine("Well, it is better looking than some of your dates have been...");
+    else if (NamedIs(71))  // Odile
+        WriteLine("There are other things to be done first.");
+    else if (NamedIs(207))  // the barmaid
+        WriteLine("Isn't that getting a little desperate?");
+    else
+        WriteLine("Let's try something more productive, shall we?");
+}
+
+void VerbLight() { WriteLine("You have nothing to start a fire with."); }
+
+void VerbLoad() {
+    if (IndirectObject == 183 || DirectObject == 183)  // the undeveloped film
+        WriteLine("The film has yet to be developed.");
+    else if (IndirectObject == 84 || DirectObject == 84)  // the slide
+        WriteLine("You must do that step by step.");
+    else
+        WriteLine("That does not make sense.");
+}
