@@ -1,3 +1,47 @@
-// Placeholder until the room display is written.
 #include "places/ShowRoom.h"
-void ShowRoom() {}
+
+#include "console/Console.h"
+#include "shell/Output.h"
+#include "world/WorldTables.h"
+
+#include <cstring>
+
+namespace {
+
+// The full form: the dream is always described in full, and so is every room reached by a
+// verb word that begins with "l" ("l", "look", "leave", "lie" ...).
+bool ShowInFull() { return Verbose || CurrentRoom == 5 || Verb[0] == 'l'; }
+
+// Persons called by their name (a capital first letter) get no article.
+bool NeedsArticle(const char* name) { return static_cast<unsigned char>(name[0]) > 96; }
+
+}  // namespace
+
+void ShowRoom() {
+    const auto& text = RoomText[CurrentRoom];
+    if (ShowInFull()) {
+        WriteCentred(text[0]);
+        for (int line = 1; line < RoomLines; ++line) {
+            if (std::strcmp(text[line], ".") != 0) WriteLine(text[line]);
+        }
+    } else {
+        Write("  ");
+        WriteLine(text[0]);
+    }
+
+    // One scan: things lying here and persons here or with the player, in id order.
+    for (int i = 1; i <= ObjectCount; ++i) {
+        int location = ObjectLocation[i];
+        if (ObjectType[i] == TypeThing && location == CurrentRoom) {
+            Write("    There is a ");
+            Write(ObjectName[i]);
+            WriteLine(" here.");
+        }
+        if (ObjectType[i] == TypePerson && (location == CurrentRoom || location == Carried)) {
+            Write("    ");
+            if (NeedsArticle(ObjectName[i])) Write("A ");
+            Write(ObjectName[i]);
+            WriteLine(" is standing here.");
+        }
+    }
+}

@@ -1,0 +1,402 @@
+// The room display, movement along the exits with its refusals and arrival events, and the
+// "enter" and "exit" tables.
+#include "tests/Harness.h"
+
+#include "places/Movement.h"
+#include "places/ShowRoom.h"
+#include "world/WorldFile.h"
+
+namespace {
+
+std::string Centred(const std::string& title) {
+    return std::string(static_cast<size_t>(40 - static_cast<int>(title.size()) / 2), ' ') + title;
+}
+
+const Lines RatScene = {
+    "    The cat catches sight of the rat and springs to the floor to confront it.",
+    "Nose to whisker with the brute, it suddenly sees that the rat is twice its",
+    "size, and it bolts out of the store with a yowl.",
+};
+
+const Lines DriveScene = {
+    "    The little red drive sits snugly in the console, humming to itself.",
+    "    \"Toby, I've done it!  The drive is finished!\"",
+    "    \"Does it really work?\"",
+    "    \"Perfectly, Toby.  Absolutely perfectly.\"",
+    "    \"Has it been tested?\"",
+    "    \"No.\"",
+};
+
+Lines Joined(Lines first, const Lines& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+class PlacesTest : public GameTest {
+protected:
+    Lines Show() {
+        console.ForgetOutput();
+        ShowRoom();
+        return console.OutputLines();
+    }
+    Lines Move(int direction) {
+        console.ForgetOutput();
+        MovePlayer(direction);
+        return console.OutputLines();
+    }
+    // Whether PrintTextBlock writes the passages yet (the loader may still be a placeholder).
+    bool TextBlocksPrint() {
+        SetBlock(24, {"probe"});
+        console.ForgetOutput();
+        PrintTextBlock(24);
+        bool printed = !console.OutputLines().empty();
+        console.ForgetOutput();
+        return printed;
+    }
+};
+
+// --- The room display ---------------------------------------------------------------------
+
+TEST_F(PlacesTest, FullFormCentresTheTitleAndSkipsEmptySlots) {
+    SetRoom(4, "Recruitment", {"A drab office.", ".", "Posters everywhere.", "A desk."});
+    CurrentRoom = 4;
+    EXPECT_EQ(Show(), (Lines{std::string(35, ' ') + "Recruitment", "A drab office.",
+                             "Posters everywhere.", "A desk."}));
+
+    char title[LineLength + 1];
+    for (int k = 0; k < LineLength; ++k) title[k] = 'T';
+    title[LineLength] = '\0';
+    SetRoom(4, title, {"Wide."});
+    EXPECT_EQ(Show(), (Lines{title, "Wide."}));
+}
+
+TEST_F(PlacesTest, FormDependsOnVerboseTheDreamAndAVerbStartingWithL) {
+    SetRoom(4, "Office", {"A drab office."});
+    SetRoom(5, "The Dream", {"You float."});
+    const Lines officeFull = {Centred("Office"), "A drab office."};
+    const Lines officeBrief = {"  Office"};
+    struct Case {
+        bool verbose;
+        int room;
+        const char* verb;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {true, 4, "examine", officeFull},
+        {false, 4, "examine", officeBrief},
+        {false, 4, "n", officeBrief},
+        {false, 4, "", officeBrief},
+        {false, 4, "L", officeBrief},
+        {false, 4, "l", officeFull},
+        {false, 4, "look", officeFull},
+        {false, 4, "leave", officeFull},
+        {false, 5, "examine", {Centred("The Dream"), "You float."}},
+    };
+    for (const Case& c : cases) {
+        Verbose = c.verbose;
+        CurrentRoom = static_cast<int16_t>(c.room);
+        CopyText(Verb, VerbLength, c.verb);
+        EXPECT_EQ(Show(), c.expected) << "verb \"" << c.verb << "\", verbose " << c.verbose;
+    }
+}
+
+TEST_F(PlacesTest, ThingsAndPersonsAreListedInOneScanByIdWithTheArticleRule) {
+    CurrentRoom = 3;
+    Verbose = false;
+    Place(10, "rat", 3, TypePerson);
+    Place(20, "egg", 3, TypeThing);             // the article is always "a"
+    Place(40, "box", 3, TypeOpenContainer);     // scenery
+    Place(41, "coin", -40, TypeThing);          // inside the box
+    Place(50, "map", Carried, TypeThing);       // carried
+    Place(51, "sock", Worn, TypeThing);         // worn
+    Place(52, "cat", 3, TypeHidden);            // hidden
+    Place(53, "Ghost", 4, TypePerson);          // elsewhere
+    Place(54, "ash", UsedUp, TypeThing);        // used up
+    Place(63, "Quell", Carried, TypePerson);    // accompanying the player
+    Place(98, "key", 3, TypeThing);
+    EXPECT_EQ(Show(), (Lines{"  Room 3", "    A rat is standing here.", "    There is a egg here.",
+                             "    Quell is standing here.", "    There is a key here."}));
+
+    CurrentRoom = 9;
+    EXPECT_EQ(Show(), (Lines{"  Room 9", "    Quell is standing here."}));
+}
+
+// --- Steps along the exits ----------------------------------------------------------------
+
+TEST_F(PlacesTest, AStepFollowsTheExitShowsTheRoomAndCostsNothing) {
+    Verbose = false;
+    CopyText(Verb, VerbLength, "n");
+    RoomExits[1][North] = 3;
+    Place(70, "lamp", 3, TypeThing);
+    Score = 12;
+    EXPECT_EQ(Move(North), (Lines{"  Room 3", "    There is a lamp here."}));
+    EXPECT_EQ(CurrentRoom, 3);
+    EXPECT_EQ(Score, 12);
+
+    // A room with special refusals still follows the exits it has.
+    CurrentRoom = 48;
+    RoomExits[48][North] = 29;
+    EXPECT_EQ(Move(North), (Lines{"  Room 29"}));
+    EXPECT_EQ(CurrentRoom, 29);
+}
+
+TEST_F(PlacesTest, RefusedStepsAnswerByRoomAndDirection) {
+    struct Case {
+        int room;
+        int direction;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {2, South, "You know better than to approach a bliss freak."},
+        {3, South, "You can't go south."},
+        {2, North, "You can't go north."},
+        {9, West, "You can't see the captain without a reason."},
+        {9, East, "You can't go east."},
+        {48, North, "You can't move outside the frame of the photograph."},
+        {48, East, "You can't move outside the frame of the photograph."},
+        {48, West, "You can't move outside the frame of the photograph."},
+        {48, South, "You can't go south."},
+        {42, North, "You don't feel like walking that far."},
+        {42, West, "You can't go west."},
+        {26, East, "There is nothing of interest on this floor."},
+        {26, West, "You can't go west."},
+        {7, West, "You can't go west."},
+    };
+    Place(27, "cat", Carried, TypeThing);   // the cat guard needs an exit to guard
+    for (const Case& c : cases) {
+        CurrentRoom = static_cast<int16_t>(c.room);
+        Score = 5;
+        EXPECT_EQ(Move(c.direction), (Lines{c.answer})) << "room " << c.room << " way " << c.direction;
+        EXPECT_EQ(CurrentRoom, c.room);
+        EXPECT_EQ(Score, 5);
+        EXPECT_TRUE(Playing);
+    }
+}
+
+TEST_F(PlacesTest, TheRefusalNamesTheDirectionByItsObjectName) {
+    Place(2, "eastward", Carried, TypeHidden);
+    EXPECT_EQ(Move(East), (Lines{"You can't go eastward."}));
+}
+
+TEST_F(PlacesTest, WalkingWestFromTheStreetEndsUnderATaxi) {
+    for (int room : {2, 3}) {
+        CurrentRoom = static_cast<int16_t>(room);
+        Score = 30;
+        Playing = true;
+        EXPECT_EQ(Move(West), (Lines{"You haven't gone three steps when you are hit by a taxi.",
+                                     "You are dead."}));
+        EXPECT_FALSE(Playing);
+        EXPECT_EQ(Score, -20);
+        EXPECT_EQ(CurrentRoom, room);
+    }
+}
+
+TEST_F(PlacesTest, TheClosedLiftDoorDescribesTheFloorLastChosen) {
+    struct Case {
+        int floor;
+        const char* answer;
+    };
+    const char* officers = "This floor is for officers only, and far too posh for your tastes.";
+    const char* crew = "There is nothing on this floor but crew quarters and the like.";
+    const char* unknown = "You don't know what's on this floor, and don't care to.";
+    const char* hold = "This is just a level of the hold and contains nothing of interest.";
+    const char* mechanics = "Mechanics are the only people who ever visit this floor.";
+    const char* engines = "This floor provides access to the engines for engineer types, which isn't you.";
+    const char* nothing = "There is nothing of interest on this floor.";
+    const Case cases[] = {
+        {0, nothing},    {1, nothing},    {2, officers},  {4, officers},   {5, crew},
+        {19, crew},      {20, unknown},   {25, unknown},  {26, hold},      {30, hold},
+        {39, hold},      {40, mechanics}, {45, mechanics}, {46, engines},  {50, engines},
+    };
+    CurrentRoom = 26;
+    for (const Case& c : cases) {
+        LiftFloor = static_cast<int16_t>(c.floor);
+        EXPECT_EQ(Move(East), (Lines{c.answer})) << "floor " << c.floor;
+        EXPECT_EQ(CurrentRoom, 26);
+    }
+}
+
+TEST_F(PlacesTest, TheCatMustBeHiddenBeforeLeavingQuartersWest) {
+    Verbose = false;
+    RoomExits[7][West] = 12;
+    RoomExits[7][North] = 9;
+    for (uint8_t type : {TypeThing, TypeHidden}) {
+        CurrentRoom = 7;
+        Place(27, "cat", Carried, type);
+        EXPECT_EQ(Move(West), (Lines{"You'd better hide the cat first."}));
+        EXPECT_EQ(CurrentRoom, 7);
+        EXPECT_EQ(Move(North), (Lines{"  Room 9"}));
+    }
+    CurrentRoom = 7;
+    Place(27, "cat", 3, TypeThing);   // in the air vent
+    EXPECT_EQ(Move(West), (Lines{"  Room 12"}));
+}
+
+TEST_F(PlacesTest, TheCatFleesTheRatOnArrivingInTheStore) {
+    Verbose = false;
+    CurrentRoom = 4;
+    RoomExits[4][West] = 1;
+    Place(27, "cat", Carried, TypeHidden);
+    Score = 40;
+    EXPECT_EQ(Move(West), Joined({"  Room 1"}, RatScene));
+    EXPECT_EQ(ObjectLocation[27], 2);
+    EXPECT_EQ(ObjectType[27], TypeThing);
+    EXPECT_EQ(Score, 50);
+
+    // Once the cat has gone, the store is quiet.
+    CurrentRoom = 4;
+    EXPECT_EQ(Move(West), (Lines{"  Room 1"}));
+    EXPECT_EQ(Score, 50);
+}
+
+TEST_F(PlacesTest, EvenARefusedStepInTheStoreSetsOffTheRatScene) {
+    Place(27, "cat", Carried, TypeThing);
+    EXPECT_EQ(Move(North), Joined({"You can't go north."}, RatScene));
+    EXPECT_EQ(ObjectLocation[27], 2);
+    EXPECT_EQ(Score, 10);
+}
+
+TEST_F(PlacesTest, TheDriveScenePlaysAfterEveryMoveWhileTheDriveIsInTheConsole) {
+    Verbose = false;
+    CurrentRoom = 16;
+    RoomExits[16][North] = 17;
+    RoomExits[17][South] = 16;
+    Place(111, "drive", -82, TypeThing);
+    EXPECT_EQ(Move(North), Joined({"  Room 17"}, DriveScene));
+    EXPECT_EQ(Move(East), Joined({"You can't go east."}, DriveScene));
+    EXPECT_EQ(Move(East), Joined({"You can't go east."}, DriveScene));
+    EXPECT_EQ(ObjectLocation[111], -82);
+    EXPECT_EQ(Move(South), (Lines{"  Room 16"}));
+
+    ObjectLocation[111] = Carried;
+    EXPECT_EQ(Move(North), (Lines{"  Room 17"}));
+}
+
+TEST_F(PlacesTest, MeetingOdilePrintsHerPassageBeforeTheRoom) {
+    if (!TextBlocksPrint()) GTEST_SKIP() << "text blocks are not printed yet";
+    Verbose = false;
+    SetBlock(16, {"    There she is.", "."});
+    RoomExits[1][North] = 42;
+    RoomExits[42][South] = 1;
+    Place(71, "Odile", 42, TypePerson);
+    EXPECT_EQ(Move(North), (Lines{"    There she is.", "  Room 42", "    Odile is standing here."}));
+    Move(South);
+    ObjectLocation[71] = 0;
+    EXPECT_EQ(Move(North), (Lines{"  Room 42", "    Odile is standing here."}));
+}
+
+// --- Enter and exit -----------------------------------------------------------------------
+
+// Every way out of room 30 leads to its own room, so where the player ends shows the way taken.
+void OpenEveryWay(int room) {
+    for (int d = North; d <= West; ++d) RoomExits[room][d] = static_cast<int16_t>(20 + d);
+}
+
+TEST_F(PlacesTest, EnterWithAnObjectMovesByItsTableAndIsFree) {
+    Verbose = false;
+    struct Case {
+        int object;
+        int direction;
+    };
+    const Case cases[] = {
+        {62, North}, {118, North}, {130, North}, {131, North}, {132, North}, {185, North},
+        {13, East},  {24, East},   {164, East},  {77, South},  {192, South}, {22, West},
+        {139, West}, {144, West},
+    };
+    OpenEveryWay(30);
+    for (const Case& c : cases) {
+        CurrentRoom = 30;
+        Score = 7;
+        Lines out = Dispatch("enter", c.object);
+        EXPECT_EQ(CurrentRoom, 20 + c.direction) << "object " << c.object;
+        EXPECT_EQ(out, (Lines{"  Room " + std::to_string(20 + c.direction)}));
+        EXPECT_EQ(Score, 7);
+    }
+}
+
+TEST_F(PlacesTest, EnterRefusesWhatCannotBeEntered) {
+    OpenEveryWay(30);
+    CurrentRoom = 30;
+    Score = 7;
+    const char* women = "Quit finding creative ways to say this and get on with the game!";
+    EXPECT_EQ(Dispatch("enter", 71), (Lines{women}));
+    EXPECT_EQ(Dispatch("enter", 207), (Lines{women}));
+    EXPECT_EQ(Dispatch("enter", 100), (Lines{"It can't be entered."}));
+    EXPECT_EQ(CurrentRoom, 30);
+    EXPECT_EQ(Score, 7);
+}
+
+TEST_F(PlacesTest, EnterAloneMovesOnlyWhereThereIsAnObviousWayIn) {
+    Verbose = false;
+    struct Case {
+        int room;
+        int direction;   // 0: no way in
+    };
+    const Case cases[] = {{2, East}, {3, East}, {11, North}, {28, North}, {41, North}, {5, 0}, {30, 0}};
+    for (const Case& c : cases) {
+        OpenEveryWay(c.room);
+        CurrentRoom = static_cast<int16_t>(c.room);
+        Score = 3;
+        Lines out = Dispatch("enter", 0);
+        if (c.direction == 0) {
+            EXPECT_EQ(out, (Lines{"Please specify a direction."})) << "room " << c.room;
+            EXPECT_EQ(CurrentRoom, c.room);
+        } else {
+            EXPECT_EQ(CurrentRoom, 20 + c.direction) << "room " << c.room;
+        }
+        EXPECT_EQ(Score, 3);
+    }
+}
+
+TEST_F(PlacesTest, EnteringGoesThroughTheStepRules) {
+    CurrentRoom = 38;
+    EXPECT_EQ(Dispatch("enter", 164), (Lines{"You can't go east."}));
+    EXPECT_EQ(CurrentRoom, 38);
+
+    CurrentRoom = 2;
+    Score = 0;
+    EXPECT_EQ(Dispatch("enter", 22), (Lines{"You haven't gone three steps when you are hit by a taxi.",
+                                            "You are dead."}));
+    EXPECT_FALSE(Playing);
+    EXPECT_EQ(Score, -50);
+}
+
+TEST_F(PlacesTest, ExitLeavesByTheRoomsTable) {
+    Verbose = false;
+    struct Case {
+        int room;
+        int direction;   // 0: no way out
+    };
+    const Case cases[] = {{1, West},   {4, West},  {47, West}, {28, South}, {32, South},
+                          {48, South}, {26, East}, {45, East}, {30, 0},     {2, 0}};
+    for (const Case& c : cases) {
+        OpenEveryWay(c.room);
+        CurrentRoom = static_cast<int16_t>(c.room);
+        Score = 3;
+        Lines out = Dispatch("exit", 0);
+        if (c.direction == 0) {
+            EXPECT_EQ(out, (Lines{"Please specify a direction."})) << "room " << c.room;
+            EXPECT_EQ(CurrentRoom, c.room);
+        } else {
+            EXPECT_EQ(CurrentRoom, 20 + c.direction) << "room " << c.room;
+        }
+        EXPECT_EQ(Score, 3);
+    }
+}
+
+TEST_F(PlacesTest, ExitWithAnObjectSaysSoAndLeavesAnyway) {
+    Verbose = false;
+    CurrentRoom = 4;
+    RoomExits[4][West] = 3;
+    Place(34, "posters", 4, TypeHidden);
+    EXPECT_EQ(Dispatch("exit", 34), (Lines{"A simple \"exit\" will suffice.", "  Room 3"}));
+    EXPECT_EQ(CurrentRoom, 3);
+
+    // "leave" begins with an "l", so the room it leads to is shown in full.
+    CurrentRoom = 4;
+    EXPECT_EQ(Dispatch("leave", 34), (Lines{"A simple \"exit\" will suffice.", Centred("Room 3")}));
+    EXPECT_EQ(CurrentRoom, 3);
+    EXPECT_EQ(Score, 0);
+}
+
+}  // namespace
