@@ -3,14 +3,17 @@
 #pragma once
 
 // Reads a state file into CurrentRoom, Score, the object tables and the exits. A missing,
-// foreign or damaged file is reported in one line and changes nothing.
+// foreign or damaged file is reported in one line and changes nothing. StateFileName takes the
+// name of the file, loaded or not.
 void LoadGameState(const char* fileName);
 
 // Writes the changeable state to fileName, replacing it only once the new file is whole.
+// A write that fails is reported in one line and leaves the old file as it was. StateFileName
+// takes the name of the file, written or not.
 void SaveGameState(const char* fileName);
 
 // Reads voidmoth.tbl into SaveCount and SaveNames (no file: no saved games).
 void ReadSaveNames();
 
-// Writes SaveCount and SaveNames to voidmoth.tbl.
+// Writes SaveCount and SaveNames to voidmoth.tbl, replacing it as SaveGameState does.
 void WriteSaveNames();

@@ -1,0 +1,455 @@
+#include "tests/Harness.h"
+
+#include "world/StateFiles.h"
+#include "world/WorldFile.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// Helpers: file texts line by line, and the changeable state taken as a whole.
+
+// Lines of a file, numbered from 1 as the formats number them (element 0 is unused).
+using FileLines = std::vector<std::string>;
+
+FileLines SplitLines(const std::string& text) {
+    FileLines lines{""};
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string JoinLines(const FileLines& lines, const std::string& end = "\r\n") {
+    std::string text;
+    for (size_t n = 1; n < lines.size(); ++n) text += lines[n] + end;
+    return text;
+}
+
+size_t NameLine(size_t id) { return 3 * id + 1; }
+size_t LocationLine(size_t id) { return 3 * id + 2; }
+size_t TypeLine(size_t id) { return 3 * id + 3; }
+size_t ExitLine(size_t room, size_t direction) { return 668 + 4 * room + direction; }
+
+struct GameStateCopy {
+    int16_t room;
+    int16_t score;
+    char names[ObjectCount + 1][NameLength + 1];
+    int16_t locations[ObjectCount + 1];
+    uint8_t types[ObjectCount + 1];
+    int16_t exits[RoomCount + 1][5];
+};
+
+GameStateCopy TakeState() {
+    GameStateCopy state;
+    state.room = CurrentRoom;
+    state.score = Score;
+    std::memcpy(state.names, ObjectName, sizeof ObjectName);
+    std::memcpy(state.locations, ObjectLocation, sizeof ObjectLocation);
+    std::memcpy(state.types, ObjectType, sizeof ObjectType);
+    std::memcpy(state.exits, RoomExits, sizeof RoomExits);
+    return state;
+}
+
+void PutState(const GameStateCopy& state) {
+    CurrentRoom = state.room;
+    Score = state.score;
+    std::memcpy(ObjectName, state.names, sizeof ObjectName);
+    std::memcpy(ObjectLocation, state.locations, sizeof ObjectLocation);
+    std::memcpy(ObjectType, state.types, sizeof ObjectType);
+    std::memcpy(RoomExits, state.exits, sizeof RoomExits);
+}
+
+// The first entry in which the tables differ from state, or "" when every entry agrees.
+std::string FirstDifference(const GameStateCopy& state) {
+    if (CurrentRoom != state.room) return "CurrentRoom " + std::to_string(CurrentRoom);
+    if (Score != state.score) return "Score " + std::to_string(Score);
+    for (int i = 1; i <= ObjectCount; ++i) {
+        std::string id = " of object " + std::to_string(i);
+        if (std::strcmp(ObjectName[i], state.names[i]) != 0)
+            return "name" + id + " \"" + ObjectName[i] + "\"";
+        if (ObjectLocation[i] != state.locations[i])
+            return "location" + id + " " + std::to_string(ObjectLocation[i]);
+        if (ObjectType[i] != state.types[i]) return "type" + id + " " + std::to_string(ObjectType[i]);
+    }
+    for (int r = 1; r <= RoomCount; ++r)
+        for (int d = 1; d <= 4; ++d)
+            if (RoomExits[r][d] != state.exits[r][d])
+                return "exit " + std::to_string(d) + " of room " + std::to_string(r) + " " +
+                       std::to_string(RoomExits[r][d]);
+    return "";
+}
+
+// Every test runs in a directory of its own, where it writes the files it needs.
+class FilesTest : public GameTest {
+protected:
+    static void MakeVoyageState();
+    static void FillWorldText();
+    TempDirectory directory;
+};
+
+// A voyage well under way: every entry differs from the base world's, and the awkward
+// values are all there (negative score, locations inside objects, worn, used up, out of
+// play, every type letter, names of ten characters, with blanks, and empty).
+void FilesTest::MakeVoyageState() {
+    for (int i = 1; i <= ObjectCount; ++i) {
+        std::string name = "Thing " + std::to_string(i);
+        Place(i, name.c_str(), i % RoomCount + 1, static_cast<uint8_t>(i % TypeCount));
+    }
+    Place(9, "Mug Lager", -212, TypeOpenContainer);
+    Place(10, "TenLetters", Worn, TypeThing);
+    Place(11, "", OutOfPlay, TypeHidden);
+    Place(12, " odd  gap ", UsedUp, TypePerson);
+    Place(13, "Qu\"ote", Carried, TypeLockedDoor);
+    for (int r = 1; r <= RoomCount; ++r)
+        for (int d = 1; d <= 4; ++d) RoomExits[r][d] = static_cast<int16_t>((r * 5 + d * 11) % 49);
+    CurrentRoom = 37;
+    Score = -45;
+}
+
+class StateFileTest : public FilesTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Score = 12;
+        ObjectType[57] = TypeSeat;
+        baseState = TakeState();
+        MakeVoyageState();
+        voyageState = TakeState();
+        voyageLines = SplitLines(StateFileText());
+        PutState(baseState);
+    }
+
+    // Writes the voyage, changed as the test needs, as voidmoth.000 and loads it.
+    Lines LoadVoyage(const FileLines& lines, const char* end = "\r\n") {
+        directory.Write("voidmoth.000", JoinLines(lines, end));
+        console.ForgetOutput();
+        LoadGameState("voidmoth.000");
+        return console.OutputLines();
+    }
+
+    GameStateCopy baseState;
+    GameStateCopy voyageState;
+    FileLines voyageLines;
+};
+
+// ---------------------------------------------------------------------------------------
+// voidmoth.dat
+
+class WorldFileTest : public FilesTest {
+protected:
+    Lines Load(const std::string& text) {
+        directory.Write("voidmoth.dat", text);
+        console.ForgetOutput();
+        LoadWorldFile();
+        return console.OutputLines();
+    }
+};
+
+void FilesTest::FillWorldText() {
+    for (int r = 1; r <= RoomCount; ++r) {
+        SetRoom(r, ("Deck " + std::to_string(r)).c_str(),
+                          {"    A grey corridor.", "", ("Mark " + std::to_string(r)).c_str()});
+    }
+    for (int n = 1; n <= TextBlockCount; ++n)
+        SetBlock(n, {("    Passage " + std::to_string(n)).c_str(), "", "  indented"});
+}
+
+TEST_F(WorldFileTest, EveryRoomLineAndBlockLineIsReadInOrderWithEitherLineEnd) {
+    FillWorldText();
+    CopyText(RoomText[48][7], LineLength, "last room line");
+    CopyText(TextBlock[24][10], LineLength, "last block line");
+    char rooms[RoomCount + 1][RoomLines][LineLength + 1];
+    char blocks[TextBlockCount + 1][BlockLines + 1][LineLength + 1];
+    std::memcpy(rooms, RoomText, sizeof rooms);
+    std::memcpy(blocks, TextBlock, sizeof blocks);
+    // Lines after the 625th are no part of the world.
+    std::string text = WorldFileText() + "trailing notes\r\n";
+
+    for (const char* end : {"\r\n", "\n"}) {
+        SCOPED_TRACE(end[0] == '\r' ? "CR LF" : "LF");
+        std::memset(RoomText, 0, sizeof RoomText);
+        std::memset(TextBlock, 0, sizeof TextBlock);
+        std::string file = JoinLines(SplitLines(text), end);
+        EXPECT_EQ(Load(file), Lines{});
+        EXPECT_TRUE(Playing);
+        EXPECT_EQ(std::memcmp(rooms, RoomText, sizeof rooms), 0);
+        EXPECT_EQ(std::memcmp(blocks, TextBlock, sizeof blocks), 0);
+        EXPECT_STREQ(RoomText[48][7], "last room line");
+        EXPECT_STREQ(TextBlock[24][10], "last block line");
+    }
+}
+
+TEST_F(WorldFileTest, AFileWithoutTheExactHeaderIsRefused) {
+    FillWorldText();
+    FileLines lines = SplitLines(WorldFileText());
+    for (const char* header : {"Void Moth Version 2.1 ", " Void Moth Version 2.1", "void moth version 2.1",
+                               "Void Moth Version 2.0", "Void Moth Version 2.1\r", ""}) {
+        SCOPED_TRACE(header);
+        std::memset(RoomText, 0, sizeof RoomText);
+        Playing = true;
+        lines[1] = header;
+        EXPECT_EQ(Load(JoinLines(lines)),
+                  Lines{"The file \"voidmoth.dat\" is corrupted or incompatable."});
+        EXPECT_FALSE(Playing);
+        EXPECT_STREQ(RoomText[1][0], "");
+    }
+}
+
+TEST_F(WorldFileTest, AMissingOrUnreadableFileIsReportedAndNoGameIsPlayed) {
+    Playing = true;
+    LoadWorldFile();
+    EXPECT_EQ(console.OutputLines(), Lines{"The file \"voidmoth.dat\" is missing."});
+    EXPECT_FALSE(Playing);
+
+    // A directory where the file should be opens but cannot be read.
+    console.ForgetOutput();
+    std::filesystem::create_directory(directory.File("voidmoth.dat"));
+    LoadWorldFile();
+    EXPECT_EQ(console.OutputLines(), Lines{"The file \"voidmoth.dat\" is corrupted or incompatable."});
+    EXPECT_FALSE(Playing);
+}
+
+TEST_F(WorldFileTest, LongLinesAreCutAtEightyCharactersAndReadingGoesOnWithTheNextLine) {
+    FillWorldText();
+    FileLines lines = SplitLines(WorldFileText());
+    std::string longest(100, 'a');
+    for (int k = 0; k < 100; ++k) longest[static_cast<size_t>(k)] = static_cast<char>('0' + k % 10);
+    lines[2] = longest;                           // room 1's title
+    lines[3] = std::string(80, 'b');              // exactly the limit
+    lines[4] = std::string(81, 'c');              // one over
+    lines[5] = std::string(79, 'd');
+    lines[625] = std::string(200, 'e');           // the last line of the last block
+    for (const char* end : {"\r\n", "\n"}) {
+        SCOPED_TRACE(end[0] == '\r' ? "CR LF" : "LF");
+        EXPECT_EQ(Load(JoinLines(lines, end)), Lines{});
+        EXPECT_TRUE(Playing);
+        EXPECT_EQ(RoomText[1][0], longest.substr(0, 80));
+        EXPECT_EQ(RoomText[1][1], std::string(80, 'b'));
+        EXPECT_EQ(RoomText[1][2], std::string(80, 'c'));
+        EXPECT_EQ(RoomText[1][3], std::string(79, 'd'));
+        EXPECT_STREQ(RoomText[1][4], ".");
+        EXPECT_STREQ(RoomText[2][0], "Deck 2");
+        EXPECT_STREQ(TextBlock[24][9], ".");
+        EXPECT_EQ(TextBlock[24][10], std::string(80, 'e'));
+    }
+}
+
+TEST_F(WorldFileTest, AFileThatEndsEarlyLeavesTheMissingLinesEmptyAndIsStillPlayed) {
+    struct Short {
+        const char* text;
+        const char* title;
+        const char* firstLine;
+    };
+    const Short cases[] = {
+        {"Void Moth Version 2.1\r\nBridge\r\n    Dials.\r\n", "Bridge", "    Dials."},
+        {"Void Moth Version 2.1\r\nBridge\r\n    Dials.", "Bridge", "    Dials."},
+        {"Void Moth Version 2.1\n", "", ""},
+    };
+    for (const Short& file : cases) {
+        SCOPED_TRACE(file.text);
+        // The tables hold older text, which the missing lines must not leave behind.
+        FillWorldText();
+        EXPECT_EQ(Load(file.text), Lines{});
+        EXPECT_TRUE(Playing);
+        EXPECT_STREQ(RoomText[1][0], file.title);
+        EXPECT_STREQ(RoomText[1][1], file.firstLine);
+        EXPECT_STREQ(RoomText[1][2], "");
+        EXPECT_STREQ(RoomText[48][7], "");
+        EXPECT_STREQ(TextBlock[1][1], "");
+        EXPECT_STREQ(TextBlock[24][10], "");
+    }
+}
+
+TEST_F(WorldFileTest, TextBlocksSkipDotLinesAndKeepEmptyOnes) {
+    SetBlock(3, {"    One.", "Two.", "Three.", "Four.", "Five."});
+    PrintTextBlock(3);
+    EXPECT_EQ(console.OutputLines(), (Lines{"    One.", "Two.", "Three.", "Four.", "Five."}));
+
+    // Only a line that is exactly "." is an empty slot; a really empty line is a blank line.
+    SetBlock(4, {"    First.", "", "", ".", " .", "..", ".", "    Last."});
+    CopyText(TextBlock[4][10], LineLength, "End");
+    console.ForgetOutput();
+    PrintTextBlock(4);
+    EXPECT_EQ(console.OutputLines(), (Lines{"    First.", "", "", " .", "..", "    Last.", "End"}));
+
+    console.ForgetOutput();
+    PrintTextBlock(5);
+    EXPECT_EQ(console.OutputLines(), Lines{});
+}
+
+// ---------------------------------------------------------------------------------------
+// State files
+
+TEST_F(StateFileTest, LoadingReproducesEveryEntryWithEitherLineEnd) {
+    for (const char* end : {"\r\n", "\n"}) {
+        SCOPED_TRACE(end[0] == '\r' ? "CR LF" : "LF");
+        PutState(baseState);
+        EXPECT_EQ(LoadVoyage(voyageLines, end), Lines{});
+        EXPECT_EQ(FirstDifference(voyageState), "");
+        EXPECT_EQ(ObjectLocation[9], -212);
+        EXPECT_EQ(Score, -45);
+        EXPECT_STREQ(StateFileName, "voidmoth.000");
+    }
+}
+
+TEST_F(StateFileTest, LinesAreReadByTheirFirstCharactersAndLeadingNumber) {
+    FileLines lines = voyageLines;
+    lines[NameLine(20)] = "Fourteen chars";                  // the first ten count
+    lines[LocationLine(20)] = "-212";
+    lines[TypeLine(20)] = "xyz";                             // only the first letter counts
+    lines[LocationLine(21)] = "   -8 worn by the player";     // spaces before, words after
+    lines[2] = "  17";
+    lines[3] = "-300 points";
+    lines[ExitLine(48, West)] = "0045";
+    lines[NameLine(22)] = "";
+    EXPECT_EQ(LoadVoyage(lines), Lines{});
+    EXPECT_STREQ(ObjectName[20], "Fourteen c");
+    EXPECT_EQ(ObjectLocation[20], -212);
+    EXPECT_EQ(ObjectType[20], TypeClosedDoor);
+    EXPECT_STREQ(ObjectName[21], "Thing 21");
+    EXPECT_EQ(ObjectLocation[21], Worn);
+    EXPECT_STREQ(ObjectName[22], "");
+    EXPECT_EQ(CurrentRoom, 17);
+    EXPECT_EQ(Score, -300);
+    EXPECT_EQ(RoomExits[48][West], 45);
+    EXPECT_EQ(RoomExits[48][South], voyageState.exits[48][South]);
+}
+
+TEST_F(StateFileTest, ABadTypeLetterIsReportedAndTheObjectKeepsItsTypeWhileTheRestLoads) {
+    for (const char* letter : {"q", "X", "", " x", "T"}) {
+        SCOPED_TRACE(letter);
+        PutState(baseState);
+        FileLines lines = voyageLines;
+        lines[TypeLine(57)] = letter;
+        EXPECT_EQ(LoadVoyage(lines), Lines{"Error in otype #57 in file voidmoth.000"});
+        EXPECT_EQ(ObjectType[57], TypeSeat);
+        GameStateCopy expected = voyageState;
+        expected.types[57] = TypeSeat;
+        EXPECT_EQ(FirstDifference(expected), "");
+    }
+
+    // Every bad object is named, in order.
+    PutState(baseState);
+    FileLines lines = voyageLines;
+    lines[TypeLine(1)] = "?";
+    lines[TypeLine(223)] = "Z";
+    EXPECT_EQ(LoadVoyage(lines),
+              (Lines{"Error in otype #1 in file voidmoth.000", "Error in otype #223 in file voidmoth.000"}));
+    EXPECT_EQ(ObjectType[1], baseState.types[1]);
+    EXPECT_EQ(ObjectType[223], baseState.types[223]);
+}
+
+TEST_F(StateFileTest, AMissingFileIsReportedAndChangesNothing) {
+    LoadGameState("voidmoth.004");
+    EXPECT_EQ(console.OutputLines(), Lines{"File \"voidmoth.004\" is missing."});
+    EXPECT_EQ(FirstDifference(baseState), "");
+}
+
+TEST_F(StateFileTest, AForeignOrDamagedFileIsRefusedWholeAndChangesNothing) {
+    struct Damage {
+        const char* what;
+        size_t line;           // the line replaced, or the number of lines kept when cut
+        const char* text;      // nullptr: the file is cut after line - 1
+    };
+    const Damage cases[] = {
+        {"header with a trailing space", 1, "Void Moth Version 2.1 "},
+        {"older header", 1, "Void Moth Version 2.0"},
+        {"room without a number", 2, "bridge"},
+        {"empty score line", 3, ""},
+        {"location of blanks", LocationLine(100), "    "},
+        {"a lone minus sign", ExitLine(48, West), "-"},
+        {"number too large for the tables", LocationLine(5), "40000"},
+        {"number far too large", ExitLine(1, North), "123456789012345"},
+        {"ends before its last line", ExitLine(48, West), nullptr},
+        {"ends among the objects", LocationLine(150), nullptr},
+        {"ends on a name line", NameLine(223), nullptr},
+        {"ends after the header", 2, nullptr},
+        {"empty file", 1, nullptr},
+    };
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(damage.what);
+        FileLines lines = voyageLines;
+        if (damage.text != nullptr)
+            lines[damage.line] = damage.text;
+        else
+            lines.resize(damage.line);
+        EXPECT_EQ(LoadVoyage(lines), Lines{"File \"voidmoth.000\" is corrupted or incompatable."});
+        EXPECT_EQ(FirstDifference(baseState), "");
+    }
+}
+
+TEST_F(StateFileTest, ABadTypeLetterInAFileThatTurnsOutDamagedIsReportedAndNothingChanges) {
+    FileLines lines = voyageLines;
+    lines[TypeLine(57)] = "q";
+    lines[ExitLine(30, East)] = "east";
+    EXPECT_EQ(LoadVoyage(lines), (Lines{"Error in otype #57 in file voidmoth.000",
+                                        "File \"voidmoth.000\" is corrupted or incompatable."}));
+    EXPECT_EQ(FirstDifference(baseState), "");
+
+    // A directory in place of the file cannot be read at all.
+    std::filesystem::create_directory(directory.File("voidmoth.005"));
+    console.ForgetOutput();
+    LoadGameState("voidmoth.005");
+    EXPECT_EQ(console.OutputLines(), Lines{"File \"voidmoth.005\" is corrupted or incompatable."});
+    EXPECT_EQ(FirstDifference(baseState), "");
+}
+
+// ---------------------------------------------------------------------------------------
+// voidmoth.tbl
+
+using SaveNamesTest = FilesTest;
+
+TEST_F(SaveNamesTest, TheTableIsReadWithItsCountKeptWithinTheNineSlots) {
+    struct Table {
+        const char* what;
+        std::string text;
+        int count;
+        std::vector<std::string> names;
+    };
+    const std::string nine = "n1\r\nn2\r\nn3\r\nn4\r\nn5\r\nn6\r\nn7\r\nn8\r\nn9\r\nn10\r\n";
+    const std::vector<std::string> nineNames{"n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9"};
+    const Table cases[] = {
+        {"two games", "2\r\nFirst voyage\r\n  Second, spaced \r\n", 2, {"First voyage", "  Second, spaced "}},
+        {"line feeds only", "2\nA\nB\n", 2, {"A", "B"}},
+        {"no games", "0\r\n", 0, {}},
+        {"count with blanks and words", "  1 game\r\nOnly\r\n", 1, {"Only"}},
+        {"long name cut to thirty", "1\r\n" + std::string(35, 'z') + "\r\n", 1, {std::string(30, 'z')}},
+        {"missing name lines are empty", "3\r\nA", 3, {"A", "", ""}},
+        {"negative count", "-3\r\nA\r\n", 0, {}},
+        {"count above nine", "12\r\n" + nine, 9, nineNames},
+        {"huge count", "99999999999\r\n" + nine, 9, nineNames},
+        {"count without a number", "many\r\nA\r\n", 0, {}},
+        {"empty file", "", 0, {}},
+    };
+    for (const Table& table : cases) {
+        SCOPED_TRACE(table.what);
+        directory.Write("voidmoth.tbl", table.text);
+        std::memset(SaveNames, 0, sizeof SaveNames);
+        SaveCount = 4;
+        ReadSaveNames();
+        EXPECT_EQ(SaveCount, table.count);
+        for (size_t k = 0; k < table.names.size(); ++k) EXPECT_EQ(SaveNames[k + 1], table.names[k]);
+    }
+    EXPECT_EQ(console.OutputLines(), Lines{});
+}
+
+TEST_F(SaveNamesTest, NoTableMeansNoSavedGames) {
+    SaveCount = 4;
+    ReadSaveNames();
+    EXPECT_EQ(SaveCount, 0);
+    EXPECT_EQ(console.OutputLines(), Lines{});
+}
+
+}  // namespace
