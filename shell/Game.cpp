@@ -1,11 +1,272 @@
-// Placeholder until the command loop is written: a line is parsed and dispatched.
+// The program's main body: start-up, the title screen and opening, the command loop with the
+// shell's own words, the "and" split, the "all" expansion, and game over with its restart.
 #include "shell/Game.h"
 
 #include "actions/DispatchVerb.h"
+#include "console/Console.h"
 #include "parser/ParseCommand.h"
+#include "places/Movement.h"
+#include "places/ShowRoom.h"
+#include "shell/Colours.h"
+#include "shell/Output.h"
+#include "shell/SaveMenus.h"
+#include "world/StateFiles.h"
+#include "world/WorldFile.h"
+#include "world/WorldTables.h"
 
-void StartVoidMoth() {}
+namespace {
+
+constexpr int AllWord = 5;      // object 5 is the word "all"
+constexpr int WayDown = 79;     // object 79, a way down that "go" leads east
+
+// Every new game, and every restart, begins from the world as voidmoth.000 holds it.
+void LoadInitialState() {
+    CopyText(StateFileName, FileNameLength, "voidmoth.000");
+    LoadGameState(StateFileName);
+}
+
+void WriteNameInBrackets(int id) {
+    Write("(");
+    Write(ObjectName[id]);
+    WriteLine(")");
+}
+
+// ---- The shell's own words --------------------------------------------------------------
+
+void BegPardon() { WriteLine("I beg your pardon?"); }
+
+void Quit() {
+    Write("Do you really want to quit the game?");
+    if (ReadYesNo()) Playing = false;
+}
+
+void WaitAround() { WriteLine("Nothing happens."); }
+void ShowScore() { ReportScore(Score); }
+
+// Verb stays "restart", which is how the game over knows the world is already reloaded.
+void Restart() {
+    Write("Do you really want to restart?");
+    if (ReadYesNo()) {
+        LoadInitialState();
+        Playing = false;
+    }
+}
+
+void Brief() { Verbose = false; }
+void VerboseMode() { Verbose = true; }
+
+void Go() {
+    if (Preposition == PrepIn || Preposition == PrepInto) {
+        CopyText(Verb, VerbLength, "enter");
+        DispatchVerb();
+    } else if (DirectObject == WayDown) {
+        MovePlayer(East);
+    } else if (DirectObject >= North && DirectObject <= West) {
+        MovePlayer(DirectObject);
+    } else if (DirectObject == 0) {
+        // "go" alone names nothing to quote, so it gets the exit verb's request instead.
+        WriteLine("Please specify a direction.");
+    } else {
+        Write("\"");
+        Write(ObjectName[DirectObject]);
+        WriteLine("\" is not a valid direction.");
+    }
+}
+
+void GoNorth() { MovePlayer(North); }
+void GoEast() { MovePlayer(East); }
+void GoSouth() { MovePlayer(South); }
+void GoWest() { MovePlayer(West); }
+
+void Thanks() { WriteLine("You're welcome."); }
+void Blurk() { WriteLine("That is such a general word: please be more specific."); }
+void Pardon() { WriteLine("Pardon me?"); }
+
+void Version() {
+    WriteLine("Void Moth: Eternity Favours Patient Pilots");
+    WriteLine(" Version 2.11  rebuilt 26 December 1996");
+}
+
+struct ShellCommand {
+    const char* words[2];
+    void (*run)();
+};
+
+// The shell's words in the order they are compared; the first row that matches answers.
+// None of them reaches the dispatcher (but "go in" and "go into"), so none costs a point.
+const ShellCommand ShellCommands[] = {
+    {{"", nullptr}, BegPardon},     // the line was empty or began with a blank
+    {{"quit", "q"}, Quit},
+    {{"restore", nullptr}, RestoreMenu},
+    {{"save", nullptr}, SaveMenu},
+    {{"wait", nullptr}, WaitAround},
+    {{"score", nullptr}, ShowScore},
+    {{"colors", nullptr}, ChooseColours},
+    {{"restart", nullptr}, Restart},
+    {{"brief", nullptr}, Brief},
+    {{"verbose", nullptr}, VerboseMode},
+    {{"help", "?"}, ShowHelp},
+    {{"go", "walk"}, Go},
+    {{"n", "north"}, GoNorth},
+    {{"e", "east"}, GoEast},
+    {{"s", "south"}, GoSouth},
+    {{"w", "west"}, GoWest},
+    {{"thanks", nullptr}, Thanks},
+    {{"blurk", nullptr}, Blurk},
+    {{"yes", "no"}, Pardon},
+    {{"version", nullptr}, Version},
+};
+
+bool RunShellCommand() {
+    for (const ShellCommand& command : ShellCommands) {
+        for (const char* word : command.words) {
+            if (word != nullptr && VerbIs(word)) {
+                command.run();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// ---- Two objects and "all" ----------------------------------------------------------------
+
+// "take fish and key": the fish, then the key; the second call sees what the first left.
+void SplitAnd() {
+    Preposition = 0;
+    int16_t remembered = DirectObject;
+    DirectObject = IndirectObject;
+    IndirectObject = 0;
+    WriteNameInBrackets(DirectObject);
+    DispatchVerb();
+    DirectObject = remembered;
+    WriteNameInBrackets(DirectObject);
+    DispatchVerb();
+}
+
+// One command for every object lying at place, in ascending ids, hidden ones and the
+// excluded one left out. Each object is tested when the loop reaches it, so whatever the
+// commands before it did to the tables counts.
+void ActOnEverything(int place, int excluded) {
+    for (int id = 1; id <= ObjectCount; ++id) {
+        if (id == excluded) continue;
+        if (ObjectLocation[id] != place || ObjectType[id] == TypeHidden) continue;
+        WriteNameInBrackets(id);
+        DirectObject = static_cast<int16_t>(id);
+        DispatchVerb();
+    }
+}
+
+void ExpandAll() {
+    if (DirectObject == AllWord && IndirectObject == AllWord) {
+        WriteLine("You must be more specific.");
+        return;
+    }
+    // Things are dropped from the player's hands and taken from the room around him.
+    int place = (VerbIs("drop") || VerbIs("discard")) ? Carried : CurrentRoom;
+    if (DirectObject == AllWord) ActOnEverything(place, 0);
+    if (IndirectObject == AllWord) {
+        if (Preposition != PrepBut) {
+            WriteLine("You can't use \"all\" in that sentence.");
+        } else {
+            int excluded = DirectObject;
+            IndirectObject = 0;
+            Preposition = 0;
+            ActOnEverything(place, excluded);
+        }
+    }
+}
+
+// ---- A game ------------------------------------------------------------------------------
+
+void ShowTitleScreen() {
+    const char* const Rule = "---------------------------------";
+    ClearScreen();
+    WriteLine();
+    WriteCentred("Tinfoil Heron Software proudly presents");
+    WriteCentred(Rule);
+    WriteCentred("Void Moth");
+    WriteCentred("Eternity Favours Patient Pilots");
+    WriteCentred(Rule);
+    WriteCentred("Version 2.11");
+    WriteCentred("Copyright (C) 1996 Oswin Quarrendale");
+    WriteLine();
+    WriteCentred("written by");
+    WriteCentred("Oswin Quarrendale and Petra Hollowmere");
+    WriteLine();
+    WriteCentred("created by");
+    WriteCentred("Juno Vashenko, Tamsin Orrelby and Dov Castellane");
+    WriteLine();
+    WriteCentred("special thanks to");
+    WriteCentred("Binky Abernathy-Slupe and Ferdinand Quoll");
+    WriteCentred("(for no particular reason)");
+    WriteLine();
+    WriteCentred("Void Moth is free software under the GNU General Public License,");
+    WriteCentred("version 3 or (at your option) any later version.");
+    WriteCentred("It comes with ABSOLUTELY NO WARRANTY.");
+    WriteCentred("Read the licence in the file LICENSE.");
+}
+
+void PlayGame() {
+    Playing = true;
+    Verbose = true;
+    ShowTitleScreen();
+    ReadKey();
+    ClearScreen();
+    WriteLine();
+    PrintTextBlock(1);
+    WriteLine();
+    ShowRoom();
+
+    while (Playing) {
+        WriteLine();
+        Write(">");
+        ReadLine(InputLine, InputLength, true);
+        RunCommandLine();
+    }
+
+    WriteLine();
+    WriteLine("Game Over.");
+    WriteLine();
+    ReportScore(Score);
+    WriteLine();
+    if (VerbIs("restart")) {
+        // A confirmed "restart" has already reloaded the world: straight on to the next game.
+        ReadKey();
+        return;
+    }
+    Write("Do you want to restart?");
+    if (ReadYesNo()) {
+        CopyText(Verb, VerbLength, "restart");
+        LoadInitialState();
+    }
+    WriteLine();
+}
+
+}  // namespace
+
+void StartVoidMoth() {
+    FillPrepositions();
+    DirectObject = 0;
+    IndirectObject = 0;
+    LoadWorldFile();
+    ReadSaveNames();
+    CurrentRoom = 0;
+    LoadInitialState();
+    if (!Playing || CurrentRoom <= 0) return;
+    CopyText(Verb, VerbLength, "restart");
+    ChooseColours();
+    while (VerbIs("restart")) PlayGame();
+}
 
 void RunCommandLine() {
-    if (ParseCommand()) DispatchVerb();
+    if (!ParseCommand()) return;
+    if (RunShellCommand()) return;
+    if (Preposition == PrepAnd && IndirectObject != 0) {
+        SplitAnd();
+    } else if (DirectObject == AllWord || IndirectObject == AllWord) {
+        ExpandAll();
+    } else {
+        DispatchVerb();
+    }
 }
