@@ -1,4 +1,96 @@
-// Placeholder until sitting is written.
 #include "places/Sitting.h"
-void SitOn() {}
-void VerbLie() {}
+
+#include "console/Console.h"
+#include "parser/ParseCommand.h"
+#include "shell/Output.h"
+#include "world/WorldFile.h"
+#include "world/WorldTables.h"
+
+namespace {
+
+constexpr int Coin = 157;
+constexpr int Mug = 211;
+constexpr int Bar = 208;
+constexpr int Lift = 26;
+
+// Where the lift's east door leads from each floor; every other floor has no way out.
+int LiftDoorFor(int floor) {
+    if (floor == 1) return 38;
+    if (floor == 16) return 21;
+    if (floor == 37) return 33;
+    return 0;
+}
+
+// Reads the floor the player chooses. A line that is not a whole number is a re-prompt:
+// the attendant simply asks again until she gets one.
+int ChooseFloor() {
+    int floor = 0;
+    do {
+        Write("Choose floor 1-50>");
+    } while (!ReadWholeNumber(floor));
+    WriteLine();
+    return floor;
+}
+
+// Sitting in one of the lift's chairs: the attendant, the floor, the ride and the door.
+void RideLift() {
+    WriteLine("    You take a seat in the less than comfortable chair.  A projector hums, and");
+    WriteLine("the hologram of a woman in a crisp uniform shimmers into view before you.");
+    WriteLine("    \"Welcome to the Perpendix Lift Company!  Which floor would you like?\"");
+    WriteLine();
+    int floor = ChooseFloor();
+    if (floor < 1) floor = 1;
+    if (floor > 50) floor = 50;
+    LiftFloor = static_cast<int16_t>(floor);
+    PrintTextBlock(13);
+    Write("    The lift stops at floor ");
+    WriteNumber(LiftFloor);
+    WriteLine(".");
+    RoomExits[Lift][East] = static_cast<int16_t>(LiftDoorFor(LiftFloor));
+}
+
+// Sitting at the pub's bar: the scene plays while the coin is still out of play.
+void SitAtBar() {
+    if (ObjectLocation[Coin] < OutOfPlay) {
+        WriteLine("The woman turns to you and says, \"Desolc er'ew, yrros.\"");
+    } else {
+        PrintTextBlock(18);
+        ObjectLocation[Mug] = -Bar;
+    }
+}
+
+}  // namespace
+
+void SitOn() {
+    if (DirectObject == 0 || DirectObject == 7) {
+        WriteLine("Upon what do you wish to sit?");
+    } else if (Preposition != 0 && Preposition != PrepOn && Preposition != PrepIn) {
+        // One sits on a seat or in it; "sit chair" means the same. Any other preposition
+        // ("sit under the chair", "sit with Odile") makes no sense as sitting.
+        WriteLine("I don't get your meaning.");
+    } else if (ObjectType[DirectObject] != TypeSeat) {
+        WriteLine("It wouldn't make a comfortable seat.");
+    } else if (DirectObject == 127 || DirectObject == 128) {
+        RideLift();
+    } else if (DirectObject == 208 || DirectObject == 209) {
+        SitAtBar();
+    } else {
+        Write("You take a seat on the ");
+        Write(ObjectName[DirectObject]);
+        WriteLine(".");
+    }
+}
+
+void VerbLie() {
+    if (Preposition == 0 || Preposition == PrepAbout || Preposition == PrepTo) {
+        WriteLine("While not the world's most virtuous man, you are known for your honesty.");
+    } else if (Preposition == PrepOn || Preposition == PrepIn) {
+        if (ObjectType[DirectObject] == TypeSeat) {
+            WriteLine("You are lying down.");
+        } else {
+            WriteLine("You wouldn't be very comfortable.");
+        }
+    } else {
+        WriteLine("That's utter nonsense!");
+    }
+}

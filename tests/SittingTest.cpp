@@ -1,0 +1,189 @@
+// Sitting: the lift's chairs and the floor they choose, the pub's bar, any other seat; and
+// the verb "lie".
+#include "tests/Harness.h"
+
+#include "parser/ParseCommand.h"
+#include "places/Movement.h"
+#include "world/WorldFile.h"
+
+namespace {
+
+const Lines LiftWelcome = {
+    "    You take a seat in the less than comfortable chair.  A projector hums, and",
+    "the hologram of a woman in a crisp uniform shimmers into view before you.",
+    "    \"Welcome to the Perpendix Lift Company!  Which floor would you like?\"",
+    "",
+};
+
+class SittingTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        CurrentRoom = 26;
+        Place(127, "chair", 26, TypeSeat);
+        Place(128, "seat", 26, TypeSeat);
+        Place(209, "barstool", 26, TypeSeat);
+        Place(208, "bar", 26, TypeSeat);
+        Place(211, "mug", OutOfPlay, TypeThing);
+        Place(157, "coin", OutOfPlay, TypeThing);
+        SetBlock(13, {"    Whoosh.", "."});
+        SetBlock(18, {"    The pub scene.", "."});
+    }
+    // The whole ride with one answer per prompt, as far as the floor is decided.
+    Lines Ride(std::vector<std::string> answers, int chair = 127) {
+        return Dispatch("sit", chair, 0, PrepOn, std::move(answers));
+    }
+    bool TextBlocksPrint() {
+        console.ForgetOutput();
+        PrintTextBlock(13);
+        bool printed = !console.OutputLines().empty();
+        console.ForgetOutput();
+        return printed;
+    }
+    // The text block's lines as the ride prints them (none while the loader is a placeholder).
+    Lines RideBlock() { return TextBlocksPrint() ? Lines{"    Whoosh."} : Lines{}; }
+};
+
+Lines Joined(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TEST_F(SittingTest, TheLiftRideAsksForAFloorAndSetsTheEastDoor) {
+    struct Case {
+        const char* answer;
+        int floor;
+        int door;
+    };
+    const Case cases[] = {
+        {"0", 1, 38},  {"1", 1, 38},   {"-7", 1, 38}, {"16", 16, 21}, {"37", 37, 33},
+        {"2", 2, 0},   {"30", 30, 0},  {"50", 50, 0}, {"77", 50, 0},  {" 25 ", 25, 0},
+    };
+    for (const Case& c : cases) {
+        Score = 10;
+        Lines out = Ride({c.answer});
+        Lines expected = Joined({LiftWelcome, {std::string("Choose floor 1-50>") + c.answer, ""}, RideBlock(),
+                                 {"    The lift stops at floor " + std::to_string(c.floor) + "."}});
+        EXPECT_EQ(out, expected) << "answer " << c.answer;
+        EXPECT_EQ(LiftFloor, c.floor);
+        EXPECT_EQ(RoomExits[26][East], c.door) << "answer " << c.answer;
+        EXPECT_EQ(CurrentRoom, 26);
+        EXPECT_EQ(Score, 9);
+    }
+}
+
+TEST_F(SittingTest, AnAnswerThatIsNoWholeNumberIsAskedAgain) {
+    Lines out = Ride({"twelve", "", "99999", "16 please", "16"}, 128);
+    Lines expected = Joined({LiftWelcome,
+                             {"Choose floor 1-50>twelve", "Choose floor 1-50>", "Choose floor 1-50>99999",
+                              "Choose floor 1-50>16 please", "Choose floor 1-50>16", ""},
+                             RideBlock(), {"    The lift stops at floor 16."}});
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(RoomExits[26][East], 21);
+}
+
+TEST_F(SittingTest, TheFloorChosenDecidesWhatTheEastDoorDoes) {
+    Verbose = false;
+    CopyText(Verb, VerbLength, "e");
+    Ride({"77"});
+    console.ForgetOutput();
+    MovePlayer(East);
+    EXPECT_EQ(console.OutputLines(),
+              (Lines{"This floor provides access to the engines for engineer types, which isn't you."}));
+
+    Ride({"16"});
+    EXPECT_EQ(RoomExits[26][East], 21);
+    Ride({"17"});
+    EXPECT_EQ(RoomExits[26][East], 0);
+    console.ForgetOutput();
+    MovePlayer(East);
+    EXPECT_EQ(console.OutputLines(), (Lines{"There is nothing on this floor but crew quarters and the like."}));
+
+    Ride({"0"});
+    console.ForgetOutput();
+    MovePlayer(East);
+    EXPECT_EQ(console.OutputLines(), (Lines{"  Room 38"}));
+    EXPECT_EQ(CurrentRoom, 38);
+}
+
+TEST_F(SittingTest, SittingAnswersByObjectThenPrepositionThenType) {
+    Place(60, "crate", 26, TypeThing);
+    Place(61, "sofa", 26, TypeSeat);
+    Place(62, "Quell", 26, TypePerson);
+    struct Case {
+        int object;
+        int preposition;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {0, 0, "Upon what do you wish to sit?"},
+        {7, 0, "Upon what do you wish to sit?"},
+        {0, PrepUnder, "Upon what do you wish to sit?"},
+        {7, PrepOn, "Upon what do you wish to sit?"},
+        {61, PrepUnder, "I don't get your meaning."},
+        {60, PrepBehind, "I don't get your meaning."},
+        {62, PrepWith, "I don't get your meaning."},
+        {61, PrepInto, "I don't get your meaning."},
+        {60, PrepOn, "It wouldn't make a comfortable seat."},
+        {60, 0, "It wouldn't make a comfortable seat."},
+        {62, PrepOn, "It wouldn't make a comfortable seat."},
+        {61, PrepOn, "You take a seat on the sofa."},
+        {61, PrepIn, "You take a seat on the sofa."},
+        {61, 0, "You take a seat on the sofa."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Dispatch("sit", c.object, 0, c.preposition), (Lines{c.answer}))
+            << "object " << c.object << " preposition " << c.preposition;
+    }
+    EXPECT_EQ(LiftFloor, 0);
+    EXPECT_EQ(RoomExits[26][East], 0);
+}
+
+TEST_F(SittingTest, TheBarPlaysThePubSceneWhileTheCoinIsOutOfPlay) {
+    for (int seat : {209, 208}) {
+        ObjectLocation[157] = OutOfPlay;
+        ObjectLocation[211] = OutOfPlay;
+        EXPECT_EQ(Dispatch("sit", seat, 0, PrepOn), TextBlocksPrint() ? Lines{"    The pub scene."} : Lines{});
+        EXPECT_EQ(ObjectLocation[211], -208);
+    }
+    const char* closed = "The woman turns to you and says, \"Desolc er'ew, yrros.\"";
+    for (int coin : {0, 44, -193, int{UsedUp}}) {
+        ObjectLocation[157] = static_cast<int16_t>(coin);
+        ObjectLocation[211] = Carried;
+        EXPECT_EQ(Dispatch("sit", 209, 0, PrepOn), (Lines{closed})) << "coin at " << coin;
+        EXPECT_EQ(ObjectLocation[211], Carried);
+    }
+}
+
+TEST_F(SittingTest, LyingAnswersByPreposition) {
+    Place(123, "bed", 26, TypeSeat);
+    Place(60, "crate", 26, TypeThing);
+    Place(62, "Quell", 26, TypePerson);
+    const char* honest = "While not the world's most virtuous man, you are known for your honesty.";
+    struct Case {
+        int object;
+        int preposition;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {0, 0, honest},
+        {62, PrepTo, honest},
+        {62, PrepAbout, honest},
+        {123, PrepOn, "You are lying down."},
+        {123, PrepIn, "You are lying down."},
+        {60, PrepOn, "You wouldn't be very comfortable."},
+        {62, PrepIn, "You wouldn't be very comfortable."},
+        {123, PrepUnder, "That's utter nonsense!"},
+        {60, PrepWith, "That's utter nonsense!"},
+        {123, PrepInto, "That's utter nonsense!"},
+    };
+    for (const Case& c : cases) {
+        Score = 4;
+        EXPECT_EQ(Dispatch("lie", c.object, 0, c.preposition), (Lines{c.answer}))
+            << "object " << c.object << " preposition " << c.preposition;
+        EXPECT_EQ(Score, 3);
+    }
+}
+
+}  // namespace
