@@ -1,4 +1,93 @@
-// Placeholder: the handlers of this group are not written yet.
+// The shuttle Nightjar's instrument panel: the flights between the ship's docking bay, open
+// space and the strange world, and the last flight home, which ends the story alone or with
+// Odile, "The End" and the closing credits.
 #include "actions/Verbs.h"
+#include "console/Console.h"
+#include "places/ShowRoom.h"
+#include "shell/Credits.h"
+#include "shell/Output.h"
+#include "world/WorldFile.h"
+#include "world/WorldTables.h"
 
-void UseInstrumentPanel() {}
+namespace {
+
+constexpr int Quell = 63;
+constexpr int Odile = 71;
+constexpr int Cat = 153;
+
+constexpr int DreamRoom = 5;
+constexpr int DockingBay = 27;
+constexpr int Shuttle = 28;
+constexpr int NapRoom = 32;
+constexpr int StrangeWorld = 41;
+constexpr int InSpace = 0;
+
+constexpr int LandingBlock = 20;
+constexpr int HomecomingBlock = 17;
+
+// Where the shuttle stands: the room its door opens onto.
+int16_t& ShuttlePosition() { return RoomExits[Shuttle][South]; }
+
+void FlyHome() {
+    Playing = false;
+    WriteLine("    You fly Nightjar out of the bay and find, to your utter astonishment,");
+    WriteLine("that Mabel was right: Earth hangs there, blue and smug. You set a course.");
+    if (ObjectLocation[Odile] != Carried) {
+        WriteLine("    You live a decent, empty life on Earth and die alone at 57, never once");
+        WriteLine("ceasing to dream of the woman you loved and left behind.");
+        AddScore(-25);
+        return;
+    }
+    CurrentRoom = DreamRoom;
+    WriteLine();
+    ObjectLocation[Cat] = Carried;
+    ShowRoom();
+    WriteLine();
+    Write(">");
+    ReadLine(InputLine, InputLength);   // whatever is typed here changes nothing
+    WriteLine();
+    PrintTextBlock(HomecomingBlock);
+    WriteLine();
+    WriteCentred("The End");
+    ReadKey();
+    AddScore(100);
+    WriteLine();
+    ShowCredits();
+}
+
+void LeaveDockingBay() {
+    WriteLine("    The docking bay doors swing open with a groan, and Nightjar wobbles out");
+    WriteLine("between them and drifts off among the stars.");
+    ShuttlePosition() = InSpace;
+    if (ObjectLocation[Cat] == Carried && ObjectLocation[Quell] == Carried) {
+        PrintTextBlock(LandingBlock);
+        ShuttlePosition() = StrangeWorld;
+        ObjectLocation[Quell] = Shuttle;
+    } else {
+        WriteLine("    You are drifting through empty space.");
+    }
+}
+
+}  // namespace
+
+void UseInstrumentPanel() {
+    WriteLine("    You operate the controls, and clumsily Nightjar responds...");
+    if (ShuttlePosition() == DockingBay) {
+        if (ObjectLocation[Quell] == NapRoom) {
+            FlyHome();
+        } else {
+            LeaveDockingBay();
+        }
+    } else if (ShuttlePosition() == InSpace) {
+        WriteLine("    Seeing nowhere else to go, you swing the shuttle round and bring it to a");
+        WriteLine("crunching halt in the cargo bay, scraping off most of the paint.");
+        ShuttlePosition() = DockingBay;
+    } else if (ShuttlePosition() == StrangeWorld) {
+        WriteLine("    Nightjar lifts off in a cloud of dust and climbs back through the time");
+        WriteLine("hole, which is still open, to drift within sight of Void Moth. Behind you");
+        WriteLine("the hole shrinks to the size of a dinner plate, then a coin, and then it");
+        WriteLine("winks out of existence altogether.");
+        ShuttlePosition() = InSpace;
+        ObjectLocation[Cat] = NapRoom;
+    }
+}

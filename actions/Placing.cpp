@@ -1,6 +1,223 @@
-// Placeholder: the handlers of this group are not written yet.
+// Putting things on surfaces and into containers, wearing garments and taking them off.
+// Hiding the cat (under the jacket or in the air vent) and developing the film in the darkroom
+// are solved here too; so are the dream helmet and the spacesuit taken off in space.
+#include "actions/DispatchVerb.h"
 #include "actions/Verbs.h"
+#include "console/Console.h"
+#include "parser/ParseCommand.h"
+#include "world/WorldFile.h"
+#include "world/WorldTables.h"
 
-void VerbPut() {}
-void VerbRemove() {}
-void VerbWear() {}
+#include <initializer_list>
+
+namespace {
+
+constexpr int Player = 8;
+constexpr int Toaster = 9;
+constexpr int PetCat = 27;
+constexpr int Jacket = 35;
+constexpr int FishTank = 45;
+constexpr int HidingPlaceOne = 49;
+constexpr int AirVent = 50;
+constexpr int HidingPlaceTwo = 55;
+constexpr int GreenUniform = 53;
+constexpr int Spacesuit = 57;
+constexpr int PaintRoller = 61;
+constexpr int Quell = 63;
+constexpr int Sock = 64;
+constexpr int Ashes = 83;
+constexpr int Slide = 84;
+constexpr int Lager = 113;
+constexpr int Tray = 126;
+constexpr int DarkroomDoor = 139;
+constexpr int DreamHelmet = 146;
+constexpr int CardboardHeart = 150;
+constexpr int Necklace = 156;
+constexpr int Bucket = 167;
+constexpr int CaptainsClothes = 180;
+constexpr int Film = 183;
+constexpr int Chemical = 184;
+constexpr int HoleWord = 198;
+constexpr int Hole = 199;
+constexpr int Floor = 220;
+
+constexpr int RecruitersOffice = 4;
+constexpr int AirlockRoom = 10;
+constexpr int OpenSpace = 11;
+constexpr int Darkroom = 31;
+constexpr int CatBlock = 6;
+
+// Writes before, the object's name and after as one line.
+void WriteNamed(const char* before, int id, const char* after) {
+    Write(before);
+    Write(ObjectName[id]);
+    WriteLine(after);
+}
+
+bool IsOneOf(int id, std::initializer_list<int> ids) {
+    for (int candidate : ids) {
+        if (id == candidate) return true;
+    }
+    return false;
+}
+
+// "put X on Y": a surface holds it, the floor and everything else leave it in the room.
+void PutOn() {
+    if (DirectObject > Floor) {
+        // One of the words for the player's own body: putting a thing on him wears it.
+        DirectObject = IndirectObject;
+        Redirect("wear");
+    } else if (DirectObject == Floor) {
+        WriteLine("Done.");
+        ObjectLocation[IndirectObject] = CurrentRoom;
+    } else if (DirectObject == Player || ObjectType[DirectObject] != TypeSeat) {
+        WriteLine("It falls off.");
+        ObjectLocation[IndirectObject] = CurrentRoom;
+    } else {
+        WriteLine("Done.");
+        ObjectLocation[IndirectObject] = static_cast<int16_t>(-DirectObject);
+    }
+}
+
+// The cat under the jacket: only out in the street, before anyone official is looking.
+void HideCatUnderJacket() {
+    if (CurrentRoom < RecruitersOffice) {
+        WriteLine("You shove the cat under your jacket and hope it doesn't scratch you.");
+        AddScore(40);
+        ObjectType[PetCat] = TypeHidden;
+    } else if (CurrentRoom == RecruitersOffice) {
+        WriteLine("I think the recruiter might notice...");
+    } else {
+        WriteLine("The cat refuses.");
+    }
+}
+
+// The film goes into the chemical: in the shut darkroom one slide survives, anywhere else
+// the light ruins it all. Either way the film is gone for good.
+void DevelopFilm() {
+    if (ObjectType[Tray] == TypeThing) {
+        WriteLine("There is no reason to.");
+        return;
+    }
+    WriteLine("    You pry open the canister, unspool the film with trembling fingers and");
+    WriteLine("lower it into the tray, where the chemicals fizz and sulk around it.");
+    if (CurrentRoom == Darkroom && ObjectType[DarkroomDoor] == TypeClosedDoor) {
+        WriteLine("    Your inexperience shows: frame after frame turns a muddy grey and");
+        WriteLine("dissolves into nothing, until a single slide floats up, clear and whole.");
+        WriteLine("Did a chemical from a backwards universe leave its mark on that slide?");
+        ObjectLocation[Film] = OutOfPlay;
+        ObjectLocation[Slide] = -Tray;
+        AddScore(50);
+    } else {
+        WriteLine("    As there is light in the room, all the film is ruined.");
+        ObjectLocation[Film] = OutOfPlay;
+        AddScore(-25);
+    }
+}
+
+// The cat slips into the air vent, the grille swings shut behind her, and Quell walks in
+// with a paint roller he is only too glad to hand over.
+void HideCatInVent() {
+    PrintTextBlock(CatBlock);
+    ObjectLocation[PetCat] = 3;
+    ObjectType[AirVent] = TypeClosedContainer;
+    ObjectLocation[Quell] = CurrentRoom;
+    AddScore(40);
+    ObjectLocation[PaintRoller] = Carried;
+}
+
+// "put X in Y": the two puzzles first, then the containers and their particular refusals.
+void PutIn() {
+    if (IndirectObject == PetCat && DirectObject == Jacket) {
+        HideCatUnderJacket();
+    } else if (IndirectObject == Film && (DirectObject == Tray || DirectObject == Chemical)) {
+        DevelopFilm();
+    } else if (DirectObject == Bucket && IndirectObject != Ashes) {
+        WriteLine("There's no reason to.");
+    } else if (DirectObject == Toaster) {
+        WriteLine("That would not make good toast.");
+    } else if (ObjectType[DirectObject] != TypeOpenContainer && DirectObject != Bucket) {
+        WriteLine("That cannot be done.");
+    } else if (IndirectObject == PetCat && DirectObject == AirVent) {
+        HideCatInVent();
+    } else if (IndirectObject == PetCat &&
+               (DirectObject == HidingPlaceOne || DirectObject == HidingPlaceTwo)) {
+        WriteLine("Your roommate would surely find it there!");
+    } else if (IndirectObject == PetCat && DirectObject == FishTank) {
+        WriteLine("Assuming the cat can swim, she's too big to be mistaken for a catfish.");
+    } else {
+        WriteLine("Done.");
+        ObjectLocation[IndirectObject] = static_cast<int16_t>(-DirectObject);
+    }
+}
+
+}  // namespace
+
+void VerbPut() {
+    if (DirectObject == HoleWord) DirectObject = Hole;
+
+    if (Preposition == PrepOn && IndirectObject == 0) {
+        Redirect("wear");
+    } else if (IndirectObject == 0) {
+        WriteNamed("Where do you want to put the ", DirectObject, "?");
+    } else if (IndirectObject == Lager || IndirectObject == Chemical) {
+        Redirect("pour");
+    } else if (ObjectType[IndirectObject] != TypeThing) {
+        WriteNamed("You can't move the ", IndirectObject, ".");
+    } else {
+        // Under the jacket is as good as in it.
+        if (Preposition == PrepUnder && DirectObject == Jacket) Preposition = PrepIn;
+
+        if (Preposition == PrepUnder || Preposition == PrepBehind) {
+            WriteLine("That won't help you.");
+        } else if (IndirectObject == Jacket) {
+            WriteLine("You are never without your jacket!");
+        } else if (Preposition == PrepOn) {
+            PutOn();
+        } else if (Preposition == PrepIn || Preposition == PrepInto) {
+            PutIn();
+        } else {
+            WriteLine("I'm afraid I don't understand what you mean.");
+        }
+    }
+}
+
+void VerbWear() {
+    if (ObjectLocation[DirectObject] == Worn) {
+        WriteLine("You are already wearing it.");
+    } else if (DirectObject == GreenUniform) {
+        WriteLine("You are either color blind or have no fashion sense whatsoever.");
+    } else if (IsOneOf(DirectObject, {Jacket, Spacesuit, Sock, CardboardHeart, Necklace})) {
+        WriteNamed("You are now wearing the ", DirectObject, ".");
+        ObjectLocation[DirectObject] = Worn;
+    } else if (IsOneOf(DirectObject, {109, 159, 161, CaptainsClothes})) {
+        WriteLine(
+            "Wearing someone else's clothing would detract from your staunch individualism.");
+    } else if (DirectObject == DreamHelmet) {
+        WriteLine("    You lower the helmet over your ears. The ship, the crew and Mabel melt");
+        WriteLine("away, and you stroll through a paradise of warm beaches and cold drinks,");
+        WriteLine("adored by all, for one glorious lifetime that lasts about a week. Out in");
+        WriteLine("the real world your body quietly starves, and you die smiling.");
+        AddScore(-25);
+        Playing = false;
+    } else {
+        WriteLine("Trying to make some sort of fashion statement?");
+    }
+}
+
+void VerbRemove() {
+    if (ObjectLocation[DirectObject] != Worn) {
+        WriteLine("Please say that some other way.");
+        return;
+    }
+    WriteNamed("You are no longer wearing the ", DirectObject, ".");
+    ObjectLocation[DirectObject] = Carried;
+    bool outerDoorsOpen = RoomExits[AirlockRoom][South] == OpenSpace;
+    if (DirectObject == Spacesuit &&
+        (CurrentRoom == OpenSpace || (CurrentRoom == AirlockRoom && outerDoorsOpen))) {
+        WriteLine("Since you insist, you are now dead.");
+        WriteLine("(Why on Earth, or even off it, would you do something so idiotic?)");
+        AddScore(-150);
+        Playing = false;
+    }
+}

@@ -1,8 +1,182 @@
-// Placeholder: the handlers of this group are not written yet.
+// Painting the huge thing, paying with the coin, pouring the lager and the chemical, the
+// airlock's button and lever, and the large green button.
+#include "actions/DispatchVerb.h"
 #include "actions/Verbs.h"
+#include "console/Console.h"
+#include "parser/ParseCommand.h"
+#include "world/WorldFile.h"
+#include "world/WorldTables.h"
 
-void VerbPaint() {}
-void VerbPay() {}
-void VerbPour() {}
-void VerbPull() {}
-void VerbPush() {}
+namespace {
+
+constexpr int Salesman = 11;
+constexpr int HelmetAddict = 17;
+constexpr int BlissFreak = 20;
+constexpr int Recruiter = 30;
+constexpr int Spacesuit = 57;
+constexpr int InnerDoorButton = 58;
+constexpr int Lever = 59;
+constexpr int PaintRoller = 61;
+constexpr int HugeThing = 62;
+constexpr int Quell = 63;
+constexpr int Odile = 71;
+constexpr int Lager = 113;
+constexpr int GreenButton = 114;
+constexpr int Tray = 126;
+constexpr int Cat = 153;
+constexpr int Coin = 157;
+constexpr int Film = 183;
+constexpr int Chemical = 184;
+constexpr int Mug = 211;
+
+constexpr int QuartersRoom = 7;
+constexpr int CrewDeck = 8;
+constexpr int CaptainsCorridor = 9;
+constexpr int AirlockRoom = 10;
+constexpr int OpenSpace = 11;
+constexpr int DeadCrewDeck = 12;
+constexpr int PaintedWay = 19;
+constexpr int NapRoom = 32;
+constexpr int PaintingBlock = 19;
+
+void WriteNamed(const char* before, int id, const char* after) {
+    Write(before);
+    Write(ObjectName[id]);
+    WriteLine(after);
+}
+
+// The outer doors burst open: whoever is not in a suit, or on a deck left open to the
+// airlock, goes out with the air. Each of these is tested on its own.
+void BlowOuterDoors() {
+    WriteLine("The outer doors burst open, and air rushes out into space...");
+    RoomExits[AirlockRoom][South] = OpenSpace;
+    if (ObjectLocation[Spacesuit] != Worn) {
+        WriteLine("    The rushing air carries you out with it, and your remains are scattered");
+        WriteLine("far and wide among the stars. Spacesuits help with that sort of thing.");
+        AddScore(-50);
+        Playing = false;
+    }
+    if (RoomExits[AirlockRoom][North] == CrewDeck) {
+        WriteLine("    You were supposed to close the inner door first! A whole deck of Void");
+        WriteLine("Moth is sucked dry of air, and 52 of your crewmates die with it.");
+        AddScore(-60);
+        Playing = false;
+    }
+    if (ObjectLocation[Cat] == Carried) {
+        WriteLine("Cat, who is not wearing a spacesuit, bursts into pieces.");
+        AddScore(-50);
+        ObjectLocation[Cat] = OutOfPlay;
+    }
+    if (ObjectLocation[Odile] == Carried) {
+        WriteLine("Your darling Odile, who is not wearing a spacesuit, explodes.");
+        AddScore(-50);
+        ObjectLocation[Odile] = UsedUp;
+    }
+}
+
+void PushInnerDoorButton() {
+    if (RoomExits[AirlockRoom][North] > 0) {
+        WriteLine("The inner doors close and seal tightly.");
+        RoomExits[AirlockRoom][North] = 0;
+    } else if (RoomExits[AirlockRoom][South] > 0) {
+        WriteLine("Nothing happens.");
+    } else {
+        WriteLine("The inner doors slide open.");
+        // Before the stasis they open onto the crew's deck; afterwards onto the dead one.
+        bool beforeStasis = RoomExits[QuartersRoom][West] == CrewDeck;
+        RoomExits[AirlockRoom][North] = beforeStasis ? CrewDeck : DeadCrewDeck;
+    }
+}
+
+void PushGreenButton() {
+    WriteLine("    You press the large green button. Nothing perceptible happens, until");
+    WriteLine("Mabel announces, \"Attention, crew: we have arrived at Earth. Please disembark.\"");
+    WriteLine("You peer at the endless black outside and doubt it very much. Perhaps the");
+    WriteLine("old girl has finally gone senile.");
+    ObjectLocation[Quell] = NapRoom;
+    AddScore(10);
+}
+
+}  // namespace
+
+void VerbPaint() {
+    if (IndirectObject != HugeThing && DirectObject != HugeThing) {
+        WriteLine("It doesn't need to be painted.");
+    } else if (ObjectLocation[PaintRoller] != Carried) {
+        WriteLine("You have nothing to paint with.");
+    } else if (RoomExits[CaptainsCorridor][West] == PaintedWay) {
+        WriteLine("You?  Fenwick?  Working?");
+    } else {
+        PrintTextBlock(PaintingBlock);
+        RoomExits[CaptainsCorridor][West] = PaintedWay;
+        AddScore(10);
+    }
+}
+
+void VerbPay() {
+    if (ObjectLocation[Coin] != Carried) {
+        WriteLine("You have no money.");
+        return;
+    }
+    // Paying someone is giving them the coin.
+    IndirectObject = Coin;
+    Preposition = PrepTo;
+    Redirect("give");
+}
+
+// The liquid is the word before the preposition, the vessel the last word.
+void VerbPour() {
+    if (IndirectObject == 0) {
+        WriteNamed("Where do you want to pour the ", DirectObject, "?");
+    } else if (Preposition != PrepIn && Preposition != PrepInto) {
+        WriteLine("I am afraid that doesn't make sense.");
+    } else if (IndirectObject == Lager) {
+        if (DirectObject == Mug) {
+            WriteLine("You carefully pour the lager into the mug.");
+            AddScore(15);
+            ObjectLocation[Lager] = -Mug;
+        } else {
+            WriteLine("You would never waste precious lager!");
+        }
+    } else if (IndirectObject != Chemical) {
+        WriteLine("The word pour is generally associated with liquids.");
+    } else if (DirectObject == Film) {
+        WriteLine("You need to put the chemical in something first.");
+    } else if (DirectObject != Tray) {
+        WriteLine("That would be a waste of a perfectly good chemical.");
+    } else if (ObjectLocation[Tray] >= 0) {
+        WriteLine("You need to put the tray on a flat surface first.");
+    } else {
+        WriteLine("You pour the chemical into the tray.");
+        ObjectLocation[Chemical] = -Tray;
+        ObjectType[Tray] = TypeOpenContainer;
+        AddScore(15);
+    }
+}
+
+// The lever works the airlock's outer doors.
+void VerbPull() {
+    if (DirectObject != Lever) {
+        WriteLine("It has no effect whatsoever.");
+    } else if (RoomExits[AirlockRoom][South] > 0) {
+        WriteLine("The outer doors clang shut, and the room slowly repressurizes.");
+        RoomExits[AirlockRoom][South] = 0;
+    } else {
+        BlowOuterDoors();
+    }
+}
+
+void VerbPush() {
+    if (DirectObject == Salesman || DirectObject == HelmetAddict || DirectObject == BlissFreak ||
+        DirectObject == Recruiter) {
+        WriteLine("Wait 'till push comes to shove.");
+    } else if (DirectObject == Lever) {
+        WriteLine("No no no!  You pull a lever!");
+    } else if (DirectObject == InnerDoorButton) {
+        PushInnerDoorButton();
+    } else if (DirectObject == GreenButton) {
+        PushGreenButton();
+    } else {
+        WriteLine("It has no effect whatsoever.");
+    }
+}
