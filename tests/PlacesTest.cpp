@@ -4,7 +4,6 @@
 
 #include "places/Movement.h"
 #include "places/ShowRoom.h"
-#include "world/WorldFile.h"
 
 namespace {
 
@@ -43,15 +42,6 @@ protected:
         console.ForgetOutput();
         MovePlayer(direction);
         return console.OutputLines();
-    }
-    // Whether PrintTextBlock writes the passages yet (the loader may still be a placeholder).
-    bool TextBlocksPrint() {
-        SetBlock(24, {"probe"});
-        console.ForgetOutput();
-        PrintTextBlock(24);
-        bool printed = !console.OutputLines().empty();
-        console.ForgetOutput();
-        return printed;
     }
 };
 
@@ -273,7 +263,6 @@ TEST_F(PlacesTest, TheDriveScenePlaysAfterEveryMoveWhileTheDriveIsInTheConsole) 
 }
 
 TEST_F(PlacesTest, MeetingOdilePrintsHerPassageBeforeTheRoom) {
-    if (!TextBlocksPrint()) GTEST_SKIP() << "text blocks are not printed yet";
     Verbose = false;
     SetBlock(16, {"    There she is.", "."});
     RoomExits[1][North] = 42;

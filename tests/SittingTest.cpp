@@ -4,7 +4,6 @@
 
 #include "parser/ParseCommand.h"
 #include "places/Movement.h"
-#include "world/WorldFile.h"
 
 namespace {
 
@@ -33,15 +32,6 @@ protected:
     Lines Ride(std::vector<std::string> answers, int chair = 127) {
         return Dispatch("sit", chair, 0, PrepOn, std::move(answers));
     }
-    bool TextBlocksPrint() {
-        console.ForgetOutput();
-        PrintTextBlock(13);
-        bool printed = !console.OutputLines().empty();
-        console.ForgetOutput();
-        return printed;
-    }
-    // The text block's lines as the ride prints them (none while the loader is a placeholder).
-    Lines RideBlock() { return TextBlocksPrint() ? Lines{"    Whoosh."} : Lines{}; }
 };
 
 Lines Joined(std::initializer_list<Lines> parts) {
@@ -63,7 +53,8 @@ TEST_F(SittingTest, TheLiftRideAsksForAFloorAndSetsTheEastDoor) {
     for (const Case& c : cases) {
         Score = 10;
         Lines out = Ride({c.answer});
-        Lines expected = Joined({LiftWelcome, {std::string("Choose floor 1-50>") + c.answer, ""}, RideBlock(),
+        Lines expected = Joined({LiftWelcome, {std::string("Choose floor 1-50>") + c.answer, ""},
+                                 {"    Whoosh."},
                                  {"    The lift stops at floor " + std::to_string(c.floor) + "."}});
         EXPECT_EQ(out, expected) << "answer " << c.answer;
         EXPECT_EQ(LiftFloor, c.floor);
@@ -78,7 +69,7 @@ TEST_F(SittingTest, AnAnswerThatIsNoWholeNumberIsAskedAgain) {
     Lines expected = Joined({LiftWelcome,
                              {"Choose floor 1-50>twelve", "Choose floor 1-50>", "Choose floor 1-50>99999",
                               "Choose floor 1-50>16 please", "Choose floor 1-50>16", ""},
-                             RideBlock(), {"    The lift stops at floor 16."}});
+                             {"    Whoosh."}, {"    The lift stops at floor 16."}});
     EXPECT_EQ(out, expected);
     EXPECT_EQ(RoomExits[26][East], 21);
 }
@@ -144,7 +135,7 @@ TEST_F(SittingTest, TheBarPlaysThePubSceneWhileTheCoinIsOutOfPlay) {
     for (int seat : {209, 208}) {
         ObjectLocation[157] = OutOfPlay;
         ObjectLocation[211] = OutOfPlay;
-        EXPECT_EQ(Dispatch("sit", seat, 0, PrepOn), TextBlocksPrint() ? Lines{"    The pub scene."} : Lines{});
+        EXPECT_EQ(Dispatch("sit", seat, 0, PrepOn), (Lines{"    The pub scene."}));
         EXPECT_EQ(ObjectLocation[211], -208);
     }
     const char* closed = "The woman turns to you and says, \"Desolc er'ew, yrros.\"";
