@@ -77,7 +77,7 @@ const Description Descriptions[] = {
     {{117}, {"The carousel has a removable top and can hold several dozen slides."}},
     {{121}, {"The cabinet is made of stainless steel."}},
     {{122}, {"You glance at the photos, but your heart is set on Miss Varonne."}},
-    {{124}, {"It's Nocturnol!  The fast, fast, FAST night-time cold medicine!  Sleep tonight!"}},
+    {{124}, {"It's Snifflenix!  The fast, fast, FAST night-time cold medicine!  Sleep now!"}},
     {{125}, {"The surgical device consists of a small, sharp blade."}},
     {{126}, {"The small metal tray is used by the medics to hold their tools."}},
     {{129}, {"You cannot see any way to activate it."}},
