@@ -3,6 +3,7 @@
 #include "world/StateFiles.h"
 #include "world/WorldFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -89,6 +90,15 @@ std::string FirstDifference(const GameStateCopy& state) {
                 return "exit " + std::to_string(d) + " of room " + std::to_string(r) + " " +
                        std::to_string(RoomExits[r][d]);
     return "";
+}
+
+// The names of the files in the directory, in order.
+std::vector<std::string> FilesIn(const TempDirectory& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // Every test runs in a directory of its own, where it writes the files it needs.
@@ -406,6 +416,73 @@ TEST_F(StateFileTest, ABadTypeLetterInAFileThatTurnsOutDamagedIsReportedAndNothi
     EXPECT_EQ(FirstDifference(baseState), "");
 }
 
+TEST_F(StateFileTest, SavingThenLoadingReproducesEveryEntryExactly) {
+    PutState(voyageState);
+    SaveGameState("voidmoth.001");
+    EXPECT_EQ(console.OutputLines(), Lines{});
+    EXPECT_STREQ(StateFileName, "voidmoth.001");
+    // One value a line, every line ended by CR LF, 864 lines in all.
+    EXPECT_EQ(directory.Read("voidmoth.001"), JoinLines(voyageLines));
+    EXPECT_EQ(voyageLines.size(), 865u);
+    EXPECT_EQ(voyageLines[LocationLine(9)], "-212");
+    EXPECT_EQ(voyageLines[3], "-45");
+
+    PutState(baseState);
+    LoadGameState("voidmoth.001");
+    EXPECT_EQ(console.OutputLines(), Lines{});
+    EXPECT_EQ(FirstDifference(voyageState), "");
+
+    // Saving again replaces the file whole and leaves nothing else beside it.
+    PutState(baseState);
+    SaveGameState("voidmoth.001");
+    PutState(voyageState);
+    LoadGameState("voidmoth.001");
+    EXPECT_EQ(FirstDifference(baseState), "");
+    EXPECT_EQ(FilesIn(directory), std::vector<std::string>{"voidmoth.001"});
+}
+
+TEST_F(StateFileTest, AFailedSaveIsReportedAndLeavesTheOldFileAsItWas) {
+    struct Obstacle {
+        const char* what;
+        const char* fileName;
+        void (*place)(const TempDirectory&);
+        std::vector<std::string> filesAfter;
+    };
+    const Obstacle cases[] = {
+        {"the directory does not exist", "nodir/voidmoth.001", [](const TempDirectory&) {}, {"voidmoth.001"}},
+        {"a directory in place of the new file", "voidmoth.001",
+         [](const TempDirectory& d) { std::filesystem::create_directory(d.File("voidmoth.001.tmp")); },
+         {"voidmoth.001", "voidmoth.001.tmp"}},
+        {"the disk is full", "voidmoth.001",
+         [](const TempDirectory& d) { std::filesystem::create_symlink("/dev/full", d.File("voidmoth.001.tmp")); },
+         {"voidmoth.001"}},
+    };
+    ASSERT_TRUE(std::filesystem::exists("/dev/full"));   // the full disk is played by this device
+    const std::string oldGame = "an older voyage\r\n";
+    for (const Obstacle& obstacle : cases) {
+        SCOPED_TRACE(obstacle.what);
+        std::filesystem::remove_all(directory.File("voidmoth.001.tmp"));
+        directory.Write("voidmoth.001", oldGame);
+        obstacle.place(directory);
+        console.ForgetOutput();
+        SaveGameState(obstacle.fileName);
+        EXPECT_EQ(console.OutputLines(), Lines{std::string("Could not write \"") + obstacle.fileName + "\"."});
+        EXPECT_EQ(directory.Read("voidmoth.001"), oldGame);
+        EXPECT_EQ(FilesIn(directory), obstacle.filesAfter);
+        EXPECT_EQ(FirstDifference(baseState), "");
+    }
+
+    // A directory standing under the file's own name is never replaced; the new file is
+    // cleared away.
+    std::filesystem::remove_all(directory.File("voidmoth.001"));
+    std::filesystem::create_directory(directory.File("voidmoth.001"));
+    console.ForgetOutput();
+    SaveGameState("voidmoth.001");
+    EXPECT_EQ(console.OutputLines(), Lines{"Could not write \"voidmoth.001\"."});
+    EXPECT_TRUE(std::filesystem::is_directory(directory.File("voidmoth.001")));
+    EXPECT_EQ(FilesIn(directory), std::vector<std::string>{"voidmoth.001"});
+}
+
 // ---------------------------------------------------------------------------------------
 // voidmoth.tbl
 
@@ -450,6 +527,52 @@ TEST_F(SaveNamesTest, NoTableMeansNoSavedGames) {
     ReadSaveNames();
     EXPECT_EQ(SaveCount, 0);
     EXPECT_EQ(console.OutputLines(), Lines{});
+}
+
+TEST_F(SaveNamesTest, TheFirstSaveCreatesTheTableAndItReadsBackUnchanged) {
+    ReadSaveNames();
+    EXPECT_EQ(SaveCount, 0);
+    SaveCount = 1;
+    CopyText(SaveNames[1], SaveNameLength, "First voyage");
+    WriteSaveNames();
+    EXPECT_EQ(console.OutputLines(), Lines{});
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nFirst voyage\r\n");
+
+    const char* names[SaveSlots] = {"A", "", "  blanks  ", "123456789012345678901234567890", "Odile's \"gift\"",
+                                    "six", "seven", "eight", "nine"};
+    SaveCount = SaveSlots;
+    for (int k = 1; k <= SaveSlots; ++k) CopyText(SaveNames[k], SaveNameLength, names[k - 1]);
+    WriteSaveNames();
+    std::memset(SaveNames, 0, sizeof SaveNames);
+    SaveCount = 0;
+    ReadSaveNames();
+    EXPECT_EQ(SaveCount, SaveSlots);
+    for (int k = 1; k <= SaveSlots; ++k) EXPECT_STREQ(SaveNames[k], names[k - 1]);
+    EXPECT_EQ(FilesIn(directory), std::vector<std::string>{"voidmoth.tbl"});
+    EXPECT_EQ(console.OutputLines(), Lines{});
+}
+
+TEST_F(SaveNamesTest, AFailedWriteIsReportedAndLeavesTheOldTableAsItWas) {
+    const std::string oldTable = "1\r\nFirst voyage\r\n";
+    SaveCount = 2;
+    CopyText(SaveNames[1], SaveNameLength, "First voyage");
+    CopyText(SaveNames[2], SaveNameLength, "Second voyage");
+    using Obstruct = void (*)(const TempDirectory&);
+    const Obstruct obstacles[] = {
+        [](const TempDirectory& d) { std::filesystem::create_directory(d.File("voidmoth.tbl.tmp")); },
+        [](const TempDirectory& d) { std::filesystem::create_symlink("/dev/full", d.File("voidmoth.tbl.tmp")); },
+    };
+    ASSERT_TRUE(std::filesystem::exists("/dev/full"));
+    for (Obstruct obstruct : obstacles) {
+        std::filesystem::remove_all(directory.File("voidmoth.tbl.tmp"));
+        directory.Write("voidmoth.tbl", oldTable);
+        obstruct(directory);
+        console.ForgetOutput();
+        WriteSaveNames();
+        EXPECT_EQ(console.OutputLines(), Lines{"Could not write \"voidmoth.tbl\"."});
+        EXPECT_EQ(directory.Read("voidmoth.tbl"), oldTable);
+        EXPECT_EQ(SaveCount, 2);
+    }
 }
 
 }  // namespace
