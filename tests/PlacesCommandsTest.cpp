@@ -55,4 +55,12 @@ TEST_F(PlacesCommandsTest, GoingIntoSomethingIsEnteringIt) {
     }
 }
 
+TEST_F(PlacesCommandsTest, ExaminingTheProjectorDescribesItAndThenItsSwitch) {
+    Place(116, "projector", 1, TypeDeviceOff);
+    const char* looks = "On top of the projector is a carousel, which holds the slides.";
+    EXPECT_EQ(Say("examine projector"), (Lines{"", looks, "It is off."}));
+    ObjectType[116] = TypeDeviceOn;
+    EXPECT_EQ(Say("look at projector"), (Lines{"", looks, "It is on."}));
+}
+
 }  // namespace
