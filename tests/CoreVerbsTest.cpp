@@ -113,6 +113,28 @@ TEST_F(CoreVerbsTest, CatIsDescribedInFourLinesAndNapsInHisCorner) {
               Joined(looks, {"    At the moment, Cat is curled up in a corner, napping."}));
 }
 
+TEST_F(CoreVerbsTest, LookAtAnyOtherObjectGivesItsDescriptionThenItsState) {
+    EXPECT_EQ(Dispatch("look", 8), (Lines{"You are your usual bedraggled self."}));
+    const struct {
+        uint8_t type;
+        const char* status;
+    } cases[] = {
+        {TypeDeviceOn, "It is on."},          {TypeDeviceOff, "It is off."},
+        {TypeClosedDoor, "It is closed."},    {TypeClosedContainer, "It is closed."},
+        {TypeThing, nullptr},                 {TypeOpenContainer, nullptr},
+        {TypeOpenDoor, nullptr},              {TypeLockedDoor, nullptr},
+        {TypePerson, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Place(116, "projector", 1, c.type);
+        Lines expected = Described(116);
+        EXPECT_FALSE(expected.empty());
+        if (c.status != nullptr) expected.push_back(c.status);
+        EXPECT_EQ(Dispatch("look", 116), expected);
+    }
+}
+
 TEST_F(CoreVerbsTest, LookListsWhatLiesDirectlyInsideUnlessItIsClosedOrThePlayer) {
     Place(45, "tank", 1, TypeOpenContainer);
     Place(46, "fish", -45, TypeThing);
