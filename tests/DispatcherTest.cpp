@@ -1,0 +1,205 @@
+// The dispatcher's frame: one point per command, the verb groups in their order, the object
+// gate, the fallback for unknown verbs and the redirect from one verb to another.
+#include "tests/Harness.h"
+
+#include "actions/DispatchVerb.h"
+#include "parser/ParseCommand.h"
+
+#include <cstring>
+
+namespace {
+
+class DispatcherTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Reset();
+    }
+
+    // A quiet corner of the world where no verb finds anything of its own to do.
+    static void Reset() {
+        CurrentRoom = 5;
+        Score = 100;
+        Playing = true;
+        Place(27, "cat", Carried, TypeHidden);
+        Place(36, "widget", 5, TypeThing);
+        Place(37, "hat", Worn, TypeThing);
+        Place(59, "lever", 5, TypeThing);
+        Place(126, "tray", 5, TypeOpenContainer);
+    }
+};
+
+// One verb word, a command for it, and the answer that only its own group gives.
+struct GroupCase {
+    const char* word;
+    int direct, indirect, preposition;
+    Lines answer;
+    int cost = 1;
+};
+
+// Every verb word of the 73 groups, in the dispatcher's order; the object gate stands before
+// "take".
+const GroupCase GroupCases[] = {
+    {"l", 27, 0, 0, {"What cat?  I don't see any cat?"}},
+    {"look", 27, 0, 0, {"What cat?  I don't see any cat?"}},
+    {"examine", 27, 0, 0, {"What cat?  I don't see any cat?"}},
+    {"i", 0, 0, 0, {"You are carrying:", "You are wearing:", "     hat"}},
+    {"inventory", 0, 0, 0, {"You are carrying:", "You are wearing:", "     hat"}},
+    {"talk", 0, 0, 0, {"Who do you you want to talk to?"}},
+    {"speak", 0, 0, 0, {"Who do you you want to talk to?"}},
+    {"dig", 0, 0, 0, {"The ground is too hard here."}},
+    {"bury", 0, 0, 0, {"To bury something, you must put it in a hole and fill in the hole."}},
+    {"enter", 36, 0, 0, {"It can't be entered."}, 0},
+    {"exit", 0, 0, 0, {"Please specify a direction."}, 0},
+    {"leave", 0, 0, 0, {"Please specify a direction."}, 0},
+    {"sit", 0, 0, 0, {"Upon what do you wish to sit?"}},
+    {"lie", 0, 0, 0, {"While not the world's most virtuous man, you are known for your honesty."}},
+    {"awaken", 0, 0, 0, {"Asleep on the job, eh?"}},
+    {"wake", 0, 0, 0, {"Asleep on the job, eh?"}},
+    {"develop", 0, 0, 0, {"Please give a step by step explanation."}},
+    {"knock", 0, 0, 0, {"Knock, knock."}},
+    {"listen", 0, 0, 0, {"You hear nothing of interest."}},
+    {"sell", 0, 0, 0, {"You must first talk to an interested party."}},
+    {"buy", 0, 0, 0, {"You must first talk to an interested party."}},
+    {"stand", 0, 0, 0, {"You are standing."}},
+    {"steal", 0, 0, 0, {"It is not in your nature."}},
+    {"spit", 0, 0, 0, {"That is a very uncouth thing to do."}},
+    {"shoot", 0, 0, 0, {"You have no gun."}},
+    {"sleep", 0, 0, 0, {"Is this game really that boring?"}},
+    {"cheat", 0, 0, 0, {"Cheating is strictly forbidden in this game."}},
+    {"run", 0, 0, 0, {"You aren't in good enough shape."}},
+    {"crawl", 0, 0, 0, {"You would look silly."}},
+    {"undrink", 0, 0, 0, {"You have no idea how to do such a thing."}},
+    {"write", 0, 0, 0, {"\"It was a dark and stormy night...\""}},
+    {"wash", 0, 0, 0, {"A little dirt never hurt anyone!"}},
+    {"yell", 0, 0, 0, {"\"Your mother knits with her feet and your father snores in Morse code!\""}},
+    {"insult", 0, 0, 0, {"\"Your mother knits with her feet and your father snores in Morse code!\""}},
+    // The object gate.
+    {"take", 126, 0, 0, {"You would spill the chemical if you tried to move the tray."}},
+    {"get", 126, 0, 0, {"You would spill the chemical if you tried to move the tray."}},
+    {"drop", 36, 0, 0, {"You can't drop something you don't have!"}},
+    {"discard", 36, 0, 0, {"You can't drop something you don't have!"}},
+    {"open", 36, 0, 0, {"The widget can't be opened."}},
+    {"close", 36, 0, 0, {"The widget can't be closed."}},
+    {"shut", 36, 0, 0, {"The widget can't be closed."}},
+    {"ask", 36, 0, PrepAbout, {"Whom do you want to ask?"}},
+    {"tell", 36, 0, PrepAbout, {"Whom do you want to tell?"}},
+    {"attack", 36, 0, 0, {"You've been watching too much American television lately."}},
+    {"kill", 36, 0, 0, {"You've been watching too much American television lately."}},
+    {"activate", 36, 0, 0, {"Please say that some other way."}},
+    {"turn", 36, 0, PrepOn, {"Please say that some other way."}},
+    {"climb", 36, 0, 0, {"It gets you nowhere."}},
+    {"cross", 36, 0, 0, {"Please to be saying that differently."}},
+    {"cut", 36, 0, 0, {"Please, don't be so destructive!"}},
+    {"break", 36, 0, 0, {"Please, don't be so destructive!"}},
+    {"destroy", 36, 0, 0, {"Please, don't be so destructive!"}},
+    {"deactivate", 36, 0, 0, {"You can't do that."}},
+    {"turn", 36, 0, 0, {"You can't do that."}},
+    {"descend", 36, 0, 0, {"There's nowhere to go from here but up."}},
+    {"do", 36, 0, 0, {"What exactly do you want to do to it?"}},
+    {"drink", 36, 0, 0, {"The word \"drink\" usually implies that a liquid is involved."}},
+    {"eat", 36, 0, 0, {"You're not THAT hungry!"}},
+    {"empty", 36, 0, 0, {"That won't help you at all."}},
+    {"feed", 36, 0, 0, {"What do you want to feed to the widget?"}},
+    {"fill", 36, 0, 0, {"There is no reason to do that."}},
+    {"cover", 36, 0, 0, {"There is no reason to do that."}},
+    {"fix", 36, 0, 0, {"It doesn't need to be repaired."}},
+    {"repair", 36, 0, 0, {"It doesn't need to be repaired."}},
+    {"follow", 36, 0, 0, {"That won't get you anywhere."}},
+    {"give", 36, 0, 0, {"I don't quite follow.  You want to give what to whom?"}},
+    {"show", 36, 0, 0, {"I don't quite follow.  You want to show what to whom?"}},
+    {"hide", 36, 0, 0, {"This game is more serious than hide and seek!"}},
+    {"conceal", 36, 0, 0, {"This game is more serious than hide and seek!"}},
+    {"kick", 36, 0, 0, {"\"Ouch!\"  You seem to have hurt yourself more than it."}},
+    {"hit", 36, 0, 0, {"\"Ouch!\"  You seem to have hurt yourself more than it."}},
+    {"kiss", 36, 0, 0, {"Let's try something more productive, shall we?"}},
+    {"screw", 36, 0, 0, {"Let's try something more productive, shall we?"}},
+    {"fuck", 36, 0, 0, {"Let's try something more productive, shall we?"}},
+    {"move", 36, 0, 0, {"You find nothing."}},
+    {"search", 36, 0, 0, {"You find nothing."}},
+    {"light", 36, 0, 0, {"You have nothing to start a fire with."}},
+    {"burn", 36, 0, 0, {"You have nothing to start a fire with."}},
+    {"load", 36, 0, 0, {"That does not make sense."}},
+    {"lock", 36, 0, 0, {"It cannot be locked."}},
+    {"paint", 36, 0, 0, {"It doesn't need to be painted."}},
+    {"pawn", 36, 0, 0, {"You should visit a pawn shoppe."}},
+    {"pay", 36, 0, 0, {"You have no money."}},
+    {"pet", 36, 0, 0, {"Do you have some neurosis we haven't discussed?"}},
+    {"pilot", 36, 0, 0, {"I don't understand what you mean."}},
+    {"fly", 36, 0, 0, {"I don't understand what you mean."}},
+    {"play", 36, 0, 0, {"This is no time for fooling around!"}},
+    {"pour", 36, 0, 0, {"Where do you want to pour the widget?"}},
+    {"pull", 36, 0, 0, {"It has no effect whatsoever."}},
+    {"push", 59, 0, 0, {"No no no!  You pull a lever!"}},
+    {"press", 59, 0, 0, {"No no no!  You pull a lever!"}},
+    {"put", 36, 0, 0, {"Where do you want to put the widget?"}},
+    {"place", 36, 0, 0, {"Where do you want to put the widget?"}},
+    {"set", 36, 0, 0, {"Where do you want to put the widget?"}},
+    {"remove", 37, 0, 0, {"You are no longer wearing the hat."}},
+    {"read", 36, 0, 0, {"It's hard to read something that doesn't have letters on it."}},
+    {"smell", 36, 0, 0, {"There is no particular odor."}},
+    {"taste", 36, 0, 0, {"Hmm...Tastes like widget."}},
+    {"throw", 36, 0, 0, {"Please, you might break something!"}},
+    {"touch", 36, 0, 0, {"It feels as you would expect it to."}},
+    {"feel", 36, 0, 0, {"It feels as you would expect it to."}},
+    {"unlock", 36, 0, 0, {"It is not locked."}},
+    {"use", 36, 0, 0, {"How do you want to use it?"}},
+    {"operate", 36, 0, 0, {"How do you want to use it?"}},
+    {"wear", 36, 0, 0, {"Trying to make some sort of fashion statement?"}},
+    {"don", 36, 0, 0, {"Trying to make some sort of fashion statement?"}},
+};
+
+TEST_F(DispatcherTest, VerbsFromTakeOnAskForTheirObjectFreeOfCharge) {
+    bool gated = false;
+    for (const GroupCase& c : GroupCases) {
+        SCOPED_TRACE(c.word);
+        gated = gated || std::strcmp(c.word, "take") == 0;
+        Reset();
+        const Lines answer = Dispatch(c.word, 0);
+        const Lines question = {std::string("What do you want to ") + c.word + "?"};
+        if (gated) {
+            EXPECT_EQ(answer, question);
+            EXPECT_EQ(Score, 100);
+        } else {
+            EXPECT_NE(answer, question);
+        }
+    }
+}
+
+TEST_F(DispatcherTest, AnUnknownVerbAloneIsAskedForAnObjectAndWithOneIsRefused) {
+    // Exact, case-sensitive whole words only: no prefix, plural or capital letter matches.
+    for (const char* word : {"frobnicate", "Look", "TAKE", "looks", "tak", "lo", "again", ""}) {
+        SCOPED_TRACE(word);
+        Score = 100;
+        EXPECT_EQ(Dispatch(word, 0), (Lines{std::string("What do you want to ") + word + "?"}));
+        EXPECT_EQ(Score, 100);
+        EXPECT_EQ(Dispatch(word, 36), (Lines{std::string("One cannot \"") + word + "\" in this game."}));
+        EXPECT_EQ(Score, 100);
+    }
+}
+
+TEST_F(DispatcherTest, ACapitalisedVerbTypedAtThePromptIsUnknown) {
+    CurrentRoom = 1;
+    Place(36, "widget", 1, TypeThing);
+    EXPECT_EQ(Say("Take widget"), (Lines{"", "One cannot \"Take\" in this game."}));
+    EXPECT_EQ(ObjectLocation[36], 1);
+    EXPECT_EQ(Say("Knock"), (Lines{"", "What do you want to Knock?"}));
+    EXPECT_EQ(Score, 100);
+}
+
+TEST_F(DispatcherTest, EachCallOfTheDispatcherCostsAPoint) {
+    // Three commands that answer without changing anything cost one point each.
+    Dispatch("knock", 0);
+    Dispatch("read", 36);
+    Dispatch("look", 27);
+    EXPECT_EQ(Score, 97);
+    // Handing on gives the point back before the next group takes it again.
+    CopyText(Verb, VerbLength, "knock");
+    DirectObject = 0;
+    Score = 100;
+    Redirect("listen");
+    EXPECT_STREQ(Verb, "listen");
+    EXPECT_EQ(Score, 100);
+}
+
+}  // namespace
