@@ -24,14 +24,6 @@ protected:
         Place(41, "rope", Carried, TypeThing);
         Score = 10;
     }
-
-    // The lines naming each object that a split or an expansion acts on, in order.
-    static Lines Named(const Lines& lines) {
-        Lines named;
-        for (const std::string& line : lines)
-            if (!line.empty() && line.front() == '(') named.push_back(line);
-        return named;
-    }
 };
 
 const char* const Refused = "One cannot \"frob\" in this game.";
@@ -118,19 +110,57 @@ TEST_F(ShellTest, CapitalisedShellWordsGoToTheDispatcher) {
     EXPECT_EQ(Score, 10);
 }
 
+TEST_F(ShellTest, DirectionWordsAndGoMoveThePlayer) {
+    Place(79, "stairs", 12, TypeHidden);
+    struct Step {
+        const char* line;
+        int room;
+    };
+    const Step steps[] = {
+        {"n", 13}, {"north", 13}, {"go north", 13}, {"walk north", 13},
+        {"e", 14}, {"east", 14}, {"go east", 14},
+        {"s", 15}, {"south", 15}, {"walk south", 15},
+        {"w", 16}, {"west", 16}, {"go west", 16},
+        {"go stairs", 14},      // the way down leads east
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.line);
+        CurrentRoom = 12;
+        RoomExits[12][North] = 13;
+        RoomExits[12][East] = 14;
+        RoomExits[12][South] = 15;
+        RoomExits[12][West] = 16;
+        std::string title = "Room " + std::to_string(step.room);
+        EXPECT_EQ(Say(step.line), (Lines{"", std::string(37, ' ') + title}));
+        EXPECT_EQ(CurrentRoom, step.room);
+    }
+    EXPECT_EQ(Say("n"), (Lines{"", "You can't go north."}));
+    EXPECT_EQ(Say("go west"), (Lines{"", "You can't go west."}));
+    EXPECT_EQ(CurrentRoom, 14);
+    EXPECT_EQ(Score, 10);
+}
+
 TEST_F(ShellTest, GoInAndGoIntoEnterTheObject) {
     const char* const lines[] = {"go into box", "go in box", "walk into box"};
     for (const char* line : lines) {
         SCOPED_TRACE(line);
         CopyText(Verb, VerbLength, "");
-        Say(line);
+        EXPECT_EQ(Say(line), (Lines{"", "It can't be entered."}));
         EXPECT_STREQ(Verb, "enter");
         EXPECT_EQ(DirectObject, 26);
         EXPECT_EQ(IndirectObject, 0);
     }
+    Place(13, "doorway", 1, TypeOpenDoor);  // entered eastward
+    RoomExits[1][East] = 2;
+    EXPECT_EQ(Say("go into doorway"),
+              (Lines{"", std::string(37, ' ') + "Room 2", "    There is a rock here."}));
+    EXPECT_EQ(CurrentRoom, 2);
     // "again" then repeats "enter".
+    CurrentRoom = 1;
     Say("again");
     EXPECT_STREQ(Verb, "enter");
+    EXPECT_EQ(CurrentRoom, 2);
+    EXPECT_EQ(Score, 10);
 }
 
 TEST_F(ShellTest, AllActsOnWhatLiesInTheRoomInAscendingOrder) {
@@ -171,8 +201,11 @@ TEST_F(ShellTest, AllWithNothingToActOnWritesNothing) {
 }
 
 TEST_F(ShellTest, TakeAllChargesEveryObjectItActsOn) {
-    EXPECT_EQ(Named(Say("take all")), (Lines{"(fish)", "(key)", "(box)"}));
+    EXPECT_EQ(Say("take all"),
+              (Lines{"", "(fish)", "Ok.", "(key)", "Ok.", "(box)", "It can't be done."}));
     EXPECT_EQ(Score, 7);
+    EXPECT_EQ(ObjectLocation[21], Carried);
+    EXPECT_EQ(ObjectLocation[25], Carried);
     EXPECT_EQ(ObjectLocation[36], -26);     // the coin stays in the box
     EXPECT_EQ(ObjectLocation[37], 1);
 }
@@ -184,10 +217,11 @@ TEST_F(ShellTest, DropAllActsOnCarriedThingsAndLeavesWornOnes) {
         Place(32, "lamp", Carried, TypeThing);
         Place(41, "rope", Carried, TypeThing);
         Score = 10;
-        EXPECT_EQ(Named(Say(line)), (Lines{"(lamp)", "(rope)"}));
+        EXPECT_EQ(Say(line), (Lines{"", "(lamp)", "Ok.", "(rope)", "Ok."}));
         EXPECT_EQ(Score, 8);
+        EXPECT_EQ(ObjectLocation[32], 1);
+        EXPECT_EQ(ObjectLocation[41], 1);
         EXPECT_EQ(ObjectLocation[33], Worn);
-        EXPECT_EQ(ObjectLocation[21], 1);
     }
 }
 
@@ -204,8 +238,70 @@ TEST_F(ShellTest, AndActsOnBothObjects) {
     // The split comes before "all": the verb sees the word "all" itself once.
     EXPECT_EQ(Say("frob all and key"), (Lines{"", "(all)", Refused, "(key)", Refused}));
 
-    EXPECT_EQ(Named(Say("take fish and key")), (Lines{"(fish)", "(key)"}));
+    EXPECT_EQ(Say("take fish and key"), (Lines{"", "(fish)", "Ok.", "(key)", "Ok."}));
     EXPECT_EQ(Score, 8);
+    EXPECT_EQ(ObjectLocation[21], Carried);
+    EXPECT_EQ(ObjectLocation[25], Carried);
+    // "again" repeats the verb with the second object.
+    EXPECT_EQ(Say("again"), (Lines{"", "You already have it."}));
+}
+
+std::string Centred(const std::string& text) {
+    int blanks = 40 - static_cast<int>(text.size()) / 2;
+    return std::string(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ') + text;
+}
+
+TEST_F(ShellTest, HelpShowsTwoScreensAndWaitsOnlyAfterTheFirst) {
+    SetBlock(21, {"a- again", ".", "x- examine"});
+    Lines first{"Useful commands to know:",
+                "again- repeats previous action",
+                "brief- only displays room descriptions if you type \"look\"",
+                "colors- sets screen colors",
+                "inventory- tells you what you are carrying",
+                "restore- loads a game in progress",
+                "look- displays room description",
+                "quit- exits to DOS",
+                "restart- starts over from the beginning",
+                "save- saves a game in progress",
+                "score- displays your current score and skill level",
+                "verbose- undoes \"brief\" command, returns to normal mode",
+                "",
+                "Hints",
+                "1) Northwest, etc. are not valid directions as THEY ARE VERY ANNOYING!",
+                "2) You may carry as many items as you like",
+                "3) Read carefully",
+                "4) Look at, under, and behind things",
+                "5) Talk to everyone frequently",
+                "<press a key>"};
+    for (std::string& line : first)
+        if (!line.empty()) line = Centred(line);
+    // The shortcut list of block 21 and the case warning are not centred.
+    Lines second{Centred("Shortcuts"), "a- again", "x- examine", ""};
+    for (const char* line : {"More Shortcuts", "i- inventory", "l- look", "q- quit",
+                             "n,s,e,w- movement", "?- this help screen"})
+        second.push_back(Centred(line));
+    for (const char* line :
+         {"", "    IMPORTANT- this game is case sensitive.  That is, if you meet a man",
+          "named Bob and you type \"kill bob\" instead of \"kill Bob\" the game will not",
+          "understand what you mean.  I think the game is better that way, and if you",
+          "don't, tough.", ""})
+        second.push_back(line);
+
+    for (const char* word : {"help", "?"}) {
+        SCOPED_TRACE(word);
+        Lines expected{""};
+        expected.insert(expected.end(), first.begin(), first.end());
+        expected.insert(expected.end(), second.begin(), second.end());
+        EXPECT_EQ(Say(word, {"x"}), expected);
+        // One key between the screens, none after the second.
+        EXPECT_EQ(console.NextInput, console.Input.size());
+        ASSERT_EQ(console.Clears, 2);
+        EXPECT_EQ(console.ClearPositions[0], 1u);
+        std::string beforeSecond;
+        for (size_t i = 0; i <= first.size(); ++i) beforeSecond += expected[i] + "\n";
+        EXPECT_EQ(console.ClearPositions[1], beforeSecond.size());
+    }
+    EXPECT_EQ(Score, 10);
 }
 
 TEST_F(ShellTest, TheScoreReportGradesByClosedBands) {
