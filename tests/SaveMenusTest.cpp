@@ -1,0 +1,190 @@
+// The save and restore menus with real files: which file each key reads or writes, when the
+// table of names is rewritten, and in which order the two files are written.
+#include "tests/Harness.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class SaveMenusTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Place(21, "fish", 12, TypeThing);
+        Place(41, "pebble", -212, TypeThing);
+        Place(212, "can", 12, TypeOpenContainer);
+        CurrentRoom = 12;
+        Score = -3;
+    }
+
+    // Saves the tables as they stand as position k's file, under a name in the table.
+    void SaveAs(int k, const char* name) {
+        directory.Write("voidmoth.00" + std::to_string(k), StateFileText());
+        CopyText(SaveNames[k], SaveNameLength, name);
+        if (SaveCount < k) SaveCount = static_cast<int16_t>(k);
+    }
+
+    // Writes a table of names as a hand would, with bare line feeds, so that any rewrite
+    // by the game (which ends its lines with CR LF) shows.
+    void WriteTable(const std::string& text) { directory.Write("voidmoth.tbl", text); }
+
+    static Lines Menu() {
+        return {"", "s) save new game", "r) replace existing game", "c) cancel", ""};
+    }
+
+    TempDirectory directory;
+};
+
+Lines operator+(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(SaveMenusTest, RestoreLoadsThePositionsFileAndShowsTheRoom) {
+    SetRoom(14, "Galley", {"Pans everywhere."});
+    SaveAs(1, "first");
+    SaveAs(2, "");
+    CurrentRoom = 14;
+    Score = -120;
+    ObjectLocation[21] = Carried;
+    SaveAs(3, "third");
+    CurrentRoom = 12;
+    Score = 7;
+    ObjectLocation[21] = 12;
+
+    Verbose = false;
+    EXPECT_EQ(Say("restore", {"3"}), (Lines{"", "1) first", "2) ", "3) third", "", "c) cancel", "",
+                                            "Restore from which position? 3", "", "  Galley"}));
+    EXPECT_STREQ(StateFileName, "voidmoth.003");
+    EXPECT_EQ(CurrentRoom, 14);
+    EXPECT_EQ(Score, -120);
+    EXPECT_EQ(ObjectLocation[21], Carried);
+    EXPECT_EQ(ObjectLocation[41], -212);
+    EXPECT_FALSE(Verbose);
+    EXPECT_TRUE(Playing);
+
+    Verbose = true;
+    EXPECT_EQ(Say("restore", {"1"}).back(), "    There is a fish here.");
+    EXPECT_EQ(CurrentRoom, 12);
+    EXPECT_EQ(Score, -3);
+}
+
+TEST_F(SaveMenusTest, RestoringAFileThatHasGoneMissingKeepsTheGame) {
+    SaveCount = 2;
+    CopyText(SaveNames[1], SaveNameLength, "one");
+    CopyText(SaveNames[2], SaveNameLength, "two");
+    Lines output = Say("restore", {"2"});
+    const Lines tail(output.end() - 5, output.end());
+    EXPECT_EQ(tail, (Lines{"Restore from which position? 2", "File \"voidmoth.002\" is missing.", "",
+                           std::string(37, ' ') + "Room 12", "    There is a fish here."}));
+    EXPECT_EQ(CurrentRoom, 12);
+    EXPECT_EQ(Score, -3);
+}
+
+TEST_F(SaveMenusTest, ANewSaveTakesTheNextPositionAndRewritesTheTable) {
+    SaveAs(1, "one");
+    SaveAs(2, "two");
+    WriteTable("2\none\ntwo\n");
+    Score = -40;
+    EXPECT_EQ(Say("save", {"s", "by the airlock"}),
+              (Menu() + Lines{"Which would you like? s", "",
+                              "Enter a name for this game> by the airlock"}));
+    EXPECT_EQ(SaveCount, 3);
+    EXPECT_STREQ(SaveNames[3], "by the airlock");
+    EXPECT_EQ(directory.Read("voidmoth.003"), StateFileText());
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "3\r\none\r\ntwo\r\nby the airlock\r\n");
+    EXPECT_EQ(Score, -40);
+
+    // Names are cut to 30 characters; an empty name is a name.
+    Say("save", {"s", "abcdefghijklmnopqrstuvwxyz0123456789"});
+    EXPECT_STREQ(SaveNames[4], "abcdefghijklmnopqrstuvwxyz0123");
+    Say("save", {"s", ""});
+    EXPECT_EQ(directory.Read("voidmoth.tbl"),
+              "5\r\none\r\ntwo\r\nby the airlock\r\nabcdefghijklmnopqrstuvwxyz0123\r\n\r\n");
+    EXPECT_TRUE(directory.Exists("voidmoth.005"));
+    EXPECT_EQ(Say("restore", {"c"})[5], "5) ");
+}
+
+TEST_F(SaveMenusTest, TheFirstSaveCreatesTheTable) {
+    Say("save", {"s", "start"});
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nstart\r\n");
+    EXPECT_EQ(directory.Read("voidmoth.001"), StateFileText());
+    EXPECT_FALSE(directory.Exists("voidmoth.000"));
+}
+
+TEST_F(SaveMenusTest, ReplacingWithoutRenamingRewritesOnlyTheFile) {
+    SaveAs(1, "one");
+    SaveAs(2, "two");
+    const std::string oldFirst = directory.Read("voidmoth.001");
+    WriteTable("2\none\ntwo\n");
+    ObjectLocation[21] = Carried;
+    Score = -212;
+    EXPECT_EQ(Say("save", {"r", "2", "no"}),
+              (Menu() + Lines{"Which would you like? r", "", "1) one", "2) two", "", "c) cancel",
+                              "", "Save over which file? 2", "", "Change name of file? no"}));
+    EXPECT_EQ(directory.Read("voidmoth.002"), StateFileText());
+    EXPECT_EQ(directory.Read("voidmoth.001"), oldFirst);
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "2\none\ntwo\n");
+    EXPECT_STREQ(SaveNames[2], "two");
+    EXPECT_EQ(SaveCount, 2);
+}
+
+TEST_F(SaveMenusTest, ReplacingWithARenameRewritesTheTableAndTheFile) {
+    SaveAs(1, "one");
+    SaveAs(2, "two");
+    WriteTable("2\none\ntwo\n");
+    ObjectLocation[21] = Carried;
+    const Lines output = Say("save", {"r", "2", "yes", "renamed"});
+    const Lines tail(output.end() - 5, output.end());
+    EXPECT_EQ(tail, (Lines{"Save over which file? 2", "", "Change name of file? yes", "",
+                           "Enter a name for this game> renamed"}));
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "2\r\none\r\nrenamed\r\n");
+    EXPECT_EQ(directory.Read("voidmoth.002"), StateFileText());
+    EXPECT_EQ(SaveCount, 2);
+}
+
+TEST_F(SaveMenusTest, ReplaceRefusesPositionsNotInUse) {
+    SaveAs(1, "one");
+    SaveAs(2, "two");
+    WriteTable("2\none\ntwo\n");
+    for (const char* key : {"3", "0", "C", ""}) {
+        SCOPED_TRACE(key);
+        Lines output = Say("save", {"r", key});
+        EXPECT_EQ(output.back(), "Illegal save value.");
+        EXPECT_EQ(console.NextInput, console.Input.size());
+    }
+    EXPECT_EQ(Say("save", {"r", "c"}).back(), "Save over which file? c");
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "2\none\ntwo\n");
+    EXPECT_FALSE(directory.Exists("voidmoth.003"));
+}
+
+// Index of the first line that mentions text, or the number of lines.
+size_t LineMentioning(const Lines& lines, const std::string& text) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return i;
+    return lines.size();
+}
+
+TEST_F(SaveMenusTest, ANewSaveWritesTheFileFirstAndARenameTheTableFirst) {
+    // Directories standing where the files belong make both writes fail, so that the
+    // two failure reports tell the order of the writes.
+    SaveAs(1, "one");
+    std::filesystem::create_directory(directory.File("voidmoth.002"));
+    std::filesystem::create_directory(directory.File("voidmoth.tbl"));
+    Lines output = Say("save", {"s", "two"});
+    size_t file = LineMentioning(output, "voidmoth.002");
+    size_t table = LineMentioning(output, "voidmoth.tbl");
+    ASSERT_LT(table, output.size());
+    EXPECT_LT(file, table);
+
+    std::filesystem::remove(directory.File("voidmoth.001"));
+    std::filesystem::create_directory(directory.File("voidmoth.001"));
+    output = Say("save", {"r", "1", "y", "first"});
+    file = LineMentioning(output, "voidmoth.001");
+    table = LineMentioning(output, "voidmoth.tbl");
+    ASSERT_LT(file, output.size());
+    EXPECT_LT(table, file);
+}
+
+}  // namespace
