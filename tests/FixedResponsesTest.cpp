@@ -3,6 +3,7 @@
 #include "tests/Harness.h"
 
 #include "parser/ParseCommand.h"
+#include "actions/Verbs.h"
 #include "places/Movement.h"
 
 #include <cstring>
@@ -353,6 +354,31 @@ TEST_F(FixedResponsesTest, UseAnswers) {
         {"use", {165}, {"Knock knock!  (Everyone's dead, remember?)"}},
         {"use", {Other, 82, 142}, {"How do you want to use it?"}},
     });
+}
+
+TEST_F(FixedResponsesTest, ReadingTheReportPrintsItsPassageAndNothingElse) {
+    SetBlock(24, {"    CONFIDENTIAL: crewman assessment.", ".", "Shows no aptitude for anything."});
+    EXPECT_EQ(Dispatch("read", 99),
+              (Lines{"    CONFIDENTIAL: crewman assessment.", "Shows no aptitude for anything."}));
+    EXPECT_EQ(Score, 99);
+}
+
+TEST_F(FixedResponsesTest, UsingTheInstrumentPanelFliesTheShuttle) {
+    for (const char* verb : {"use", "operate"}) {
+        SCOPED_TRACE(verb);
+        RoomExits[28][South] = 0;   // drifting in space: the panel turns back to the ship
+        console.ForgetOutput();
+        UseInstrumentPanel();
+        const Lines flight = console.OutputLines();
+        ASSERT_FALSE(flight.empty());
+        EXPECT_EQ(flight[0], "    You operate the controls, and clumsily Nightjar responds...");
+
+        RoomExits[28][South] = 0;
+        Score = 100;
+        EXPECT_EQ(Dispatch(verb, 141), flight);
+        EXPECT_EQ(RoomExits[28][South], 27);
+        EXPECT_EQ(Score, 99);
+    }
 }
 
 }  // namespace
