@@ -70,6 +70,8 @@ inline void ExpectPassage(const std::vector<std::string>& lines, size_t first, s
     for (size_t i = first; i < first + count; ++i) {
         EXPECT_LT(lines[i].size(), 80u) << lines[i];
         EXPECT_FALSE(lines[i].empty());
-        if (i > first) EXPECT_NE(lines[i][0], ' ') << lines[i];
+        if (i > first && !lines[i].empty()) {
+            EXPECT_NE(lines[i][0], ' ') << lines[i];
+        }
     }
 }

@@ -1,0 +1,381 @@
+#include "tests/Harness.h"
+#include "tests/TableSnapshot.h"
+
+#include "parser/ParseCommand.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Changes = std::vector<std::string>;
+
+class PlacingTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Place(9, "toaster", Carried, TypeThing);
+        Place(27, "cat", Carried, TypeThing);
+        Place(35, "jacket", Carried, TypeThing);
+        Place(42, "table", 1, TypeSeat);
+        Place(45, "tank", 1, TypeOpenContainer);
+        Place(49, "bunk", 1, TypeOpenContainer);
+        Place(50, "vent", 1, TypeOpenContainer);
+        Place(53, "uniform", 1, TypeThing);
+        Place(55, "locker", 1, TypeOpenContainer);
+        Place(57, "spacesuit", Carried, TypeThing);
+        Place(61, "roller", OutOfPlay, TypeThing);
+        Place(63, "Quell", OutOfPlay, TypePerson);
+        Place(64, "sock", Carried, TypeThing);
+        Place(83, "ashes", 1, TypeThing);
+        Place(84, "slide", OutOfPlay, TypeThing);
+        Place(91, "desk", 1, TypeSeat);
+        Place(98, "key", Carried, TypeThing);
+        Place(109, "overalls", 1, TypeThing);
+        Place(113, "lager", Carried, TypeThing);
+        Place(121, "cabinet", 1, TypeOpenContainer);
+        Place(126, "tray", -91, TypeThing);
+        Place(139, "door", 31, TypeClosedDoor);
+        Place(146, "helmet", 1, TypeThing);
+        Place(150, "heart", Carried, TypeThing);
+        Place(156, "necklace", -121, TypeThing);
+        Place(159, "gown", 1, TypeThing);
+        Place(161, "tunic", 1, TypeThing);
+        Place(167, "bucket", 1, TypeThing);
+        Place(180, "robes", 1, TypeThing);
+        Place(183, "film", Carried, TypeThing);
+        Place(184, "chemical", Carried, TypeThing);
+        Place(198, "pit", 1, TypeHidden);
+        Place(199, "hole", 1, TypeOpenContainer);
+        Place(211, "mug", 1, TypeOpenContainer);
+    }
+};
+
+// One command given straight to the dispatcher, what it writes and every table entry it
+// changes (the command's point included).
+struct PlacingCase {
+    const char* what;
+    const char* verb;
+    int direct, indirect, preposition;
+    Lines output;
+    Changes changes;
+    void (*prepare)() = nullptr;
+};
+
+void RunCases(GameTest& test, const std::vector<PlacingCase>& cases,
+              Lines (GameTest::*dispatch)(const char*, int, int, int, std::vector<std::string>)) {
+    TableSnapshot start = TableSnapshot::Take();
+    for (const PlacingCase& c : cases) {
+        start.Restore();
+        if (c.prepare != nullptr) c.prepare();
+        TableSnapshot before = TableSnapshot::Take();
+        Lines output = (test.*dispatch)(c.verb, c.direct, c.indirect, c.preposition, {});
+        EXPECT_EQ(output, c.output) << c.what;
+        EXPECT_EQ(before.ChangesSince(), c.changes) << c.what;
+    }
+}
+
+class PutTest : public PlacingTest {
+protected:
+    void Run(const std::vector<PlacingCase>& cases) { RunCases(*this, cases, &PutTest::Dispatch); }
+};
+
+TEST_F(PutTest, RedirectsToWearingAndPouring) {
+    Run({
+        {"put on jacket", "put", 35, 0, PrepOn, {"You are now wearing the jacket."},
+         {"location 35: 0 -> -8", "score: 0 -> -1"}},
+        {"set on jacket", "set", 35, 0, PrepOn, {"You are now wearing the jacket."},
+         {"location 35: 0 -> -8", "score: 0 -> -1"}},
+        {"place on a worn sock", "place", 64, 0, PrepOn, {"You are already wearing it."},
+         {"score: 0 -> -1"}, [] { ObjectLocation[64] = Worn; }},
+        {"put necklace on body", "put", 221, 156, PrepOn, {"You are now wearing the necklace."},
+         {"location 156: -121 -> -8", "score: 0 -> -1"}},
+        {"put necklace on self", "put", 222, 156, PrepOn, {"You are now wearing the necklace."},
+         {"location 156: -121 -> -8", "score: 0 -> -1"}},
+        {"put heart on myself", "put", 223, 150, PrepOn, {"You are now wearing the heart."},
+         {"location 150: 0 -> -8", "score: 0 -> -1"}},
+        {"put key on myself", "put", 223, 98, PrepOn,
+         {"Trying to make some sort of fashion statement?"}, {"score: 0 -> -1"}},
+        {"put jacket on self", "put", 222, 35, PrepOn, {"You are never without your jacket!"},
+         {"score: 0 -> -1"}},
+        {"put lager in mug", "put", 211, 113, PrepIn,
+         {"You carefully pour the lager into the mug."},
+         {"location 113: 0 -> -211", "score: 0 -> 14"}},
+        {"put lager on mug", "put", 211, 113, PrepOn, {"I am afraid that doesn't make sense."},
+         {"score: 0 -> -1"}},
+        {"put chemical into tray", "put", 126, 184, PrepInto,
+         {"You pour the chemical into the tray."},
+         {"type 126: 0 -> 2", "location 184: 0 -> -126", "score: 0 -> 14"}},
+    });
+}
+
+TEST_F(PutTest, RefusalsChangeNothing) {
+    Run({
+        {"put key", "put", 98, 0, 0, {"Where do you want to put the key?"}, {"score: 0 -> -1"}},
+        {"put pit", "put", 198, 0, 0, {"Where do you want to put the hole?"}, {"score: 0 -> -1"}},
+        {"put table in cabinet", "put", 121, 42, PrepIn, {"You can't move the table."},
+         {"score: 0 -> -1"}},
+        {"put table on desk", "put", 91, 42, PrepOn, {"You can't move the table."},
+         {"score: 0 -> -1"}},
+        {"put table under desk", "put", 91, 42, PrepUnder, {"You can't move the table."},
+         {"score: 0 -> -1"}},
+        {"put key under desk", "put", 91, 98, PrepUnder, {"That won't help you."},
+         {"score: 0 -> -1"}},
+        {"put key behind desk", "put", 91, 98, PrepBehind, {"That won't help you."},
+         {"score: 0 -> -1"}},
+        {"put key behind jacket", "put", 35, 98, PrepBehind, {"That won't help you."},
+         {"score: 0 -> -1"}},
+        {"put key under jacket", "put", 35, 98, PrepUnder, {"That cannot be done."},
+         {"score: 0 -> -1"}},
+        {"put jacket in cabinet", "put", 121, 35, PrepIn, {"You are never without your jacket!"},
+         {"score: 0 -> -1"}},
+        {"put jacket under desk", "put", 91, 35, PrepUnder, {"That won't help you."},
+         {"score: 0 -> -1"}},
+        {"put key with cabinet", "put", 121, 98, PrepWith,
+         {"I'm afraid I don't understand what you mean."}, {"score: 0 -> -1"}},
+        {"put key to cabinet", "put", 121, 98, PrepTo,
+         {"I'm afraid I don't understand what you mean."}, {"score: 0 -> -1"}},
+        {"put key about cabinet", "put", 121, 98, PrepAbout,
+         {"I'm afraid I don't understand what you mean."}, {"score: 0 -> -1"}},
+        {"put key in bucket", "put", 167, 98, PrepIn, {"There's no reason to."},
+         {"score: 0 -> -1"}},
+        {"put key in toaster", "put", 9, 98, PrepIn, {"That would not make good toast."},
+         {"score: 0 -> -1"}},
+        {"put key in desk", "put", 91, 98, PrepIn, {"That cannot be done."}, {"score: 0 -> -1"}},
+        {"put key in a closed cabinet", "put", 121, 98, PrepInto, {"That cannot be done."},
+         {"score: 0 -> -1"}, [] { ObjectType[121] = TypeClosedContainer; }},
+        {"put cat in a closed vent", "put", 50, 27, PrepIn, {"That cannot be done."},
+         {"score: 0 -> -1"}, [] { ObjectType[50] = TypeClosedContainer; }},
+        {"put cat in bunk", "put", 49, 27, PrepIn, {"Your roommate would surely find it there!"},
+         {"score: 0 -> -1"}},
+        {"put cat into locker", "put", 55, 27, PrepInto,
+         {"Your roommate would surely find it there!"}, {"score: 0 -> -1"}},
+        {"put cat in tank", "put", 45, 27, PrepIn,
+         {"Assuming the cat can swim, she's too big to be mistaken for a catfish."},
+         {"score: 0 -> -1"}},
+        {"put film in tray before the chemical", "put", 126, 183, PrepIn,
+         {"There is no reason to."}, {"score: 0 -> -1"}},
+    });
+}
+
+TEST_F(PutTest, LaysThingsOnSurfacesAndInContainers) {
+    Run({
+        {"put key on desk", "put", 91, 98, PrepOn, {"Done."},
+         {"location 98: 0 -> -91", "score: 0 -> -1"}},
+        {"put key on floor", "put", 220, 98, PrepOn, {"Done."},
+         {"location 98: 0 -> 7", "score: 0 -> -1"}, [] { CurrentRoom = 7; }},
+        {"put key on tank", "put", 45, 98, PrepOn, {"It falls off."},
+         {"location 98: 0 -> 1", "score: 0 -> -1"}},
+        {"put key on me", "put", 8, 98, PrepOn, {"It falls off."},
+         {"location 98: 0 -> 1", "score: 0 -> -1"}, [] { ObjectType[8] = TypeSeat; }},
+        {"put key in cabinet", "put", 121, 98, PrepIn, {"Done."},
+         {"location 98: 0 -> -121", "score: 0 -> -1"}},
+        {"put key into cabinet", "put", 121, 98, PrepInto, {"Done."},
+         {"location 98: 0 -> -121", "score: 0 -> -1"}},
+        {"put ashes lying in the room into cabinet", "put", 121, 83, PrepInto, {"Done."},
+         {"location 83: 1 -> -121", "score: 0 -> -1"}},
+        {"put ashes in bucket that is no container", "put", 167, 83, PrepIn, {"Done."},
+         {"location 83: 1 -> -167", "score: 0 -> -1"}},
+        {"put key in pit", "put", 198, 98, PrepIn, {"Done."},
+         {"location 98: 0 -> -199", "score: 0 -> -1"}},
+        {"put necklace from the cabinet on desk", "put", 91, 156, PrepOn, {"Done."},
+         {"location 156: -121 -> -91", "score: 0 -> -1"}},
+    });
+}
+
+TEST_F(PutTest, ThroughTheCommandLine) {
+    EXPECT_EQ(Say("put key in cabinet"), (Lines{"", "Done."}));
+    EXPECT_EQ(ObjectLocation[98], -121);
+    EXPECT_EQ(Say("put on jacket"), (Lines{"", "You are now wearing the jacket."}));
+    EXPECT_EQ(ObjectLocation[35], Worn);
+    EXPECT_EQ(Say("put lager in mug"), (Lines{"", "You carefully pour the lager into the mug."}));
+    EXPECT_EQ(Score, -3 + 15);
+}
+
+TEST_F(PutTest, TheCatGoesUnderTheJacketOnlyInTheStreet) {
+    struct RoomCase {
+        int room;
+        int preposition;
+        const char* answer;
+        Changes changes;
+    };
+    const RoomCase cases[] = {
+        {1, PrepIn, "You shove the cat under your jacket and hope it doesn't scratch you.",
+         {"type 27: 0 -> 10", "score: 0 -> 39"}},
+        {3, PrepUnder, "You shove the cat under your jacket and hope it doesn't scratch you.",
+         {"type 27: 0 -> 10", "score: 0 -> 39"}},
+        {2, PrepInto, "You shove the cat under your jacket and hope it doesn't scratch you.",
+         {"type 27: 0 -> 10", "score: 0 -> 39"}},
+        {4, PrepIn, "I think the recruiter might notice...", {"score: 0 -> -1"}},
+        {4, PrepUnder, "I think the recruiter might notice...", {"score: 0 -> -1"}},
+        {7, PrepIn, "The cat refuses.", {"score: 0 -> -1"}},
+    };
+    TableSnapshot start = TableSnapshot::Take();
+    for (const RoomCase& c : cases) {
+        start.Restore();
+        CurrentRoom = static_cast<int16_t>(c.room);
+        TableSnapshot before = TableSnapshot::Take();
+        EXPECT_EQ(Dispatch("put", 35, 27, c.preposition), (Lines{c.answer})) << c.room;
+        EXPECT_EQ(before.ChangesSince(), c.changes) << c.room;
+    }
+
+    // Once hidden, the cat is no longer a thing that can be moved: no second award.
+    start.Restore();
+    Dispatch("put", 35, 27, PrepIn);
+    EXPECT_EQ(Dispatch("put", 35, 27, PrepIn), (Lines{"You can't move the cat."}));
+    EXPECT_EQ(Score, 38);
+    EXPECT_EQ(ObjectLocation[27], Carried);
+}
+
+TEST_F(PutTest, TheCatInTheVentBringsQuellAndTheRoller) {
+    SetBlock(6, {"    The cat sniffs the vent and slips inside.", "The grille clicks shut."});
+    CurrentRoom = 7;
+    ObjectLocation[50] = 7;
+    TableSnapshot before = TableSnapshot::Take();
+    EXPECT_EQ(Dispatch("put", 50, 27, PrepInto),
+              (Lines{"    The cat sniffs the vent and slips inside.", "The grille clicks shut."}));
+    EXPECT_EQ(before.ChangesSince(),
+              (Changes{"location 27: 0 -> 3", "type 50: 2 -> 1", "location 61: 99 -> 0",
+                       "location 63: 99 -> 7", "score: 0 -> 39"}));
+    // The cat is gone to the street: there is no cat left to hide.
+    EXPECT_EQ(Say("put cat in vent"), (Lines{"", "There is no \"cat\" here at the moment."}));
+}
+
+TEST_F(PutTest, DevelopingTheFilmNeedsTheShutDarkroom) {
+    struct FilmCase {
+        const char* what;
+        int room;
+        uint8_t doorType;
+        int receiver;
+        bool developed;
+    };
+    const FilmCase cases[] = {
+        {"in the tray in the shut darkroom", 31, TypeClosedDoor, 126, true},
+        {"in the chemical in the shut darkroom", 31, TypeClosedDoor, 184, true},
+        {"with the darkroom door open", 31, TypeOpenDoor, 126, false},
+        {"outside the darkroom", 24, TypeClosedDoor, 184, false},
+    };
+    TableSnapshot start = TableSnapshot::Take();
+    for (const FilmCase& c : cases) {
+        start.Restore();
+        ObjectType[126] = TypeOpenContainer;
+        ObjectLocation[184] = -126;
+        CurrentRoom = static_cast<int16_t>(c.room);
+        ObjectType[139] = c.doorType;
+        TableSnapshot before = TableSnapshot::Take();
+        Lines output = Dispatch("put", c.receiver, 183, PrepIn);
+        ExpectPassage(output, 0, 2);
+        if (c.developed) {
+            ASSERT_EQ(output.size(), 5u) << c.what;
+            ExpectPassage(output, 2, 3);
+            EXPECT_EQ(before.ChangesSince(),
+                      (Changes{"location 84: 99 -> -126", "location 183: 0 -> 99",
+                               "score: 0 -> 49"}))
+                << c.what;
+        } else {
+            ASSERT_EQ(output.size(), 3u) << c.what;
+            EXPECT_EQ(output[2], "    As there is light in the room, all the film is ruined.");
+            EXPECT_EQ(before.ChangesSince(), (Changes{"location 183: 0 -> 99", "score: 0 -> -26"}))
+                << c.what;
+        }
+    }
+
+    // The film is gone either way: the parser no longer finds it.
+    CurrentRoom = 1;
+    EXPECT_EQ(Say("put film in tray"), (Lines{"", "There is no \"film\" here at the moment."}));
+}
+
+class WearTest : public PlacingTest {
+protected:
+    void Run(const std::vector<PlacingCase>& cases) { RunCases(*this, cases, &WearTest::Dispatch); }
+};
+
+TEST_F(WearTest, GarmentsAndEverythingElse) {
+    Run({
+        {"wear jacket", "wear", 35, 0, 0, {"You are now wearing the jacket."},
+         {"location 35: 0 -> -8", "score: 0 -> -1"}},
+        {"don spacesuit", "don", 57, 0, 0, {"You are now wearing the spacesuit."},
+         {"location 57: 0 -> -8", "score: 0 -> -1"}},
+        {"wear sock", "wear", 64, 0, 0, {"You are now wearing the sock."},
+         {"location 64: 0 -> -8", "score: 0 -> -1"}},
+        {"wear heart", "wear", 150, 0, 0, {"You are now wearing the heart."},
+         {"location 150: 0 -> -8", "score: 0 -> -1"}},
+        {"wear necklace lying in the cabinet", "wear", 156, 0, 0,
+         {"You are now wearing the necklace."}, {"location 156: -121 -> -8", "score: 0 -> -1"}},
+        {"wear a worn sock", "wear", 64, 0, 0, {"You are already wearing it."},
+         {"score: 0 -> -1"}, [] { ObjectLocation[64] = Worn; }},
+        {"wear a worn helmet", "wear", 146, 0, 0, {"You are already wearing it."},
+         {"score: 0 -> -1"}, [] { ObjectLocation[146] = Worn; }},
+        {"wear uniform", "wear", 53, 0, 0,
+         {"You are either color blind or have no fashion sense whatsoever."}, {"score: 0 -> -1"}},
+        {"wear overalls", "wear", 109, 0, 0,
+         {"Wearing someone else's clothing would detract from your staunch individualism."},
+         {"score: 0 -> -1"}},
+        {"wear gown", "wear", 159, 0, 0,
+         {"Wearing someone else's clothing would detract from your staunch individualism."},
+         {"score: 0 -> -1"}},
+        {"wear tunic", "wear", 161, 0, 0,
+         {"Wearing someone else's clothing would detract from your staunch individualism."},
+         {"score: 0 -> -1"}},
+        {"wear the captain's robes", "wear", 180, 0, 0,
+         {"Wearing someone else's clothing would detract from your staunch individualism."},
+         {"score: 0 -> -1"}},
+        {"wear key", "wear", 98, 0, 0, {"Trying to make some sort of fashion statement?"},
+         {"score: 0 -> -1"}},
+    });
+}
+
+TEST_F(WearTest, TheDreamHelmetEndsTheGame) {
+    TableSnapshot before = TableSnapshot::Take();
+    Lines output = Dispatch("wear", 146);
+    ASSERT_EQ(output.size(), 4u);
+    ExpectPassage(output, 0, 4);
+    EXPECT_EQ(before.ChangesSince(), (Changes{"score: 0 -> -26", "playing: 1 -> 0"}));
+}
+
+TEST_F(WearTest, RemovingTakesOffWornThingsOnly) {
+    Run({
+        {"remove sock", "remove", 64, 0, 0, {"You are no longer wearing the sock."},
+         {"location 64: -8 -> 0", "score: 0 -> -1"}, [] { ObjectLocation[64] = Worn; }},
+        {"remove a carried sock", "remove", 64, 0, 0, {"Please say that some other way."},
+         {"score: 0 -> -1"}},
+        {"remove key from cabinet", "remove", 98, 0, 0, {"Please say that some other way."},
+         {"score: 0 -> -1"}, [] { ObjectLocation[98] = -121; }},
+    });
+}
+
+TEST_F(WearTest, TheSpacesuitComesOffSafelyOnlyIndoors) {
+    const Lines off = {"You are no longer wearing the spacesuit."};
+    const Lines dead = {"You are no longer wearing the spacesuit.",
+                        "Since you insist, you are now dead.",
+                        "(Why on Earth, or even off it, would you do something so idiotic?)"};
+    struct SuitCase {
+        const char* what;
+        int room;
+        int outerDoors;
+        const Lines& output;
+        Changes changes;
+    };
+    const SuitCase cases[] = {
+        {"in the airlock, outer doors shut", 10, 0, off,
+         {"location 57: -8 -> 0", "score: 0 -> -1"}},
+        {"in the airlock, outer doors open", 10, 11, dead,
+         {"location 57: -8 -> 0", "score: 0 -> -151", "playing: 1 -> 0"}},
+        {"in open space", 11, 0, dead,
+         {"location 57: -8 -> 0", "score: 0 -> -151", "playing: 1 -> 0"}},
+        {"beside the airlock, its outer doors open", 12, 11, off,
+         {"location 57: -8 -> 0", "score: 0 -> -1"}},
+    };
+    TableSnapshot start = TableSnapshot::Take();
+    for (const SuitCase& c : cases) {
+        start.Restore();
+        ObjectLocation[57] = Worn;
+        CurrentRoom = static_cast<int16_t>(c.room);
+        RoomExits[10][South] = static_cast<int16_t>(c.outerDoors);
+        TableSnapshot before = TableSnapshot::Take();
+        EXPECT_EQ(Dispatch("remove", 57), c.output) << c.what;
+        EXPECT_EQ(before.ChangesSince(), c.changes) << c.what;
+    }
+}
+
+}  // namespace
