@@ -180,6 +180,15 @@ TEST_F(ShellTest, AllActsOnWhatLiesInTheRoomInAscendingOrder) {
     EXPECT_EQ(Preposition, PrepBut);
 }
 
+TEST_F(ShellTest, AllTestsEachObjectWhenItsTurnComes) {
+    // The rope falls into the room on the first put, so the loop meets it there later.
+    EXPECT_EQ(Say("put rope on all"),
+              (Lines{"", "(fish)", "It falls off.", "(key)", "It falls off.", "(box)",
+                     "It falls off.", "(rope)", "It falls off."}));
+    EXPECT_EQ(ObjectLocation[41], 1);
+    EXPECT_EQ(Score, 6);
+}
+
 TEST_F(ShellTest, AllRefusesWhatItCannotExpand) {
     EXPECT_EQ(Say("take all but all"), (Lines{"", "You must be more specific."}));
     EXPECT_EQ(Say("put all in box"), (Lines{"", "You can't use \"all\" in that sentence."}));
