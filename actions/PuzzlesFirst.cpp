@@ -1,13 +1,467 @@
-// Placeholder: the handlers of this group are not written yet.
+// Puzzle verbs: digging and filling the grave, the slide projector, eating and drinking,
+// feeding the cat, following Cat, giving and showing things to people, and searching.
 #include "actions/Verbs.h"
 
-void VerbDig() {}
-void VerbFill() {}
-void VerbActivate() {}
-void VerbDeactivate() {}
-void VerbDrink() {}
-void VerbEat() {}
-void VerbFeed() {}
-void VerbFollow() {}
-void VerbGive() {}
-void VerbMove() {}
+#include "actions/DispatchVerb.h"
+#include "console/Console.h"
+#include "parser/ParseCommand.h"
+#include "places/Movement.h"
+#include "places/ShowRoom.h"
+#include "world/WorldFile.h"
+#include "world/WorldTables.h"
+
+#include <initializer_list>
+
+namespace {
+
+// People and creatures.
+constexpr int Rat = 10;
+constexpr int Salesman = 11;
+constexpr int HelmetAddict = 17;
+constexpr int BlissFreak = 20;
+constexpr int PetCat = 27;
+constexpr int Recruiter = 30;
+constexpr int MabelOnViewscreen = 39;
+constexpr int MechanicalFish = 46;
+constexpr int Quell = 63;
+constexpr int MabelElsewhere = 65;
+constexpr int Odile = 71;
+constexpr int DriveRoomMabel = 87;
+constexpr int MabelAsking = 107;
+constexpr int Cat = 153;
+constexpr int Shopkeeper = 201;
+constexpr int Barmaid = 207;
+constexpr int PastMabel = 213;
+
+// Things.
+constexpr int Toaster = 9;
+constexpr int CreditCard = 28;
+constexpr int Jacket = 35;
+constexpr int Table = 42;
+constexpr int Uniform = 53;
+constexpr int Cereal = 56;
+constexpr int DriveConsole = 82;
+constexpr int Ashes = 83;
+constexpr int Slide = 84;
+constexpr int CaptainsDesk = 91;
+constexpr int CaptainsPhotograph = 93;
+constexpr int DwarfStatue = 97;
+constexpr int Key = 98;
+constexpr int Report = 99;
+constexpr int Clutter = 103;
+constexpr int FinishedDrive = 111;
+constexpr int Sandwich = 112;
+constexpr int Lager = 113;
+constexpr int Projector = 116;
+constexpr int Carousel = 117;
+constexpr int Magazine = 122;
+constexpr int HalvardsBed = 123;
+constexpr int HolyBook = 149;
+constexpr int UnfinishedDrive = 154;
+constexpr int Mirror = 155;
+constexpr int Necklace = 156;
+constexpr int Coin = 157;
+constexpr int YoYo = 158;
+constexpr int Doormat = 166;
+constexpr int Bucket = 167;
+constexpr int Chemical = 184;
+constexpr int Dirt = 186;
+constexpr int FishermansFish = 194;
+constexpr int Hole = 199;
+constexpr int Shovel = 203;
+constexpr int Bar = 208;
+constexpr int Mug = 211;
+constexpr int ShopCounter = 214;
+constexpr int Bottle = 218;
+
+// Rooms.
+constexpr int Dream = 5;
+constexpr int ProjectionRoom = 29;
+constexpr int CatNappingPlace = 32;
+constexpr int CatsQuarters = 36;
+constexpr int CatsWardrobe = 37;
+constexpr int OdilesReturn = 42;
+constexpr int BurialGround = 44;
+constexpr int Photograph = 48;
+
+bool NamedIsOneOf(int id, std::initializer_list<int> ids) {
+    for (int each : ids)
+        if (id == each) return true;
+    return false;
+}
+
+void WriteLines(std::initializer_list<const char*> lines) {
+    for (const char* line : lines) WriteLine(line);
+}
+
+// The ashes lie in the hole, or in the bucket that lies in the hole.
+bool AshesInTheHole() {
+    return ObjectLocation[Ashes] == -Hole ||
+           (ObjectLocation[Ashes] == -Bucket && ObjectLocation[Bucket] == -Hole);
+}
+
+// Burying the ashes: a sleep, a dream, and a funeral run backwards that brings Odile back.
+void BurialEnding() {
+    WriteLines({
+        "    You shovel the soil back into the hole and pat it down.  Worn out, you lie",
+        "down in the warm sunshine for a moment's rest, and before long you are fast",
+        "asleep.",
+    });
+    WriteLine();
+    CurrentRoom = Dream;
+    ShowRoom();
+    WriteLine();
+    Write(">");
+    ReadLine(InputLine, InputLength);   // whatever the sleeper says, he sleeps on
+    WriteLine();
+    WriteLines({
+        "    You are woken by the sound of sobbing.  A funeral procession has gathered",
+        "around the very spot where you buried the ashes.  Solemnly, the mourners dig",
+        "up a casket and lift it out of the ground.",
+        "    The casket is slid into a long black hearse, which drives off in reverse",
+        "to the north.",
+    });
+    ObjectLocation[Odile] = OdilesReturn;
+    AddScore(45);
+    ObjectType[Hole] = TypeHidden;
+    ObjectLocation[Ashes] = OutOfPlay;
+    CurrentRoom = BurialGround;
+}
+
+// --- Giving, by receiver -----------------------------------------------------------------
+
+void GiveToSalesman(int thing) {
+    if (thing == CreditCard) WriteLine("\"You already payed.\"");
+    else if (thing == Toaster) WriteLine("\"Sorry, no refunds.\"");
+    else WriteLine("The salesman grunts.");
+}
+
+void GiveToMabel(int thing) {
+    if (thing == UnfinishedDrive) {
+        WriteLines({
+            "    \"What is this thing, Mabel?\" you ask.",
+            "    \"Why, that's a drive,\" Mabel explains.  \"It can take a ship anywhere in",
+            "space or time.  I worked on it for three million years, until it went",
+            "missing.  It needs another three million years' work to finish, so if you",
+            "were hoping for a quick trip home, I'm afraid you'll have to be rather",
+            "patient.\"",
+        });
+    } else {
+        WriteLine("\"Yes, Toby, so?\"");
+    }
+}
+
+void GiveToQuell(int thing) {
+    if (thing == Cat) {
+        Redirect("talk");
+    } else if (thing == Magazine) {
+        WriteLine("\"Right, I'll have to confiscate that.\"");
+    } else if (thing == Report) {
+        WriteLines({
+            "    Quell reads the report and hands it back with a sniff.",
+            "    \"That's some other Fenwick,\" he says.  \"A crewman who worked down on",
+            "Deck 18.  Nothing to do with you, more's the pity.\"",
+        });
+    } else {
+        WriteLine("\"Why should I care about it?\"");
+    }
+}
+
+void GiveToOdile(int thing) {
+    if (thing == Magazine) WriteLine("\"Toby!  I'm surprised at you!\"");
+    else if (thing == Jacket || thing == Necklace) WriteLine("\"It's very nice, but not quite my style.\"");
+    else WriteLine("\"That's very nice, Toby.\"");
+}
+
+void GiveToCat(int thing) {
+    if (ObjectLocation[Cat] == CatNappingPlace) {
+        WriteLine("Cat is fast asleep.");
+    } else if (thing == Mirror) {
+        WriteLine("Cat takes it, stares intently at himself for a time, then hands it back.");
+    } else if (thing == MechanicalFish) {
+        WriteLines({
+            "    Cat bites eagerly into one of the fish, yelps as it hurts his mouth and",
+            "drops it on the floor.  You pick it up again.",
+        });
+    } else if (thing == Cereal) {
+        ObjectLocation[Cereal] = OutOfPlay;
+        WriteLine("Cat snatches the cereal and devours it noisily, box and all.");
+    } else if (thing == HolyBook) {
+        WriteLine("\"What, the Cat Bible?  No one believes that stuff!\"");
+    } else if (thing == Uniform) {
+        WriteLine("\"Ha!  I wouldn't use that to buff my shoes!\"");
+    } else if (thing == FishermansFish) {
+        WriteLine("Leave the poor man's fish alone!");
+    } else if (thing == YoYo) {
+        WriteLines({
+            "    \"Oooh, shiny!\"  Cat snatches the yo-yo from your hand and bats at its",
+            "string, purring with delight.  Up, down, up, down...  After a few minutes",
+            "he yawns and stuffs it into a pocket.",
+            "    \"Bored now,\" he announces.  \"You're not so bad for a monkey.  I think",
+            "I'll hang out with you for a while.\"",
+        });
+        ObjectLocation[YoYo] = OutOfPlay;
+        ObjectLocation[Cat] = Carried;
+        AddScore(50);
+    } else {
+        WriteLine("Cat doesn't seem the least bit interested.");
+    }
+}
+
+void GiveToShopkeeper(int thing) {
+    if (thing == Coin) {
+        WriteLines({
+            "    The man bites the coin, pockets it and grumbles something that sounds",
+            "like \"Ssenisub ruoy rof sknaht.\"",
+            "    He reaches under the counter and puts a shovel and a small bottle down",
+            "in front of you.",
+        });
+        ObjectLocation[Coin] = UsedUp;
+        AddScore(40);
+        ObjectLocation[Bottle] = -ShopCounter;
+        ObjectLocation[Shovel] = -ShopCounter;
+    } else {
+        WriteLine("The man frowns and grunts, \"Hsac yap ylno ew.\"");
+    }
+}
+
+void GiveToBarmaid(int thing) {
+    if (thing == Mug && ObjectLocation[Lager] == -Mug) {
+        PrintTextBlock(22);
+        ObjectLocation[Mug] = UsedUp;
+        ObjectLocation[Coin] = -Bar;
+        AddScore(30);
+        ObjectLocation[Lager] = UsedUp;
+    } else if (thing == Mug) {
+        WriteLine("The woman refuses the empty mug.");
+    } else {
+        WriteLine("The woman ignores you.");
+    }
+}
+
+void GiveToPastMabel(int thing) {
+    if (thing == UnfinishedDrive) {
+        WriteLines({
+            "    \"What a marvellous piece of work!\" exclaims Mabel.  \"Who made it?\"",
+            "    \"You did,\" you reply.  \"Or rather, you will.\"",
+            "    \"Did I?  Well, I always was rather clever.  Leave it with me, Toby, and",
+            "I'll have a good look at it.\"",
+            "    You leave the drive in Mabel's capable circuits.",
+        });
+        ObjectLocation[UnfinishedDrive] = OutOfPlay;
+        ObjectLocation[FinishedDrive] = -DriveConsole;
+        AddScore(75);
+    } else {
+        WriteLine("    \"I'm busy, Toby.\"");
+    }
+}
+
+}  // namespace
+
+void VerbDig() {
+    if (CurrentRoom != BurialGround) {
+        WriteLine("The ground is too hard here.");
+    } else if (ObjectLocation[Shovel] != Carried && ObjectLocation[Shovel] != BurialGround) {
+        WriteLine("You need a good tool to dig with.");
+    } else {
+        WriteLines({
+            "    You push the shovel into the loose earth and start to dig.  Twenty",
+            "minutes, two blisters and a great deal of puffing later, you have dug a",
+            "respectable hole.",
+        });
+        ObjectType[Hole] = TypeOpenContainer;
+        AddScore(10);
+    }
+}
+
+void VerbFill() {
+    if (DirectObject != Hole && ObjectLocation[DirectObject] != -Hole) {
+        WriteLine("There is no reason to do that.");
+    } else if (AshesInTheHole()) {
+        BurialEnding();
+    } else {
+        WriteLine("You fill in the hole you had dug.");
+        ObjectType[Hole] = TypeHidden;
+    }
+}
+
+void VerbActivate() {
+    if (NamedIsOneOf(DirectObject, {48, 105, 134})) {  // the washing facilities
+        WriteLine("You, Toby Fenwick, are not known for washing.");
+    } else if (DirectObject != Projector) {
+        WriteLine("Please say that some other way.");
+    } else if (ObjectLocation[Slide] != -Carousel) {
+        WriteLine("You must load some slides first.");
+    } else if (ObjectType[Carousel] == TypeOpenContainer) {
+        WriteLine("The carousel must be closed to function.");
+    } else if (ObjectType[Projector] == TypeDeviceOn) {
+        WriteLine("It is already on.");
+    } else {
+        WriteLines({
+            "    The projector hums into life and throws a picture onto the screen: the",
+            "bridge of Void Moth, so sharp and lifelike that you feel you could simply",
+            "walk into it.  Every dial glitters, every seat looks ready to be sat in,",
+            "and somewhere in the picture a cup of coffee is still steaming.",
+            "    Truly, this is a remarkable projector.",
+        });
+        RoomExits[ProjectionRoom][North] = Photograph;
+        AddScore(35);
+        ObjectType[Projector] = TypeDeviceOn;
+    }
+}
+
+void VerbDeactivate() {
+    if (DirectObject != Projector) {
+        WriteLine("You can't do that.");
+    } else if (ObjectType[Projector] == TypeDeviceOff) {
+        WriteLine("It is already off.");
+    } else {
+        WriteLine("You shut the projector off.");
+        ObjectType[Projector] = TypeDeviceOff;
+        RoomExits[ProjectionRoom][North] = 0;
+    }
+}
+
+void VerbDrink() {
+    if (DirectObject == Lager) {
+        WriteLine("There's nothing (hic) like a hearty (urp) English lager!");
+        ObjectLocation[Lager] = UsedUp;
+    } else if (DirectObject == Chemical) {
+        WriteLine("Unfortunately, the chemical is highly toxic.");
+        WriteLine("As such, it kills you.");
+        AddScore(-20);
+        Playing = false;
+    } else {
+        WriteLine("The word \"drink\" usually implies that a liquid is involved.");
+    }
+}
+
+void VerbEat() {
+    const int food = DirectObject;
+    if (food == Rat) {
+        WriteLine("What are you trying to prove?");
+    } else if (NamedIsOneOf(food, {Salesman, Recruiter, 66, 70, 88, 89, Cat, 192, Shopkeeper, 210})) {
+        WriteLine("I'm sorry, but cannibalism is not allowed in this game.");
+    } else if (food == PetCat) {
+        WriteLine("You would never fit in in ancient Egypt.");
+    } else if (food == MechanicalFish) {
+        WriteLine("Assuming they were real, would you want to eat a goldfish?");
+    } else if (food == Cereal || food == Sandwich) {
+        WriteLine("Delicious!  You lick your lips with satisfaction.");
+        ObjectLocation[food] = OutOfPlay;
+        AddScore(5);
+    } else if (food == Odile || food == Barmaid) {
+        WriteLine("You are very, very naughty.");
+    } else if (food == 151) {  // the giant hot dog
+        WriteLine("It only LOOKS real!");
+    } else if (food == FishermansFish) {
+        WriteLine("You never much cared for sushi.");
+    } else if (food == 196) {  // the worms
+        WriteLine("Why?");
+    } else if (food == 212) {  // the pop-top can
+        WriteLine("In this world, \"uneating\" is the rule.");
+    } else {
+        WriteLine("You're not THAT hungry!");
+    }
+}
+
+void VerbFeed() {
+    if (IndirectObject == 0) {
+        Write("What do you want to feed to the ");
+        Write(ObjectName[DirectObject]);
+        WriteLine("?");
+    } else if (Preposition != PrepTo) {
+        WriteLine("Could you phrase that another way?");
+    } else if (DirectObject == MechanicalFish) {
+        WriteLine("The fish, being mechanical, aren't interested.");
+    } else if (DirectObject != PetCat) {
+        WriteLine("It doesn't seem to be hungry.");
+    } else if (IndirectObject != Cereal) {
+        WriteLine("The cat does its best to look incredulous.");
+    } else {
+        PrintTextBlock(5);
+        ObjectLocation[Cereal] = OutOfPlay;
+        AddScore(25);
+    }
+}
+
+void VerbFollow() {
+    if (DirectObject == Dirt) {
+        MovePlayer(East);
+    } else if (DirectObject != Cat) {
+        WriteLine("That won't get you anywhere.");
+    } else if (CurrentRoom == CatsWardrobe) {
+        WriteLine("Cat leads you out of his wardrobe, a process which takes ten minutes.");
+        CurrentRoom = CatsQuarters;
+    } else {
+        WriteLine("Cat doesn't seem to be going anywhere at the moment.");
+    }
+}
+
+void VerbGive() {
+    if (IndirectObject == 0) {
+        Write("I don't quite follow.  You want to ");
+        Write(Verb);
+        WriteLine(" what to whom?");
+        return;
+    }
+    if (Preposition != PrepTo) {
+        Write("You used");
+        Write(Prepositions[Preposition]);
+        WriteLine("in a way I don't understand.");
+        return;
+    }
+    const int receiver = DirectObject;
+    const int thing = IndirectObject;
+    if (receiver == Salesman) {
+        GiveToSalesman(thing);
+    } else if (receiver == HelmetAddict) {
+        WriteLine("He can't see or hear you.");
+    } else if (receiver == BlissFreak) {
+        WriteLine("She is too stoned to care.");
+    } else if (receiver == PetCat || receiver == MechanicalFish) {
+        Redirect("feed");
+    } else if (receiver == Recruiter) {
+        WriteLine("    \"That's just what I wanted to talk to you about!\" says the recruiter.");
+        Redirect("talk");
+    } else if (NamedIsOneOf(receiver, {MabelOnViewscreen, MabelElsewhere, DriveRoomMabel, MabelAsking})) {
+        GiveToMabel(thing);
+    } else if (receiver == Quell) {
+        GiveToQuell(thing);
+    } else if (receiver == Odile) {
+        GiveToOdile(thing);
+    } else if (receiver == Cat) {
+        GiveToCat(thing);
+    } else if (receiver == Shopkeeper) {
+        GiveToShopkeeper(thing);
+    } else if (receiver == Barmaid) {
+        GiveToBarmaid(thing);
+    } else if (receiver == PastMabel) {
+        GiveToPastMabel(thing);
+    } else {
+        WriteLine("That won't get you anywhere.");
+    }
+}
+
+void VerbMove() {
+    const int target = DirectObject;
+    if (target == Table) {
+        WriteLine("There is a vent in the wall, concealed by the table.");
+    } else if (target == CaptainsPhotograph) {
+        WriteLine("You find nothing.  You were expecting a safe, perhaps?");
+    } else if (target == DwarfStatue && ObjectLocation[Key] == OutOfPlay) {
+        WriteLine("Hidden under the dwarf, you find a key.");
+        ObjectLocation[Key] = -CaptainsDesk;
+        AddScore(25);
+    } else if (target == Clutter) {
+        WriteLine("You rummage through the junk and are surprised to find: more junk.");
+    } else if (target == HalvardsBed && ObjectLocation[Magazine] == OutOfPlay) {
+        WriteLine("Not at all to your surprise, there is a men's magazine under Halvard's bed.");
+        ObjectLocation[Magazine] = CurrentRoom;
+        AddScore(10);
+    } else if (target == Doormat) {
+        WriteLine("Only extremely stupid people hide keys under doormats.");
+    } else {
+        WriteLine("You find nothing.");
+    }
+}

@@ -1,0 +1,629 @@
+// The grave, the slide projector, eating and drinking, feeding, following, giving and
+// showing, and searching.
+#include "tests/Harness.h"
+
+#include "parser/ParseCommand.h"
+
+namespace {
+
+std::string Centred(const std::string& title) {
+    return std::string(static_cast<size_t>(40 - static_cast<int>(title.size()) / 2), ' ') + title;
+}
+
+class PuzzlesTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Place(27, "cat", 7, TypeThing);
+        Place(46, "fish", 7, TypeSeat);
+        Place(56, "cereal", Carried, TypeThing);
+        Place(63, "Quell", 17, TypePerson);
+        Place(71, "Odile", 42, TypePerson);
+        Place(83, "ashes", 44, TypeThing);
+        Place(84, "slide", -117, TypeThing);
+        Place(97, "dwarf", -91, TypeThing);
+        Place(98, "key", OutOfPlay, TypeThing);
+        Place(113, "lager", OutOfPlay, TypeThing);
+        Place(116, "projector", 29, TypeDeviceOff);
+        Place(117, "carousel", -116, TypeClosedContainer);
+        Place(122, "magazine", OutOfPlay, TypeThing);
+        Place(153, "Cat", 36, TypePerson);
+        Place(157, "coin", OutOfPlay, TypeThing);
+        Place(167, "bucket", 44, TypeOpenContainer);
+        Place(199, "hole", 44, TypeHidden);
+        Place(203, "shovel", OutOfPlay, TypeThing);
+        Place(211, "mug", Carried, TypeThing);
+        for (int n : {5, 22}) {
+            block[n] = "Text block " + std::to_string(n) + ".";
+            SetBlock(n, {block[n].c_str()});
+        }
+    }
+
+    static void ExpectFitsTheScreen(const Lines& lines) {
+        for (const std::string& line : lines) EXPECT_LT(line.size(), 80u) << line;
+    }
+
+    std::string block[25];
+};
+
+// --- The grave ---------------------------------------------------------------------------
+
+const Lines Digging = {
+    "    You push the shovel into the loose earth and start to dig.  Twenty",
+    "minutes, two blisters and a great deal of puffing later, you have dug a",
+    "respectable hole.",
+};
+
+TEST_F(PuzzlesTest, DiggingNeedsTheBurialGroundAndTheShovelAtHand) {
+    struct Case {
+        int room;
+        int shovel;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {43, Carried, {"The ground is too hard here."}},
+        {1, 44, {"The ground is too hard here."}},
+        {44, OutOfPlay, {"You need a good tool to dig with."}},
+        {44, -214, {"You need a good tool to dig with."}},
+        {44, -167, {"You need a good tool to dig with."}},
+        {44, 43, {"You need a good tool to dig with."}},
+        {44, Carried, Digging},
+        {44, 44, Digging},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.room) + ", shovel at " + std::to_string(c.shovel));
+        SetUp();
+        CurrentRoom = static_cast<int16_t>(c.room);
+        ObjectLocation[203] = static_cast<int16_t>(c.shovel);
+        bool digs = c.expected == Digging;
+        EXPECT_EQ(Dispatch("dig", 0), c.expected);
+        EXPECT_EQ(ObjectType[199], digs ? TypeOpenContainer : TypeHidden);
+        EXPECT_EQ(Score, digs ? 9 : -1);
+    }
+    ExpectFitsTheScreen(Digging);
+}
+
+TEST_F(PuzzlesTest, DiggingAgainDigsAgainWithItsPoints) {
+    CurrentRoom = 44;
+    ObjectLocation[203] = Carried;
+    EXPECT_EQ(Say("dig hole"), (Lines{"", Digging[0], Digging[1], Digging[2]}));
+    EXPECT_EQ(Dispatch("dig", 0), Digging);
+    EXPECT_EQ(Score, 18);
+}
+
+TEST_F(PuzzlesTest, FillingInTheHoleWithoutTheAshesJustFillsIt) {
+    struct Case {
+        const char* what;
+        const char* verb;
+        int direct;
+        int ashes;
+        int bucket;
+    };
+    const Case cases[] = {
+        {"the hole", "fill", 199, 44, 44},
+        {"the hole, covered", "cover", 199, 44, 44},
+        {"the bucket lying in the hole", "fill", 167, 44, -199},
+        {"the hole, ashes in the bucket beside it", "fill", 199, -167, 44},
+        {"the hole, ashes in the bucket carried", "fill", 199, -167, Carried},
+        {"the hole, ashes carried", "cover", 199, Carried, -199},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        CurrentRoom = 44;
+        ObjectType[199] = TypeOpenContainer;
+        ObjectLocation[83] = static_cast<int16_t>(c.ashes);
+        ObjectLocation[167] = static_cast<int16_t>(c.bucket);
+        EXPECT_EQ(Dispatch(c.verb, c.direct), (Lines{"You fill in the hole you had dug."}));
+        EXPECT_EQ(ObjectType[199], TypeHidden);
+        EXPECT_EQ(ObjectLocation[83], c.ashes);
+        EXPECT_EQ(ObjectLocation[167], c.bucket);
+        EXPECT_EQ(ObjectLocation[71], 42);
+        EXPECT_EQ(CurrentRoom, 44);
+        EXPECT_EQ(Score, -1);
+    }
+}
+
+TEST_F(PuzzlesTest, FillingAnythingElseIsPointless) {
+    CurrentRoom = 44;
+    ObjectType[199] = TypeOpenContainer;
+    ObjectLocation[83] = -199;
+    for (int thing : {167, 116, 56}) {  // the bucket beside the hole, the projector, the cereal
+        SCOPED_TRACE(thing);
+        Score = 0;
+        EXPECT_EQ(Dispatch("fill", thing), (Lines{"There is no reason to do that."}));
+        EXPECT_EQ(ObjectType[199], TypeOpenContainer);
+        EXPECT_EQ(Score, -1);
+    }
+    EXPECT_EQ(ObjectLocation[83], -199);
+}
+
+TEST_F(PuzzlesTest, BuryingTheAshesBringsOdileBackThroughADream) {
+    SetRoom(5, "A Dream", {"You float in a warm haze."});
+    SetRoom(44, "Burial Ground", {"Loose earth."});
+    // The ashes straight in the hole, or in the bucket that is in the hole; naming the
+    // hole or something that lies in it.
+    struct Case {
+        const char* what;
+        int ashes;
+        int bucket;
+        int named;
+    };
+    const Case cases[] = {
+        {"ashes in the hole, fill the hole", -199, 44, 199},
+        {"ashes in the hole, fill the ashes", -199, 44, 83},
+        {"ashes in the bucket in the hole, cover the bucket", -167, -199, 167},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        SetRoom(5, "A Dream", {"You float in a warm haze."});
+        CurrentRoom = 44;
+        ObjectLocation[71] = OutOfPlay;
+        ObjectType[199] = TypeOpenContainer;
+        ObjectLocation[83] = static_cast<int16_t>(c.ashes);
+        ObjectLocation[167] = static_cast<int16_t>(c.bucket);
+        Lines said = Dispatch("fill", c.named, 0, 0, {"get up"});
+        EXPECT_EQ(said, (Lines{
+            "    You shovel the soil back into the hole and pat it down.  Worn out, you lie",
+            "down in the warm sunshine for a moment's rest, and before long you are fast",
+            "asleep.",
+            "",
+            Centred("A Dream"),
+            "You float in a warm haze.",
+            "",
+            ">get up",
+            "",
+            "    You are woken by the sound of sobbing.  A funeral procession has gathered",
+            "around the very spot where you buried the ashes.  Solemnly, the mourners dig",
+            "up a casket and lift it out of the ground.",
+            "    The casket is slid into a long black hearse, which drives off in reverse",
+            "to the north.",
+        }));
+        ExpectFitsTheScreen(said);
+        EXPECT_EQ(console.NextInput, console.Input.size());
+        EXPECT_EQ(ObjectLocation[71], 42);
+        EXPECT_EQ(ObjectLocation[83], OutOfPlay);
+        EXPECT_EQ(ObjectType[199], TypeHidden);
+        EXPECT_EQ(ObjectLocation[167], c.bucket);
+        EXPECT_EQ(CurrentRoom, 44);
+        EXPECT_EQ(Score, 44);
+    }
+}
+
+// --- The slide projector -----------------------------------------------------------------
+
+const Lines ProjectorOn = {
+    "    The projector hums into life and throws a picture onto the screen: the",
+    "bridge of Void Moth, so sharp and lifelike that you feel you could simply",
+    "walk into it.  Every dial glitters, every seat looks ready to be sat in,",
+    "and somewhere in the picture a cup of coffee is still steaming.",
+    "    Truly, this is a remarkable projector.",
+};
+
+TEST_F(PuzzlesTest, TheProjectorNeedsALoadedClosedCarousel) {
+    struct Case {
+        int direct;
+        int slide;
+        uint8_t carousel;
+        uint8_t projector;
+        const char* answer;
+    };
+    const char* washing = "You, Toby Fenwick, are not known for washing.";
+    const Case cases[] = {
+        {48, -117, TypeClosedContainer, TypeDeviceOff, washing},
+        {105, -117, TypeClosedContainer, TypeDeviceOff, washing},
+        {134, -117, TypeClosedContainer, TypeDeviceOff, washing},
+        {117, -117, TypeClosedContainer, TypeDeviceOff, "Please say that some other way."},
+        {116, Carried, TypeOpenContainer, TypeDeviceOff, "You must load some slides first."},
+        {116, -116, TypeClosedContainer, TypeDeviceOff, "You must load some slides first."},
+        {116, -117, TypeOpenContainer, TypeDeviceOn, "The carousel must be closed to function."},
+        {116, -117, TypeClosedContainer, TypeDeviceOn, "It is already on."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Score = 0;
+        ObjectLocation[84] = static_cast<int16_t>(c.slide);
+        ObjectType[117] = c.carousel;
+        ObjectType[116] = c.projector;
+        EXPECT_EQ(Dispatch("activate", c.direct), (Lines{c.answer}));
+        EXPECT_EQ(ObjectType[116], c.projector);
+        EXPECT_EQ(RoomExits[29][North], 0);
+        EXPECT_EQ(Score, -1);
+    }
+}
+
+TEST_F(PuzzlesTest, SwitchingTheProjectorOnAndOffOpensAndClosesThePicture) {
+    CurrentRoom = 29;
+    Lines said = Say("turn on projector");
+    EXPECT_EQ(said, (Lines{"", ProjectorOn[0], ProjectorOn[1], ProjectorOn[2], ProjectorOn[3],
+                           ProjectorOn[4]}));
+    ExpectFitsTheScreen(said);
+    EXPECT_EQ(ObjectType[116], TypeDeviceOn);
+    EXPECT_EQ(RoomExits[29][North], 48);
+    EXPECT_EQ(Score, 34);
+
+    // "turn" in any other form switches it off, and takes no points back.
+    EXPECT_EQ(Say("turn projector"), (Lines{"", "You shut the projector off."}));
+    EXPECT_EQ(ObjectType[116], TypeDeviceOff);
+    EXPECT_EQ(RoomExits[29][North], 0);
+    EXPECT_EQ(Score, 33);
+    EXPECT_EQ(Dispatch("deactivate", 116), (Lines{"It is already off."}));
+    EXPECT_EQ(Dispatch("turn", 116, 0, PrepIn), (Lines{"It is already off."}));
+
+    // On again, and paid again.
+    EXPECT_EQ(Dispatch("activate", 116), ProjectorOn);
+    EXPECT_EQ(RoomExits[29][North], 48);
+    EXPECT_EQ(Score, 65);
+
+    EXPECT_EQ(Dispatch("deactivate", 117), (Lines{"You can't do that."}));
+    EXPECT_EQ(ObjectType[116], TypeDeviceOn);
+    EXPECT_EQ(RoomExits[29][North], 48);
+}
+
+// --- Eating and drinking -----------------------------------------------------------------
+
+TEST_F(PuzzlesTest, DrinkingTheLagerUsesItUpAndTheChemicalKills) {
+    ObjectLocation[113] = -211;
+    EXPECT_EQ(Dispatch("drink", 113), (Lines{"There's nothing (hic) like a hearty (urp) English lager!"}));
+    EXPECT_EQ(ObjectLocation[113], UsedUp);
+    EXPECT_EQ(Dispatch("drink", 211), (Lines{"The word \"drink\" usually implies that a liquid is involved."}));
+    EXPECT_EQ(Score, -2);
+    EXPECT_TRUE(Playing);
+
+    Score = 0;
+    EXPECT_EQ(Dispatch("drink", 184),
+              (Lines{"Unfortunately, the chemical is highly toxic.", "As such, it kills you."}));
+    EXPECT_EQ(Score, -21);
+    EXPECT_FALSE(Playing);
+}
+
+TEST_F(PuzzlesTest, EatingAnswersByWhatIsEaten) {
+    struct Case {
+        int food;
+        const char* answer;
+    };
+    const char* cannibal = "I'm sorry, but cannibalism is not allowed in this game.";
+    const char* naughty = "You are very, very naughty.";
+    const char* notHungry = "You're not THAT hungry!";
+    const Case cases[] = {
+        {10, "What are you trying to prove?"},
+        {11, cannibal}, {30, cannibal}, {66, cannibal}, {70, cannibal}, {88, cannibal},
+        {89, cannibal}, {153, cannibal}, {192, cannibal}, {201, cannibal}, {210, cannibal},
+        {27, "You would never fit in in ancient Egypt."},
+        {46, "Assuming they were real, would you want to eat a goldfish?"},
+        {71, naughty}, {207, naughty},
+        {151, "It only LOOKS real!"},
+        {194, "You never much cared for sushi."},
+        {196, "Why?"},
+        {212, "In this world, \"uneating\" is the rule."},
+        {63, notHungry}, {8, notHungry}, {113, notHungry},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.food);
+        Score = 0;
+        int before = ObjectLocation[c.food];
+        EXPECT_EQ(Dispatch("eat", c.food), (Lines{c.answer}));
+        EXPECT_EQ(ObjectLocation[c.food], before);
+        EXPECT_EQ(Score, -1);
+    }
+}
+
+TEST_F(PuzzlesTest, EatingTheCerealOrTheSandwichUsesItUpForFivePoints) {
+    Place(112, "sandwich", 7, TypeThing);
+    for (int food : {56, 112}) {
+        SCOPED_TRACE(food);
+        Score = 0;
+        EXPECT_EQ(Dispatch("eat", food), (Lines{"Delicious!  You lick your lips with satisfaction."}));
+        EXPECT_EQ(ObjectLocation[food], OutOfPlay);
+        EXPECT_EQ(Score, 4);
+    }
+}
+
+// --- Feeding and following ---------------------------------------------------------------
+
+TEST_F(PuzzlesTest, FeedingWantsSomethingGivenToTheHungryCat) {
+    struct Case {
+        int direct;
+        int indirect;
+        int preposition;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {27, 0, 0, "What do you want to feed to the cat?"},
+        {56, 0, 0, "What do you want to feed to the cereal?"},
+        {27, 56, PrepWith, "Could you phrase that another way?"},
+        {46, 56, PrepTo, "The fish, being mechanical, aren't interested."},
+        {153, 56, PrepTo, "It doesn't seem to be hungry."},
+        {27, 211, PrepTo, "The cat does its best to look incredulous."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Score = 0;
+        EXPECT_EQ(Dispatch("feed", c.direct, c.indirect, c.preposition), (Lines{c.answer}));
+        EXPECT_EQ(ObjectLocation[56], Carried);
+        EXPECT_EQ(Score, -1);
+    }
+
+    CurrentRoom = 7;
+    Score = 0;
+    EXPECT_EQ(Say("feed cereal to cat"), (Lines{"", block[5]}));
+    EXPECT_EQ(ObjectLocation[56], OutOfPlay);
+    EXPECT_EQ(Score, 24);
+}
+
+TEST_F(PuzzlesTest, FollowingTheDirtGoesEastAndCatLeadsOutOfHisWardrobe) {
+    Place(186, "dirt", 43, TypeSeat);
+    SetRoom(44, "Burial Ground");
+    CurrentRoom = 43;
+    RoomExits[43][East] = 44;
+    EXPECT_EQ(Dispatch("follow", 186), (Lines{Centred("Burial Ground"), "    There is a ashes here."}));
+    EXPECT_EQ(CurrentRoom, 44);
+    EXPECT_EQ(Score, -1);
+
+    Score = 0;
+    EXPECT_EQ(Dispatch("follow", 63), (Lines{"That won't get you anywhere."}));
+    CurrentRoom = 36;
+    EXPECT_EQ(Dispatch("follow", 153), (Lines{"Cat doesn't seem to be going anywhere at the moment."}));
+    EXPECT_EQ(CurrentRoom, 36);
+
+    // Out of the wardrobe the room is not shown.
+    CurrentRoom = 37;
+    EXPECT_EQ(Dispatch("follow", 153),
+              (Lines{"Cat leads you out of his wardrobe, a process which takes ten minutes."}));
+    EXPECT_EQ(CurrentRoom, 36);
+    EXPECT_EQ(Score, -3);
+}
+
+// --- Giving and showing ------------------------------------------------------------------
+
+TEST_F(PuzzlesTest, GivingNeedsAThingAndTheWordTo) {
+    CurrentRoom = 17;
+    EXPECT_EQ(Say("give Quell"), (Lines{"", "I don't quite follow.  You want to give what to whom?"}));
+    EXPECT_EQ(Dispatch("show", 63), (Lines{"I don't quite follow.  You want to show what to whom?"}));
+    EXPECT_EQ(Score, -2);
+
+    struct Case {
+        int preposition;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {PrepAbout, "You used about in a way I don't understand."},
+        {PrepOn, "You used on in a way I don't understand."},
+        {PrepIn, "You used in in a way I don't understand."},
+        {PrepWith, "You used with in a way I don't understand."},
+        {PrepUnder, "You used under in a way I don't understand."},
+        {PrepBehind, "You used behind in a way I don't understand."},
+        {PrepInto, "You used into in a way I don't understand."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Dispatch("give", 153, 158, c.preposition), (Lines{c.answer}));
+        EXPECT_EQ(ObjectLocation[158], OutOfPlay);
+    }
+    Place(158, "yo-yo", Carried, TypeThing);
+    CurrentRoom = 36;
+    EXPECT_EQ(Say("give yo-yo with Cat"), (Lines{"", "You used with in a way I don't understand."}));
+    EXPECT_EQ(ObjectLocation[158], Carried);
+    EXPECT_EQ(ObjectLocation[153], 36);
+}
+
+TEST_F(PuzzlesTest, ReceiversAnswerByWhatTheyAreOffered) {
+    struct Case {
+        int receiver;
+        int thing;
+        Lines expected;
+    };
+    const Lines mabelOnTheDrive = {
+        "    \"What is this thing, Mabel?\" you ask.",
+        "    \"Why, that's a drive,\" Mabel explains.  \"It can take a ship anywhere in",
+        "space or time.  I worked on it for three million years, until it went",
+        "missing.  It needs another three million years' work to finish, so if you",
+        "were hoping for a quick trip home, I'm afraid you'll have to be rather",
+        "patient.\"",
+    };
+    const Lines notMyStyle = {"\"It's very nice, but not quite my style.\""};
+    const Case cases[] = {
+        {11, 28, {"\"You already payed.\""}},
+        {11, 9, {"\"Sorry, no refunds.\""}},
+        {11, 157, {"The salesman grunts."}},
+        {17, 28, {"He can't see or hear you."}},
+        {20, 28, {"She is too stoned to care."}},
+        {39, 154, mabelOnTheDrive},
+        {65, 154, mabelOnTheDrive},
+        {87, 154, mabelOnTheDrive},
+        {107, 154, mabelOnTheDrive},
+        {39, 111, {"\"Yes, Toby, so?\""}},
+        {107, 28, {"\"Yes, Toby, so?\""}},
+        {63, 122, {"\"Right, I'll have to confiscate that.\""}},
+        {63, 99,
+         {"    Quell reads the report and hands it back with a sniff.",
+          "    \"That's some other Fenwick,\" he says.  \"A crewman who worked down on",
+          "Deck 18.  Nothing to do with you, more's the pity.\""}},
+        {63, 56, {"\"Why should I care about it?\""}},
+        {71, 122, {"\"Toby!  I'm surprised at you!\""}},
+        {71, 35, notMyStyle},
+        {71, 156, notMyStyle},
+        {71, 56, {"\"That's very nice, Toby.\""}},
+        {153, 155, {"Cat takes it, stares intently at himself for a time, then hands it back."}},
+        {153, 46,
+         {"    Cat bites eagerly into one of the fish, yelps as it hurts his mouth and",
+          "drops it on the floor.  You pick it up again."}},
+        {153, 149, {"\"What, the Cat Bible?  No one believes that stuff!\""}},
+        {153, 53, {"\"Ha!  I wouldn't use that to buff my shoes!\""}},
+        {153, 194, {"Leave the poor man's fish alone!"}},
+        {153, 211, {"Cat doesn't seem the least bit interested."}},
+        {201, 211, {"The man frowns and grunts, \"Hsac yap ylno ew.\""}},
+        {207, 157, {"The woman ignores you."}},
+        {213, 111, {"    \"I'm busy, Toby.\""}},
+        {10, 56, {"That won't get you anywhere."}},
+        {88, 56, {"That won't get you anywhere."}},
+    };
+    for (const char* verb : {"give", "show"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(verb) + " " + std::to_string(c.thing) + " to " + std::to_string(c.receiver));
+            SetUp();
+            Place(111, "drive", Carried, TypeThing);
+            Place(154, "drive", Carried, TypeThing);
+            std::vector<int16_t> locations(ObjectLocation, ObjectLocation + ObjectCount + 1);
+            std::vector<uint8_t> types(ObjectType, ObjectType + ObjectCount + 1);
+            Lines said = Dispatch(verb, c.receiver, c.thing, PrepTo);
+            EXPECT_EQ(said, c.expected);
+            ExpectFitsTheScreen(said);
+            EXPECT_EQ(Score, -1);
+            // Only answers: nothing changes hands.
+            EXPECT_EQ(std::vector<int16_t>(ObjectLocation, ObjectLocation + ObjectCount + 1), locations);
+            EXPECT_EQ(std::vector<uint8_t>(ObjectType, ObjectType + ObjectCount + 1), types);
+        }
+    }
+}
+
+TEST_F(PuzzlesTest, CatAsleepTakesNothing) {
+    ObjectLocation[153] = 32;
+    ObjectLocation[158] = Carried;
+    for (int thing : {158, 56, 155}) {
+        EXPECT_EQ(Dispatch("give", 153, thing, PrepTo), (Lines{"Cat is fast asleep."}));
+    }
+    EXPECT_EQ(ObjectLocation[158], Carried);
+    EXPECT_EQ(ObjectLocation[56], Carried);
+    EXPECT_EQ(ObjectLocation[153], 32);
+    EXPECT_EQ(Score, -3);
+}
+
+TEST_F(PuzzlesTest, TheYoYoWinsCatOver) {
+    Place(158, "yo-yo", Carried, TypeThing);
+    CurrentRoom = 36;
+    Lines said = Say("give yo-yo to Cat");
+    EXPECT_EQ(said, (Lines{
+        "",
+        "    \"Oooh, shiny!\"  Cat snatches the yo-yo from your hand and bats at its",
+        "string, purring with delight.  Up, down, up, down...  After a few minutes",
+        "he yawns and stuffs it into a pocket.",
+        "    \"Bored now,\" he announces.  \"You're not so bad for a monkey.  I think",
+        "I'll hang out with you for a while.\"",
+    }));
+    ExpectFitsTheScreen(said);
+    EXPECT_EQ(ObjectLocation[158], OutOfPlay);
+    EXPECT_EQ(ObjectLocation[153], Carried);
+    EXPECT_EQ(Score, 49);
+}
+
+TEST_F(PuzzlesTest, TheCerealFeedsThePetCatForPointsAndCatForNone) {
+    // Given to the pet cat, it is feeding.
+    EXPECT_EQ(Dispatch("give", 27, 56, PrepTo), (Lines{block[5]}));
+    EXPECT_EQ(ObjectLocation[56], OutOfPlay);
+    EXPECT_EQ(Score, 24);
+    EXPECT_STREQ(Verb, "feed");
+    EXPECT_EQ(Dispatch("show", 46, 211, PrepTo), (Lines{"The fish, being mechanical, aren't interested."}));
+    EXPECT_EQ(Dispatch("give", 27, 211, PrepTo), (Lines{"The cat does its best to look incredulous."}));
+    EXPECT_EQ(Score, 22);
+
+    // Cat eats it without a word of thanks.
+    Score = 0;
+    ObjectLocation[56] = Carried;
+    EXPECT_EQ(Dispatch("give", 153, 56, PrepTo),
+              (Lines{"Cat snatches the cereal and devours it noisily, box and all."}));
+    EXPECT_EQ(ObjectLocation[56], OutOfPlay);
+    EXPECT_EQ(Score, -1);
+}
+
+TEST_F(PuzzlesTest, TheCoinAndTheMugOfLagerChangeHands) {
+    // The barmaid takes only a mug with lager in it, and leaves the coin on the bar.
+    EXPECT_EQ(Dispatch("give", 207, 211, PrepTo), (Lines{"The woman refuses the empty mug."}));
+    EXPECT_EQ(ObjectLocation[211], Carried);
+    ObjectLocation[113] = -211;
+    EXPECT_EQ(Dispatch("give", 207, 211, PrepTo), (Lines{block[22]}));
+    EXPECT_EQ(ObjectLocation[211], UsedUp);
+    EXPECT_EQ(ObjectLocation[113], UsedUp);
+    EXPECT_EQ(ObjectLocation[157], -208);
+    EXPECT_EQ(Score, 28);
+
+    // The shopkeeper takes the coin and puts the shovel and the bottle on the counter.
+    Score = 0;
+    ObjectLocation[157] = Carried;
+    Place(218, "bottle", OutOfPlay, TypeThing);
+    Lines said = Dispatch("give", 201, 157, PrepTo);
+    EXPECT_EQ(said, (Lines{
+        "    The man bites the coin, pockets it and grumbles something that sounds",
+        "like \"Ssenisub ruoy rof sknaht.\"",
+        "    He reaches under the counter and puts a shovel and a small bottle down",
+        "in front of you.",
+    }));
+    ExpectFitsTheScreen(said);
+    EXPECT_EQ(ObjectLocation[157], UsedUp);
+    EXPECT_EQ(ObjectLocation[203], -214);
+    EXPECT_EQ(ObjectLocation[218], -214);
+    EXPECT_EQ(Score, 39);
+}
+
+TEST_F(PuzzlesTest, OnlyMabelOfThePastTakesTheDrive) {
+    Place(154, "drive", Carried, TypeThing);
+    Place(111, "drive", OutOfPlay, TypeThing);
+    Lines said = Dispatch("show", 213, 154, PrepTo);
+    EXPECT_EQ(said, (Lines{
+        "    \"What a marvellous piece of work!\" exclaims Mabel.  \"Who made it?\"",
+        "    \"You did,\" you reply.  \"Or rather, you will.\"",
+        "    \"Did I?  Well, I always was rather clever.  Leave it with me, Toby, and",
+        "I'll have a good look at it.\"",
+        "    You leave the drive in Mabel's capable circuits.",
+    }));
+    ExpectFitsTheScreen(said);
+    EXPECT_EQ(ObjectLocation[154], OutOfPlay);
+    EXPECT_EQ(ObjectLocation[111], -82);
+    EXPECT_EQ(Score, 74);
+}
+
+// --- Moving and searching ----------------------------------------------------------------
+
+TEST_F(PuzzlesTest, SearchingAnswersByWhatIsSearched) {
+    struct Case {
+        int target;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {42, "There is a vent in the wall, concealed by the table."},
+        {93, "You find nothing.  You were expecting a safe, perhaps?"},
+        {103, "You rummage through the junk and are surprised to find: more junk."},
+        {166, "Only extremely stupid people hide keys under doormats."},
+        {91, "You find nothing."},
+        {153, "You find nothing."},
+    };
+    for (const char* verb : {"move", "search"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(verb) + " " + std::to_string(c.target));
+            Score = 0;
+            EXPECT_EQ(Dispatch(verb, c.target), (Lines{c.answer}));
+            EXPECT_EQ(Score, -1);
+        }
+    }
+}
+
+TEST_F(PuzzlesTest, TheDwarfHidesTheKeyAndHalvardsBedTheMagazineOnce) {
+    CurrentRoom = 39;
+    EXPECT_EQ(Dispatch("move", 97), (Lines{"Hidden under the dwarf, you find a key."}));
+    EXPECT_EQ(ObjectLocation[98], -91);
+    EXPECT_EQ(Score, 24);
+    EXPECT_EQ(Dispatch("search", 97), (Lines{"You find nothing."}));
+    EXPECT_EQ(ObjectLocation[98], -91);
+    EXPECT_EQ(Score, 23);
+
+    Score = 0;
+    CurrentRoom = 22;
+    Lines said = Dispatch("search", 123);
+    EXPECT_EQ(said, (Lines{"Not at all to your surprise, there is a men's magazine under Halvard's bed."}));
+    ExpectFitsTheScreen(said);
+    EXPECT_EQ(ObjectLocation[122], 22);
+    EXPECT_EQ(Score, 9);
+    EXPECT_EQ(Dispatch("move", 123), (Lines{"You find nothing."}));
+    EXPECT_EQ(ObjectLocation[122], 22);
+    EXPECT_EQ(Score, 8);
+}
+
+TEST_F(PuzzlesTest, LookingUnderTheDwarfIsMovingIt) {
+    Place(91, "desk", 39, TypeSeat);
+    CurrentRoom = 39;
+    EXPECT_EQ(Say("look under dwarf"), (Lines{"", "Hidden under the dwarf, you find a key."}));
+    EXPECT_EQ(ObjectLocation[98], -91);
+    EXPECT_EQ(Score, 24);
+}
+
+}  // namespace
