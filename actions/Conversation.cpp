@@ -1,5 +1,478 @@
-// Placeholder: the handlers of this group are not written yet.
+// Conversation: "talk"/"speak" and everything routed into it, the characters' answers and the
+// scenes that carry the story from the recruiting office to the strange world.
 #include "actions/Verbs.h"
 
-void TalkTo() {}
-void VerbAskOrTell() {}
+#include "actions/DispatchVerb.h"
+#include "console/Console.h"
+#include "parser/ParseCommand.h"
+#include "places/ShowRoom.h"
+#include "shell/Output.h"
+#include "world/WorldFile.h"
+#include "world/WorldTables.h"
+
+#include <initializer_list>
+
+namespace {
+
+// The characters, by object id.
+constexpr int Player = 8;
+constexpr int Toaster = 9;
+constexpr int Rat = 10;
+constexpr int Salesman = 11;
+constexpr int HelmetAddict = 17;
+constexpr int BlissFreak = 20;
+constexpr int Recruiter = 30;
+constexpr int ViewscreenMabel = 38;
+constexpr int ViewscreenMabelImage = 39;
+constexpr int Quell = 63;
+constexpr int MabelElsewhere = 65;
+constexpr int Odile = 71;
+constexpr int FoodDispenser = 78;
+constexpr int DriveRoomMabel = 87;
+constexpr int Captain = 88;
+constexpr int CaptainToo = 89;
+constexpr int MabelAsking = 107;     // talking to it writes Mabel's question line
+constexpr int Cat = 153;
+constexpr int Fisherman = 192;
+constexpr int Shopkeeper = 201;
+constexpr int Barmaid = 207;
+constexpr int DrinkingMan = 210;
+constexpr int PastMabel = 213;
+
+// Things whose places tell the story.
+constexpr int PetCat = 27;
+constexpr int Bucket = 167;
+
+// Rooms.
+constexpr int Dream = 5;
+constexpr int ShipArrival = 6;
+constexpr int Quarters = 7;
+constexpr int OutsideCaptainsOffice = 9;
+constexpr int Airlock = 10;
+constexpr int StasisBooth = 16;
+constexpr int DriveRoom = 17;
+constexpr int HalvardsRoom = 22;
+constexpr int DockingBay = 27;
+constexpr int Shuttle = 28;
+constexpr int CatNappingPlace = 32;
+constexpr int CatsWardrobe = 37;
+constexpr int StrangeWorldMeeting = 42;
+constexpr int EarthlyLandscape = 41;
+constexpr int Photograph = 48;
+
+bool RoomIn(int low, int high) { return CurrentRoom >= low && CurrentRoom <= high; }
+
+bool RoomIsOneOf(std::initializer_list<int> rooms) {
+    for (int room : rooms)
+        if (CurrentRoom == room) return true;
+    return false;
+}
+
+void WriteLines(std::initializer_list<const char*> lines) {
+    for (const char* line : lines) WriteLine(line);
+}
+
+// --- The characters ----------------------------------------------------------------------
+
+void TalkToToaster() {
+    if (CurrentRoom == Photograph) {
+        WriteLine("\"In 3 million years that computer could perfect toast,\" muses the toaster.");
+    } else if (CurrentRoom > 40) {
+        WriteLines({
+            "    \"Ever noticed how the people here talk backwards?\" asks the toaster.  \"I",
+            "reckon this is Earth, millions of years on, with time running the wrong way",
+            "round.  Makes a toaster wonder where all the crumbs go.\"",
+        });
+    } else if (CurrentRoom == 39 || CurrentRoom == 40) {
+        WriteLine("\"I bet the captain ate toast.  Lots of toast,\" says the toaster wistfully.");
+    } else if (CurrentRoom > 34 && ObjectLocation[Cat] == 35) {
+        WriteLine("\"Nothing makes friends like a nice slice of toast,\" the toaster hints.");
+    } else if (ObjectLocation[PetCat] == Carried) {
+        WriteLine("\"Your cat wants toast.  I can tell these things,\" says the toaster.");
+    } else {
+        WriteLine("\"Howdy!  Fancy some hot buttered toast?\" chirps the toaster.");
+    }
+}
+
+void TalkToSalesman() {
+    WriteLines({
+        "    \"Is something wrong with the toaster?\" asks the salesman.",
+        "    \"No,\" you reply.",
+        "    \"Really?  Nobody has ever said that before,\" he gasps.",
+    });
+}
+
+void TalkToFisherman() {
+    WriteLines({
+        "    \"Excuse me, which way is the nearest town?\" you ask the man.",
+        "    \"Nwot eht ot htron og,\" he mumbles, without looking up from his line.",
+        "    \"Er... do you speak some sort of foreign language?\" you ask.",
+        "    \"Egaugnal ngierof on kaeps i,\" he replies crossly.",
+    });
+}
+
+void TalkToPastMabel() {
+    WriteLines({
+        "    \"Toby Fenwick?  What are you doing up here at this hour?\" asks Mabel.",
+        "    \"Mabel, listen to me!  In three million years there is going to be a",
+        "terrible accident, and you have to warn everyone!\" you plead.",
+        "    \"Three million years, is it?  Toby, I think you had better go easy on",
+        "the lager.\"",
+    });
+}
+
+// The computer on the first viewscreen sends the newcomer to his quarters.
+void FirstTalkScene() {
+    WriteLine("    You clear your throat to begin.");
+    PrintTextBlock(4);
+    CurrentRoom = Quarters;
+    AddScore(7);
+    if (ObjectType[PetCat] == TypeHidden) {
+        WriteLines({
+            "    As you step into your room, the cat leaps out from under your jacket and",
+            "mews at you hungrily.",
+        });
+        ObjectType[PetCat] = TypeThing;
+        ObjectLocation[PetCat] = Quarters;
+    } else {
+        WriteLine("    You walk to your room...");
+    }
+    WriteLine();
+    ReadKey();
+    ShowRoom();
+}
+
+void TalkToViewscreen() {
+    if (RoomExits[ShipArrival][North] == 0) {
+        FirstTalkScene();
+    } else if (ObjectLocation[Quell] == OutOfPlay) {
+        PrintTextBlock(9);
+        PrintTextBlock(10);
+    } else {
+        DirectObject = MabelAsking;
+    }
+}
+
+// Signing up: a yes takes the player through the dream and aboard the ship.
+void RecruitingScene() {
+    PrintTextBlock(2);
+    WriteLine();
+    Write("What do you reply(y/n)?");
+    bool yes = ReadYesNo();
+    WriteLine();
+    if (!yes) return;
+    if (ObjectLocation[PetCat] == Carried && ObjectType[PetCat] != TypeHidden) {
+        WriteLines({
+            "    \"Ah.  No pets allowed aboard, I'm afraid.  The cat has to go first,\" says",
+            "the recruiter.  \"Come back when you're ready.\"",
+        });
+        return;
+    }
+    WriteLines({
+        "    \"Splendid!  Sign here, and here... welcome aboard!\" beams the recruiter.",
+        "You shake his hand.  A few hours later you are strapped into a shuttle that",
+        "is climbing into orbit, and before long the drone of its engines lulls you",
+        "to sleep.",
+    });
+    WriteLine();
+    CurrentRoom = Dream;
+    AddScore(15);
+    ShowRoom();
+    WriteLine();
+    Write(">");
+    ReadLine(InputLine, InputLength);   // whatever the sleeper says, he sleeps on
+    WriteLine();
+    PrintTextBlock(3);
+    CurrentRoom = ShipArrival;
+    WriteLine();
+    ShowRoom();
+}
+
+// The captain wants the cat: giving it up ends the game, refusing earns the stasis sentence.
+void CatInterrogation() {
+    WriteLines({
+        "    \"Crewman Fenwick reporting as ordered, sir,\" you say, saluting smartly.",
+        "    \"Where is the cat, Fenwick?\" the captain demands.",
+        "    \"Cat, sir?  What cat?\" you reply, the picture of innocence.",
+    });
+    PrintTextBlock(7);
+    ReadKey();
+    PrintTextBlock(8);
+    WriteLine("    \"Hand over that cat, Fenwick, and be quick about it!\" roars the captain.");
+    WriteLine();
+    Write("What will you reply(y/n)?");
+    bool yes = ReadYesNo();
+    WriteLine();
+    if (yes) {
+        WriteLines({
+            "    You lead the captain to your quarters, where the cat is found hiding",
+            "under the bunk and is promptly destroyed.",
+            "    A week later one of the drive plates overheats and explodes, killing the",
+            "whole crew.  If only a certain cat had been curled up on that nice warm",
+            "plate, yowling at the first whiff of smoke...",
+        });
+        WriteLine();
+        WriteLine("You are dead.  (and bloody heartless)");
+        Playing = false;
+        AddScore(-90);
+        return;
+    }
+    WriteLines({
+        "    \"Very well, Fenwick,\" sighs the captain.  \"I admire your nobility, however",
+        "misguided.  You are hereby sentenced to stasis, without pay, for the rest of",
+        "the trip.\"",
+        "    \"And I'll find that cat anyway,\" he adds under his breath.",
+    });
+    WriteLine("    You are escorted to the stasis booth.");
+    WriteLine();
+    CurrentRoom = StasisBooth;
+    ShowRoom();
+    WriteLine();
+    AddScore(25);
+    ObjectLocation[PetCat] = OutOfPlay;
+    ObjectLocation[Quell] = OutOfPlay;
+    RoomExits[Quarters][West] = 12;
+    RoomExits[Airlock][North] = 12;
+    RoomExits[ShipArrival][North] = 15;
+    RoomExits[ShipArrival][West] = 14;
+    WriteLine("    \"Toby, please report to the drive room for a debriefing,\" says Mabel.");
+}
+
+// Waking after three million years: Mabel explains, and Quell turns up.
+void AwakeningScene() {
+    PrintTextBlock(11);
+    WriteLine("    \"Mabel?  Mabel, is that really you?\" you croak.");
+    ReadKey();
+    PrintTextBlock(12);
+    WriteLine("    Just as Mabel finishes, Quell strides into the room.");
+    ObjectLocation[Quell] = DriveRoom;
+    AddScore(17);
+}
+
+void TalkToDriveRoomMabel() {
+    if (ObjectLocation[Quell] == OutOfPlay) AwakeningScene();
+    else DirectObject = MabelAsking;
+}
+
+// A dispenser asked for anything produces a bucket, wherever the last one is not.
+void TalkToFoodDispenser() {
+    if (ObjectLocation[Bucket] == CurrentRoom) {
+        WriteLine("You don't need another bucket.");
+        return;
+    }
+    WriteLine("    \"Good day, crewman.  How may I help you?\" asks the food dispenser.");
+    WriteLine();
+    Write("What do you reply?");
+    ReadLine(InputLine, InputLength);   // the dispenser hears only "bucket"
+    WriteLine();
+    ObjectLocation[Bucket] = CurrentRoom;
+    AddScore(20);
+    WriteLines({
+        "    The machine whirs, clanks and spits out a bucket.",
+        "    \"It's a bucket,\" you observe.",
+        "    \"The malfunction has been reported,\" says the dispenser primly.",
+    });
+}
+
+void TalkToQuellTravelling() {
+    if (CurrentRoom == Quarters) {
+        WriteLine("\"Nap time already, is it?\" asks Quell.");
+    } else if (RoomIn(12, 15) || RoomIsOneOf({20, 21, 24, 25, CatsWardrobe})) {
+        WriteLine("\"Lost already, are we?\" Quell sneers.");
+    } else if (RoomIsOneOf({18, 19}) || RoomIn(38, 40)) {
+        WriteLine("\"We shouldn't be in here, you know,\" Quell whispers.");
+    } else if (CurrentRoom == HalvardsRoom) {
+        WriteLines({
+            "    \"I never liked Halvard,\" says Quell.",
+            "    \"You never liked anyone,\" you point out.",
+        });
+    } else if (CurrentRoom == Shuttle || CurrentRoom == CatNappingPlace) {
+        WriteLine("\"You can't fly this thing, Fenwick.  You haven't got a licence!\" says Quell.");
+    } else {
+        WriteLine("On this rare occasion, he has nothing to say.");
+    }
+}
+
+void TalkToQuell() {
+    const int where = ObjectLocation[Quell];
+    if (where == DriveRoom) {
+        if (ObjectLocation[Cat] == Carried) {
+            PrintTextBlock(14);
+            PrintTextBlock(15);
+            ObjectLocation[Quell] = Carried;
+            AddScore(35);
+        } else {
+            WriteLines({
+                "    \"Hello, Quell.  How are you?\" you ask.",
+                "    \"Apart from being dead, I'm fine, thanks,\" he replies.",
+            });
+        }
+    } else if (where == Carried) {
+        TalkToQuellTravelling();
+    } else if (where == Shuttle) {
+        if (RoomExits[Shuttle][South] == EarthlyLandscape) {
+            WriteLines({
+                "    \"I'll stay here and guard the Nightjar,\" says Quell, \"while you have a",
+                "look around.  Somebody responsible has to.\"",
+            });
+        } else {
+            WriteLine("\"Good thing I spotted that time hole, eh?\" says Quell smugly.");
+        }
+    } else if (where == CatNappingPlace) {
+        WriteLine("\"So when are we taking off?\" asks Quell.");
+    } else {
+        WriteLine("\"What do you want now, Fenwick?\" snaps Quell.");
+    }
+}
+
+void TalkToOdileTravelling() {
+    if (CurrentRoom == Quarters) {
+        WriteLine("\"Pity you had to share a room with Quell,\" says Odile.");
+    } else if (CurrentRoom == Airlock) {
+        WriteLine("\"I haven't got a spacesuit, Toby,\" says Odile.");
+    } else if (CurrentRoom == StasisBooth) {
+        WriteLine("\"I don't want to go another 3 million years ahead,\" says Odile.");
+    } else if (CurrentRoom == HalvardsRoom) {
+        WriteLine("\"What a mess this room is!\" says Odile.");
+    } else if (CurrentRoom == DockingBay) {
+        WriteLine("\"This place is so big!\" says Odile.");
+    } else if (CurrentRoom == CatNappingPlace) {
+        WriteLine("\"I didn't know you could fly, Toby!\" says Odile.");
+    } else if (RoomIn(33, 36)) {
+        WriteLine("\"So this is where Cat lives,\" says Odile.");
+    } else if (CurrentRoom == CatsWardrobe) {
+        WriteLine("\"We should follow Cat.  He may know the way out,\" says Odile.");
+    } else if (RoomIn(38, 40)) {
+        WriteLine("\"I used to come to dinner parties here,\" says Odile.");
+    } else if (CurrentRoom == EarthlyLandscape) {
+        WriteLine("\"Is that thing a spaceship?\" asks Odile.");
+    } else if (RoomIn(42, 47)) {
+        WriteLine("\"Where is the ship you came in, Toby?\" asks Odile.");
+    } else if (CurrentRoom == Photograph) {
+        WriteLine("\"There must be a way back to Earth from here,\" says Odile.");
+    } else {
+        WriteLine("\"Where are we going, Toby?\" asks Odile.");
+    }
+}
+
+void TalkToOdile() {
+    const int where = ObjectLocation[Odile];
+    if (where == Carried) {
+        TalkToOdileTravelling();
+    } else if (where == StrangeWorldMeeting) {
+        WriteLines({
+            "    \"Odile, I love you!  I always have,\" you blurt out.  \"Please come back to",
+            "the ship with me.\"",
+            "    Odile blinks, and at first the words come out backwards: \"Lliw i, sey...",
+            "I mean, yes, Toby, I will!  Of course I will!\"",
+            "She takes your hand and smiles.",
+        });
+        ObjectLocation[Odile] = Carried;
+        AddScore(25);
+    } else if (RoomExits[OutsideCaptainsOffice][West] == 0) {
+        WriteLine("You long to speak to her, yet cannot think of a thing to say.");
+    } else {
+        PrintTextBlock(23);
+        ObjectLocation[Odile] = OutOfPlay;
+        AddScore(15);
+    }
+}
+
+void TalkToCat() {
+    if (ObjectLocation[Cat] == CatNappingPlace) {
+        WriteLine("Cat is sound asleep.");
+    } else if (CurrentRoom == Quarters) {
+        WriteLine("\"This room needs redecorating,\" sniffs Cat.");
+    } else if (RoomIn(10, 20) || CurrentRoom == DockingBay) {
+        WriteLine("\"This is one big ship,\" says Cat.");
+    } else if (RoomIn(22, 26)) {
+        WriteLine("\"I've never seen this part of the ship before,\" says Cat.");
+    } else if (CurrentRoom == Shuttle || CurrentRoom == CatNappingPlace) {
+        WriteLine("\"Can this thing really fly?\" asks Cat.");
+    } else if (CurrentRoom == CatsWardrobe) {
+        WriteLines({
+            "    \"How do I get out of here?\" you ask.",
+            "    \"Out?  I thought you were looking for some decent clothes,\" says Cat.",
+            "\"Follow me, monkey.\"",
+        });
+    } else if (RoomIn(41, 44) || CurrentRoom == 46) {
+        WriteLine("\"Why is the ceiling blue, and so high?\" asks Cat.");
+    } else {
+        WriteLine("Cat is too busy preening himself to reply.");
+    }
+}
+
+}  // namespace
+
+void TalkTo() {
+    if (DirectObject == 0) {
+        WriteLine("Who do you you want to talk to?");
+        return;
+    }
+    const int who = DirectObject;
+    if (who == Player) {
+        WriteLine("Dr. Sigmar Vollendorf, the famous psychoanalyst, would find you fascinating.");
+    } else if (who == Toaster) {
+        TalkToToaster();
+    } else if (who == Rat) {
+        WriteLine("It is too articulate for you...");
+    } else if (who == Salesman) {
+        TalkToSalesman();
+    } else if (who == HelmetAddict) {
+        WriteLine("She is too absorbed in the game to acknowledge you.");
+    } else if (who == BlissFreak) {
+        WriteLine("He barks like a dog at you.");
+    } else if (who == Recruiter) {
+        RecruitingScene();
+    } else if (who == ViewscreenMabel || who == ViewscreenMabelImage) {
+        TalkToViewscreen();
+    } else if (who == MabelElsewhere || who == MabelAsking) {
+        DirectObject = MabelAsking;
+    } else if (who == Quell) {
+        TalkToQuell();
+    } else if (who == Odile) {
+        TalkToOdile();
+    } else if (who == FoodDispenser) {
+        TalkToFoodDispenser();
+    } else if (who == DriveRoomMabel) {
+        TalkToDriveRoomMabel();
+    } else if (who == Captain || who == CaptainToo) {
+        CatInterrogation();
+    } else if (who == Cat) {
+        TalkToCat();
+    } else if (who == Fisherman) {
+        TalkToFisherman();
+    } else if (who == Shopkeeper) {
+        WriteLine("The man grumbles, \"Yad ecin a evah.\"");
+    } else if (who == Barmaid) {
+        WriteLine("The woman is too busy to talk at the moment.");
+    } else if (who == DrinkingMan) {
+        WriteLine("The man ignores you and continues to drink his lager.");
+    } else if (who == PastMabel) {
+        TalkToPastMabel();
+    } else {
+        WriteLine("\"I am a fish,\" you say.");
+    }
+
+    // Mabel's question, wherever a path handed the talk to her image 107.
+    if (DirectObject == MabelAsking) WriteLine("\"What do you want, Toby?\"");
+}
+
+void VerbAskOrTell() {
+    if (Preposition != PrepAbout) {
+        Redirect("talk");
+        return;
+    }
+    if (IndirectObject == 0) {
+        Write("Whom do you want to ");
+        Write(Verb);
+        WriteLine("?");
+        return;
+    }
+    // Asking a person about a thing is showing that thing to the person.
+    const int16_t person = IndirectObject;
+    IndirectObject = DirectObject;
+    DirectObject = person;
+    Preposition = PrepTo;
+    Redirect("show");
+}
