@@ -1,0 +1,92 @@
+// Nothing may be allocated while the game is played: every table has a fixed size and every
+// message is written in pieces. This test counts the heap allocations made between the first
+// command and the end of a long scripted game.
+#include "tests/Harness.h"
+
+#include "shell/Game.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+bool Counting = false;
+long Allocations = 0;
+}  // namespace
+
+// The counting allocator hands out malloc's memory and gives it back with free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    if (Counting) ++Allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Starts counting when the game reads its first command.
+class CountingConsole : public ScriptedConsole {
+public:
+    using ScriptedConsole::ScriptedConsole;
+    void ReadLine(char* buffer, int limit, bool keepInHistory) override {
+        if (keepInHistory) Counting = true;
+        ScriptedConsole::ReadLine(buffer, limit, keepInHistory);
+    }
+};
+
+class NoAllocationTest : public GameTest {};
+
+TEST_F(NoAllocationTest, AScriptedGameAllocatesNothingAfterStartUp) {
+    Place(20, "fish", 1, TypeThing);
+    Place(21, "pail", 1, TypeOpenContainer);
+    Place(22, "chair", 1, TypeSeat);
+    Place(23, "Quell", 2, TypePerson);
+    Place(24, "box", 2, TypeClosedContainer);
+    Place(25, "key", -24, TypeThing);
+    RoomExits[1][North] = 2;
+    RoomExits[2][South] = 1;
+    SetRoom(1, "Galley", {"    A narrow galley. A pail stands by a chair.", "."});
+    SetRoom(2, "Corridor", {"    A corridor. Quell stands by a box."});
+    SetBlock(1, {"    You wake up.", "."});
+    SetBlock(21, {"l- look"});
+    TempDirectory directory;
+    WriteFixtureFiles(directory);
+    ClearWorld();
+
+    const char* round[] = {
+        "look",           "take fish",       "put fish in pail", "take all",       "drop all",
+        "examine pail",   "i",               "n",                "open box",       "take key",
+        "talk to Quell",  "give key to Quell", "s",              "sit on chair",   "take fish and pail",
+        "again",          "look under chair", "brief",           "n",              "s",
+        "verbose",        "score",           "xyzzy",            "frob fish",      "help",
+        "",               "go north",        "go south",         "wait",           "take it",
+    };
+    std::vector<std::string> script = {"1", "16", ""};
+    for (int pass = 0; pass < 12; ++pass) {
+        for (const char* line : round) script.emplace_back(line);
+        script.emplace_back("");        // the help screen's key
+    }
+    script.emplace_back("quit");
+    script.emplace_back("y");
+    script.emplace_back("n");
+
+    CountingConsole game(script);
+    game.Output.reserve(1 << 24);
+    UseConsole(game);
+    Allocations = 0;
+    try {
+        StartVoidMoth();
+    } catch (const ScriptEnded&) {
+    }
+    Counting = false;
+    UseConsole(console);
+    EXPECT_EQ(Allocations, 0);
+    EXPECT_GT(game.NextInput, script.size() - 3);
+}
+
+}  // namespace
