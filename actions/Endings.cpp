@@ -31,7 +31,7 @@ int16_t& ShuttlePosition() { return RoomExits[Shuttle][South]; }
 void FlyHome() {
     Playing = false;
     WriteLine("    You fly Nightjar out of the bay and find, to your utter astonishment,");
-    WriteLine("that Mabel was right: Earth hangs there, blue and smug. You set a course.");
+    WriteLine("that Mabel was right: there hangs Earth! You set a course for home at once.");
     if (ObjectLocation[Odile] != Carried) {
         WriteLine("    You live a decent, empty life on Earth and die alone at 57, never once");
         WriteLine("ceasing to dream of the woman you loved and left behind.");
