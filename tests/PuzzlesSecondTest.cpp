@@ -94,6 +94,7 @@ TEST_F(PuzzlesSecondTest, PayingIsGivingTheCoin) {
     start.Restore();
     Lines given = Dispatch("give", 201, 157, PrepTo);
     EXPECT_EQ(paid, given);
+    EXPECT_FALSE(paid.empty());
     EXPECT_EQ(afterPaying.ChangesSince(), Changes{});
 }
 
