@@ -149,6 +149,16 @@ const GroupCase GroupCases[] = {
     {"don", 36, 0, 0, {"Trying to make some sort of fashion statement?"}},
 };
 
+TEST_F(DispatcherTest, EveryVerbWordReachesItsOwnGroup) {
+    for (const GroupCase& c : GroupCases) {
+        SCOPED_TRACE(testing::Message() << c.word << " " << c.indirect << " " << c.preposition
+                                        << " " << c.direct);
+        Reset();
+        EXPECT_EQ(Dispatch(c.word, c.direct, c.indirect, c.preposition), c.answer);
+        EXPECT_EQ(Score, 100 - c.cost);
+    }
+}
+
 TEST_F(DispatcherTest, VerbsFromTakeOnAskForTheirObjectFreeOfCharge) {
     bool gated = false;
     for (const GroupCase& c : GroupCases) {
@@ -185,6 +195,53 @@ TEST_F(DispatcherTest, ACapitalisedVerbTypedAtThePromptIsUnknown) {
     EXPECT_EQ(ObjectLocation[36], 1);
     EXPECT_EQ(Say("Knock"), (Lines{"", "What do you want to Knock?"}));
     EXPECT_EQ(Score, 100);
+}
+
+TEST_F(DispatcherTest, TurnOnSwitchesOnAndEveryOtherTurnSwitchesOff) {
+    CurrentRoom = 1;
+    Place(48, "basin", 1, TypeThing);
+    Place(36, "widget", 1, TypeThing);
+    const Lines on = {"", "You, Toby Fenwick, are not known for washing."};
+    const Lines onOther = {"", "Please say that some other way."};
+    const Lines off = {"", "You can't do that."};
+    const struct {
+        const char* line;
+        Lines answer;
+    } cases[] = {
+        {"turn on basin", on},
+        {"turn widget on basin", on},         // " on " anywhere counts
+        {"turn basin on widget", onOther},
+        {"turn basin", off},
+        {"turn off basin", off},
+        {"turn basin with widget", off},
+        {"turn widget into basin", off},
+        {"turn", {"", "What do you want to turn?"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(Say(c.line), c.answer);
+    }
+}
+
+TEST_F(DispatcherTest, ARedirectCostsOnePointInAll) {
+    Place(42, "table", 5, TypeThing);
+    for (int preposition : {int{PrepUnder}, int{PrepBehind}}) {
+        SCOPED_TRACE(preposition);
+        Reset();
+        const Lines moved = Dispatch("move", 42, 0, preposition);
+        EXPECT_EQ(moved, (Lines{"There is a vent in the wall, concealed by the table."}));
+        Reset();
+        EXPECT_EQ(Dispatch("look", 42, 0, preposition), moved);
+        EXPECT_STREQ(Verb, "move");
+        EXPECT_EQ(Score, 99);
+    }
+    // A redirect that awards points: searching the dwarf statue finds the key.
+    Reset();
+    Place(97, "dwarf", 5, TypeThing);
+    Place(98, "key", OutOfPlay, TypeThing);
+    EXPECT_EQ(Dispatch("look", 97, 0, PrepUnder), (Lines{"Hidden under the dwarf, you find a key."}));
+    EXPECT_EQ(ObjectLocation[98], -91);
+    EXPECT_EQ(Score, 124);
 }
 
 TEST_F(DispatcherTest, EachCallOfTheDispatcherCostsAPoint) {
