@@ -10,13 +10,15 @@
 
 namespace {
 
-// Object ids and rooms these verbs name.
+// The objects these verbs name, then the rooms.
 constexpr int Player = 8;
 constexpr int Toaster = 9;
 constexpr int PetCat = 27;
 constexpr int Jacket = 35;
+constexpr int FishTank = 45;
 constexpr int Spacesuit = 57;
 constexpr int Ashes = 83;
+constexpr int CaptainsDesk = 91;
 constexpr int DwarfStatue = 97;
 constexpr int Key = 98;
 constexpr int Lager = 113;
@@ -30,26 +32,24 @@ constexpr int CatCrewmate = 153;
 constexpr int OakDoor = 164;
 constexpr int Chemical = 184;
 constexpr int FishermansPail = 193;
+constexpr int FishermansBox = 195;
 constexpr int FishermansWorms = 196;
-constexpr int TheRoom = 219;
+constexpr int Hole = 199;
 constexpr int PopTopCan = 212;
 constexpr int Bottle = 218;
-constexpr int FishTank = 45;
-constexpr int FishermansBox = 195;
-constexpr int Hole = 199;
-constexpr int CaptainsDesk = 91;
+constexpr int TheRoom = 219;
 
 constexpr int Airlock = 10;
 constexpr int OpenSpace = 11;
-constexpr int DockingBay = 27;
-constexpr int Darkroom = 31;
 constexpr int WestOfDarkroom = 24;
+constexpr int DockingBay = 27;
+constexpr int Shuttle = 28;
+constexpr int Darkroom = 31;
 constexpr int CatNappingPlace = 32;
 constexpr int CatsWardrobe = 37;
 constexpr int OutsideCaptainsQuarters = 38;
 constexpr int CaptainsQuarters = 39;
 constexpr int EarthlyLandscape = 41;
-constexpr int Shuttle = 28;
 
 void WriteNamed(const char* before, int id, const char* after) {
     Write(before);
