@@ -22,6 +22,17 @@ Lines SplitLines(const std::string& text) {
     return lines;
 }
 
+// Whether lines holds expected as one run of consecutive lines.
+bool HasRun(const Lines& lines, const Lines& expected) {
+    if (expected.size() > lines.size()) return false;
+    for (size_t i = 0; i + expected.size() <= lines.size(); ++i) {
+        bool all = true;
+        for (size_t k = 0; all && k < expected.size(); ++k) all = lines[i + k] == expected[k];
+        if (all) return true;
+    }
+    return false;
+}
+
 class EndToEndTest : public GameTest {
 protected:
     void SetUp() override {
@@ -109,6 +120,78 @@ TEST_F(EndToEndTest, QuittingOrTheEndOfTheScriptEndsTheProgram) {
     Run(Start() + "wait\n");
     EXPECT_EQ(lines.back(), ">");
     EXPECT_FALSE(directory.Exists("voidmoth.tbl"));
+}
+
+TEST_F(EndToEndTest, SavedGamesKeepNegativeNumbersThroughRestoreAndRestart) {
+    WriteFixtureFiles(directory);
+    const std::string initial = StateFileText();
+    Run(Start() + "take fish\nsave\ns\nfirst try\ndrop fish\nscore\nrestore\n1\nscore\n"
+                  "inventory\nrestart\ny\n\n\nscore\ninventory\n");
+    EXPECT_EQ(status, 0);
+
+    // The file holds the game as it was saved: fish carried, the pebble in the can.
+    ObjectLocation[21] = Carried;
+    Score = -6;
+    EXPECT_EQ(directory.Read("voidmoth.001"), StateFileText());
+    EXPECT_NE(directory.Read("voidmoth.001").find("\r\n-212\r\n"), std::string::npos);
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nfirst try\r\n");
+    EXPECT_EQ(directory.Read("voidmoth.000"), initial);
+
+    const std::string verdict = "Wait until you have evolved further before playing this game again.";
+    EXPECT_TRUE(HasRun(lines, {">take fish", "", "Ok.", "", ">save", "", "s) save new game",
+                               "r) replace existing game", "c) cancel", "", "Which would you like? s",
+                               "", "Enter a name for this game> first try", "", ">drop fish"}));
+    EXPECT_TRUE(HasRun(lines, {">score", "", "You have -7 points.", verdict}));
+    EXPECT_TRUE(HasRun(lines, {">restore", "", "1) first try", "", "c) cancel", "",
+                               "Restore from which position? 1", "",
+                               std::string(37, ' ') + "Hangar", "A wide hangar.", "", ">score", "",
+                               "You have -6 points.", verdict, "", ">inventory", "",
+                               "You are carrying:", "     fish", "You are wearing:"}));
+    EXPECT_TRUE(HasRun(lines, {">restart", "", "Do you really want to restart?y", "", "Game Over.",
+                               "", "You have -5 points.", verdict, ""}));
+    EXPECT_TRUE(HasRun(lines, {">score", "", "You have -5 points.", verdict, "", ">inventory", "",
+                               "You are carrying:", "You are wearing:", "", ">"}));
+}
+
+TEST_F(EndToEndTest, TheMenusRefuseWhatIsNotListedAndNameTheFilesByPosition) {
+    WriteFixtureFiles(directory);
+    directory.Write("voidmoth.001", StateFileText());
+    Score = 77;
+    directory.Write("voidmoth.002", StateFileText());
+    CurrentRoom = 14;
+    Score = -1000;
+    directory.Write("voidmoth.003", StateFileText());
+    directory.Write("voidmoth.tbl", "3\nalpha\n\ngamma\n");
+    const std::string second = directory.Read("voidmoth.002");
+
+    Run(Start() + "restore\n4\nrestore\n0\nrestore\nc\nsave\nS\nsave\nr\n2\nno\n"
+                  "restore\n3\nscore\nsave\ns\ndelta\nsave\nr\n2\nyes\nbeta\n");
+    EXPECT_EQ(status, 0);
+    const Lines list{"1) alpha", "2) ", "3) gamma", "", "c) cancel", ""};
+    Lines refused = list;
+    refused.push_back("Restore from which position? 4");
+    refused.push_back("Illegal load value.");
+    EXPECT_TRUE(HasRun(lines, refused));
+    refused[6] = "Restore from which position? 0";
+    EXPECT_TRUE(HasRun(lines, refused));
+    Lines cancelled = list;
+    cancelled.push_back("Restore from which position? c");
+    cancelled.push_back("");
+    cancelled.push_back(">save");
+    EXPECT_TRUE(HasRun(lines, cancelled));
+    EXPECT_TRUE(HasRun(lines, {"Which would you like? S", "", "", ">save"}));
+    EXPECT_TRUE(HasRun(lines, {"Save over which file? 2", "", "Change name of file? no", "",
+                               ">restore"}));
+    EXPECT_TRUE(HasRun(lines, {"Restore from which position? 3", "",
+                               std::string(37, ' ') + "Galley", "Pans everywhere.", "", ">score",
+                               "", "You have -1000 points.",
+                               "Wait until you have evolved further before playing this game again."}));
+
+    // "no" left the table alone; the new save and the renaming rewrote it.
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "4\r\nalpha\r\nbeta\r\ngamma\r\ndelta\r\n");
+    EXPECT_EQ(directory.Read("voidmoth.004"), StateFileText());
+    EXPECT_EQ(directory.Read("voidmoth.002"), StateFileText());
+    EXPECT_NE(directory.Read("voidmoth.002"), second);
 }
 
 }  // namespace
