@@ -4,6 +4,7 @@
 
 #include "parser/ParseCommand.h"
 #include "shell/Colours.h"
+#include "shell/Output.h"
 
 #include <string>
 
@@ -258,6 +259,23 @@ TEST_F(ShellTest, AndActsOnBothObjects) {
 std::string Centred(const std::string& text) {
     int blanks = 40 - static_cast<int>(text.size()) / 2;
     return std::string(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ') + text;
+}
+
+TEST_F(ShellTest, CentringCountsEveryCharacterOfTheText) {
+    struct Case {
+        std::string text;
+        size_t blanks;
+    };
+    const Case cases[] = {{"", 40}, {"a", 40}, {"ab", 39}, {std::string(12, 'x'), 34},
+                          {"  indented", 35}, {std::string(33, '-'), 24},
+                          {std::string(79, 'x'), 1}, {std::string(80, 'x'), 0},
+                          {std::string(120, 'x'), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        console.ForgetOutput();
+        WriteCentred(c.text);
+        EXPECT_EQ(console.Output, std::string(c.blanks, ' ') + c.text + "\n");
+    }
 }
 
 TEST_F(ShellTest, HelpShowsTwoScreensAndWaitsOnlyAfterTheFirst) {
