@@ -25,7 +25,9 @@ namespace {
 
 bool InputIsTerminal = false;
 bool OutputIsTerminal = false;
+#if defined(VOIDMOTH_HAVE_READLINE)
 bool EditLines = false;             // lines are read with the line editor
+#endif
 termios FoundModes;                 // the terminal's modes when the game started
 bool HaveFoundModes = false;
 
