@@ -1,0 +1,308 @@
+// The game played at a terminal (a pseudo-terminal the test types on): colours come as
+// escapes, a key needs no Enter, the up arrow recalls the last command, and the terminal's
+// modes are as they were found after the game, whether it was quit or interrupted.
+#include "tests/Harness.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <chrono>
+#include <cstdlib>
+#include <poll.h>
+#include <pty.h>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <utmp.h>
+
+namespace {
+
+#if defined(VOIDMOTH_HAVE_READLINE)
+constexpr bool LineEditing = true;
+#else
+constexpr bool LineEditing = false;
+#endif
+
+using Clock = std::chrono::steady_clock;
+// Every wait is bounded, so a broken game fails the test instead of hanging it.
+constexpr auto Patience = std::chrono::seconds(10);
+
+bool SameModes(const termios& a, const termios& b) {
+    for (int i = 0; i < NCCS; ++i)
+        if (a.c_cc[i] != b.c_cc[i]) return false;
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && cfgetispeed(&a) == cfgetispeed(&b) &&
+           cfgetospeed(&a) == cfgetospeed(&b);
+}
+
+// The game running on a pseudo-terminal of 80 by 24, with the test at the keyboard.
+class TerminalSession {
+public:
+    explicit TerminalSession(const std::string& directory) {
+        winsize window = {24, 80, 0, 0};
+        if (openpty(&keyboard, &terminal, nullptr, nullptr, &window) != 0) std::abort();
+        tcgetattr(terminal, &found);
+        game = fork();
+        if (game == 0) {
+            close(keyboard);
+            login_tty(terminal);
+            for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGPIPE}) std::signal(s, SIG_DFL);
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            setenv("TERM", "xterm", 1);
+            setenv("INPUTRC", "/dev/null", 1);
+            if (chdir(directory.c_str()) == 0) execl(VOIDMOTH_BINARY, "voidmoth", nullptr);
+            _exit(127);
+        }
+    }
+
+    ~TerminalSession() {
+        if (game > 0) {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+        }
+        close(keyboard);
+        close(terminal);
+    }
+
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+
+    void Type(std::string_view keys) {
+        ssize_t written = write(keyboard, keys.data(), keys.size());
+        EXPECT_EQ(written, static_cast<ssize_t>(keys.size()));
+    }
+
+    // Reads the screen's output until text appears after what was already waited for.
+    bool WaitFor(std::string_view text) {
+        auto deadline = Clock::now() + Patience;
+        for (;;) {
+            size_t at = screen.find(text, seen);
+            if (at != std::string::npos) {
+                seen = at + text.size();
+                return true;
+            }
+            if (!ReadScreen(deadline)) {
+                ADD_FAILURE() << "never saw \"" << text << "\" after:\n" << screen.substr(seen);
+                return false;
+            }
+        }
+    }
+
+    // Waits until the game has the terminal out of its line mode: reading a key, or a line
+    // with the line editor.
+    bool WaitForSingleKeys() {
+        auto deadline = Clock::now() + Patience;
+        for (;;) {
+            termios now;
+            tcgetattr(terminal, &now);
+            if ((now.c_lflag & ICANON) == 0) return true;
+            if (!ReadScreen(std::min(deadline, Clock::now() + std::chrono::milliseconds(10))) &&
+                Clock::now() >= deadline) {
+                ADD_FAILURE() << "the terminal never left its line mode";
+                return false;
+            }
+        }
+    }
+
+    // Waits until the game reads a line: with the editor it has the terminal in its own mode;
+    // without it the terminal reads the line in the mode it was found in.
+    bool WaitForLineRead() { return !LineEditing || WaitForSingleKeys(); }
+
+    // Waits for the game to end; the raw status as waitpid gives it, -1 if it never ends.
+    int WaitForEnd() {
+        auto deadline = Clock::now() + Patience;
+        for (;;) {
+            int status = 0;
+            if (waitpid(game, &status, WNOHANG) == game) {
+                game = -1;
+                while (ReadScreen(Clock::now() + std::chrono::milliseconds(50))) {}
+                return status;
+            }
+            if (Clock::now() >= deadline) {
+                ADD_FAILURE() << "the game never ended";
+                return -1;
+            }
+            ReadScreen(std::min(deadline, Clock::now() + std::chrono::milliseconds(20)));
+        }
+    }
+
+    void Signal(int signalNumber) { kill(game, signalNumber); }
+
+    bool ModesAsFound() const {
+        termios now;
+        tcgetattr(terminal, &now);
+        return SameModes(now, found);
+    }
+
+    std::string screen;     // everything the game wrote to the terminal
+    size_t seen = 0;
+
+private:
+    // Adds what the game writes before deadline to screen; false if it wrote nothing.
+    bool ReadScreen(Clock::time_point deadline) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() < 0) return false;
+        pollfd output = {keyboard, POLLIN, 0};
+        if (poll(&output, 1, static_cast<int>(left.count())) <= 0) return false;
+        char chunk[4096];
+        ssize_t n = read(keyboard, chunk, sizeof chunk);
+        if (n <= 0) return false;
+        screen.append(chunk, static_cast<size_t>(n));
+        return true;
+    }
+
+    int keyboard = -1;      // the test's end of the pseudo-terminal
+    int terminal = -1;      // the game's end, held open to look at its modes
+    termios found;
+    pid_t game = -1;
+};
+
+class TerminalTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        SetRoom(1, "Bilge Deck", {"    Damp crates are stacked against the hull."});
+        SetBlock(1, {"    The opening of the test world."});
+        WriteFixtureFiles(directory);
+    }
+
+    // Plays up to the title screen's key, in white on black.
+    static void ToTheTitle(TerminalSession& session) {
+        ASSERT_TRUE(session.WaitFor("Select a background color>"));
+        ASSERT_TRUE(session.WaitForLineRead());
+        session.Type("1\r");
+        ASSERT_TRUE(session.WaitFor("Select a text color>"));
+        ASSERT_TRUE(session.WaitForLineRead());
+        session.Type("16\r");
+        ASSERT_TRUE(session.WaitFor("Version 2.11"));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+    }
+
+    // Plays on to the first command prompt.
+    static void ToTheFirstCommand(TerminalSession& session) {
+        ToTheTitle(session);
+        session.Type("x");
+        ASSERT_TRUE(session.WaitFor("Bilge Deck"));
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        ASSERT_TRUE(session.WaitForLineRead());
+    }
+
+    TempDirectory directory;
+};
+
+TEST_F(TerminalTest, AtATerminalColoursAreEscapesKeysNeedNoEnterAndCommandsCanBeRecalled) {
+    TerminalSession session(directory.Path());
+
+    // The background bars, each in its colour (the PC colours in ANSI order), labels in white.
+    ASSERT_TRUE(session.WaitFor("\x1b[97m"));
+    for (const char* bar : {"\x1b[40m1) Black", "\x1b[44m2) Blue", "\x1b[42m3) Green", "\x1b[46m4) Cyan",
+                            "\x1b[41m5) Red", "\x1b[45m6) Magenta", "\x1b[43m7) Brown", "\x1b[47m8) Gray"})
+        ASSERT_TRUE(session.WaitFor(bar));
+    ASSERT_TRUE(session.WaitFor("Select a background color>"));
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("2\r");
+
+    // Blue is the background; the text table shows each colour and its bright twin.
+    ASSERT_TRUE(session.WaitFor("\x1b[44m"));
+    const char* const texts[][2] = {
+        {"\x1b[30m1) Black", "\x1b[90m 9) Dark Gray"},   {"\x1b[34m2) Blue", "\x1b[94m10) Bright Blue"},
+        {"\x1b[32m3) Green", "\x1b[92m11) Bright Green"}, {"\x1b[36m4) Cyan", "\x1b[96m12) Bright Cyan"},
+        {"\x1b[31m5) Red", "\x1b[91m13) Bright Red"},     {"\x1b[35m6) Magenta", "\x1b[95m14) Bright Magenta"},
+        {"\x1b[33m7) Brown", "\x1b[93m15) Yellow"},       {"\x1b[37m8) Gray", "\x1b[97m16) White"},
+    };
+    for (const auto& line : texts) {
+        ASSERT_TRUE(session.WaitFor(line[0]));
+        ASSERT_TRUE(session.WaitFor(line[1]));
+    }
+    ASSERT_TRUE(session.WaitFor("Select a text color>"));
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("13\r");   // light red
+
+    // The title screen comes in light red on a cleared screen and waits for one key.
+    ASSERT_TRUE(session.WaitFor("\x1b[91m"));
+    ASSERT_TRUE(session.WaitFor("\x1b[2J"));
+    ASSERT_TRUE(session.WaitFor("Version 2.11"));
+    ASSERT_TRUE(session.WaitForSingleKeys());
+    session.Type("x");      // no Enter
+    ASSERT_TRUE(session.WaitFor("\x1b[2J"));
+    ASSERT_TRUE(session.WaitFor("The opening of the test world."));
+    ASSERT_TRUE(session.WaitFor("\n>"));
+
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("wait\r");
+    ASSERT_TRUE(session.WaitFor("Nothing happens."));
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    if (LineEditing) {
+        ASSERT_TRUE(session.WaitForLineRead());
+        session.Type("\x1b[A");
+        ASSERT_TRUE(session.WaitFor("wait"));
+        session.Type("\r");
+        ASSERT_TRUE(session.WaitFor("Nothing happens."));
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        EXPECT_EQ(session.screen.find("I beg your pardon?"), std::string::npos);
+    }
+
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("quit\r");
+    ASSERT_TRUE(session.WaitFor("Do you really want to quit the game?"));
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("y\r");
+    ASSERT_TRUE(session.WaitFor("Do you want to restart?"));
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("n\r");
+
+    int status = session.WaitForEnd();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(session.ModesAsFound());
+    // The colours go back to the terminal's own at the end.
+    std::string last = session.screen.substr(session.seen);
+    EXPECT_EQ(last.substr(last.size() - 4), "\x1b[0m") << last;
+}
+
+TEST_F(TerminalTest, AnInterruptedGameLeavesTheTerminalAsItWasFound) {
+    struct Case {
+        const char* where;
+        bool atCommand;         // else at the title screen's key
+        const char* keys;       // typed to interrupt; none when a signal is sent instead
+        int signalNumber;
+    };
+    const Case cases[] = {
+        {"Ctrl-C at the title screen's key", false, "\x03", SIGINT},
+        {"Ctrl-C halfway through a command", true, "wa\x03", SIGINT},
+        {"termination at the title screen's key", false, nullptr, SIGTERM},
+        {"hang-up at a command", true, nullptr, SIGHUP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        TerminalSession session(directory.Path());
+        if (c.atCommand)
+            ToTheFirstCommand(session);
+        else
+            ToTheTitle(session);
+        ASSERT_FALSE(HasFatalFailure());
+        // A key, or a line with the editor, is read in a mode of the game's own.
+        if (LineEditing || !c.atCommand) {
+            ASSERT_FALSE(session.ModesAsFound());
+        }
+        size_t before = session.screen.size();
+
+        if (c.keys != nullptr) {
+            session.Type(c.keys);
+        } else {
+            session.Signal(c.signalNumber);
+        }
+
+        int status = session.WaitForEnd();
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), c.signalNumber);
+        EXPECT_TRUE(session.ModesAsFound());
+        EXPECT_NE(session.screen.find("\x1b[0m", before), std::string::npos);
+    }
+}
+
+}  // namespace
