@@ -4,7 +4,6 @@
 #include "tests/Harness.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <chrono>
 #include <cstdlib>
@@ -261,7 +260,7 @@ TEST_F(TerminalTest, AtATerminalColoursAreEscapesKeysNeedNoEnterAndCommandsCanBe
     EXPECT_TRUE(session.ModesAsFound());
     // The colours go back to the terminal's own at the end.
     std::string last = session.screen.substr(session.seen);
-    EXPECT_EQ(last.substr(last.size() - 4), "\x1b[0m") << last;
+    EXPECT_TRUE(last.size() >= 4 && last.compare(last.size() - 4, 4, "\x1b[0m") == 0) << last;
 }
 
 TEST_F(TerminalTest, AnInterruptedGameLeavesTheTerminalAsItWasFound) {
