@@ -21,13 +21,14 @@ int LiftDoorFor(int floor) {
     return 0;
 }
 
-// Reads the floor the player chooses. A line that is not a whole number is a re-prompt:
-// the attendant simply asks again until she gets one.
+// Reads the floor the player chooses: the number he types, the rest of the line discarded.
+// A line that does not begin with a whole number is a re-prompt: the attendant simply asks
+// again until she gets one.
 int ChooseFloor() {
     int floor = 0;
     do {
         Write("Choose floor 1-50>");
-    } while (!ReadWholeNumber(floor));
+    } while (!ReadWholeNumber(floor, true));
     WriteLine();
     return floor;
 }

@@ -18,7 +18,7 @@ bool ReadYesNo() {
     return std::strcmp(InputLine, "y") == 0 || std::strcmp(InputLine, "yes") == 0;
 }
 
-bool ReadWholeNumber(int& value) {
+bool ReadWholeNumber(int& value, bool restIgnored) {
     char line[InputLength + 1];
     ReadLine(line, InputLength);
     const char* c = line;
@@ -33,7 +33,7 @@ bool ReadWholeNumber(int& value) {
         ++c;
     }
     while (*c == ' ') ++c;
-    if (*c != '\0') return false;
+    if (*c != '\0' && !restIgnored) return false;
     if (negative) number = -number;
     if (number < INT16_MIN || number > INT16_MAX) return false;
     value = static_cast<int>(number);

@@ -10,8 +10,9 @@ void WriteCentred(std::string_view text);
 bool ReadYesNo();
 
 // Reads a line holding a whole number in the signed 16-bit range (blanks around it allowed);
-// false when the line holds anything else.
-bool ReadWholeNumber(int& value);
+// false when the line holds anything else. With restIgnored, whatever follows the number on
+// the line is discarded instead.
+bool ReadWholeNumber(int& value, bool restIgnored = false);
 
 // The two help screens of "help" and "?".
 void ShowHelp();

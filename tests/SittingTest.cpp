@@ -64,11 +64,11 @@ TEST_F(SittingTest, TheLiftRideAsksForAFloorAndSetsTheEastDoor) {
     }
 }
 
-TEST_F(SittingTest, AnAnswerThatIsNoWholeNumberIsAskedAgain) {
-    Lines out = Ride({"twelve", "", "99999", "16 please", "16"}, 128);
+TEST_F(SittingTest, AnAnswerThatIsNoWholeNumberIsAskedAgainAndWordsAfterOneAreDropped) {
+    Lines out = Ride({"twelve", "", "99999", "16 please"}, 128);
     Lines expected = Joined({LiftWelcome,
                              {"Choose floor 1-50>twelve", "Choose floor 1-50>", "Choose floor 1-50>99999",
-                              "Choose floor 1-50>16 please", "Choose floor 1-50>16", ""},
+                              "Choose floor 1-50>16 please", ""},
                              {"    Whoosh."}, {"    The lift stops at floor 16."}});
     EXPECT_EQ(out, expected);
     EXPECT_EQ(RoomExits[26][East], 21);
