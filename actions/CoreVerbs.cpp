@@ -4,6 +4,7 @@
 #include "actions/DispatchVerb.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
+#include "shell/Output.h"
 #include "places/DescribeObject.h"
 #include "places/ShowRoom.h"
 #include "world/WorldTables.h"
@@ -50,12 +51,6 @@ constexpr int CatsWardrobe = 37;
 constexpr int OutsideCaptainsQuarters = 38;
 constexpr int CaptainsQuarters = 39;
 constexpr int EarthlyLandscape = 41;
-
-void WriteNamed(const char* before, int id, const char* after) {
-    Write(before);
-    Write(ObjectName[id]);
-    WriteLine(after);
-}
 
 // Clothes that belong to other crewmen, and the fisherman's pail, fish, box and worms.
 bool BelongsToOthers(int id) {

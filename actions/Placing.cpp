@@ -5,6 +5,7 @@
 #include "actions/Verbs.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
+#include "shell/Output.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
@@ -46,13 +47,6 @@ constexpr int AirlockRoom = 10;
 constexpr int OpenSpace = 11;
 constexpr int Darkroom = 31;
 constexpr int CatBlock = 6;
-
-// Writes before, the object's name and after as one line.
-void WriteNamed(const char* before, int id, const char* after) {
-    Write(before);
-    Write(ObjectName[id]);
-    WriteLine(after);
-}
 
 bool IsOneOf(int id, std::initializer_list<int> ids) {
     for (int candidate : ids) {

@@ -4,6 +4,7 @@
 #include "actions/Verbs.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
+#include "shell/Output.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
@@ -38,12 +39,6 @@ constexpr int DeadCrewDeck = 12;
 constexpr int PaintedWay = 19;
 constexpr int NapRoom = 32;
 constexpr int PaintingBlock = 19;
-
-void WriteNamed(const char* before, int id, const char* after) {
-    Write(before);
-    Write(ObjectName[id]);
-    WriteLine(after);
-}
 
 // The outer doors burst open: whoever is not in a suit, or on a deck left open to the
 // airlock, goes out with the air. Each of these is tested on its own.

@@ -7,21 +7,6 @@
 
 namespace {
 
-Lines SplitLines(const std::string& text) {
-    Lines lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 // Whether lines holds expected as one run of consecutive lines.
 bool HasRun(const Lines& lines, const Lines& expected) {
     if (expected.size() > lines.size()) return false;

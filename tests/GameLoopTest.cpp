@@ -13,21 +13,6 @@ std::string Centred(const std::string& text) {
     return std::string(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ') + text;
 }
 
-Lines SplitLines(const std::string& text) {
-    Lines lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 class GameLoopTest : public GameTest {
 protected:
     void SetUp() override {

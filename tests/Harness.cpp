@@ -121,6 +121,21 @@ std::string RunProgram(const std::string& directory, const std::string& input, i
     return output;
 }
 
+Lines SplitLines(const std::string& text) {
+    Lines lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::string DataDirectory() { return VOIDMOTH_SOURCE_DIR "/data"; }
 
 std::string WorldFileText() {

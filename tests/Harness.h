@@ -56,6 +56,9 @@ private:
 // output and sets status to its exit status.
 std::string RunProgram(const std::string& directory, const std::string& input, int& status);
 
+// A program's output split at its line ends ("\n"); a last unfinished line is kept.
+Lines SplitLines(const std::string& text);
+
 // The shipped data files' directory.
 std::string DataDirectory();
 
