@@ -137,16 +137,14 @@ TEST_F(ShippedWorld, WordObjectsArePresentEverywhereAndNeverListed) {
     const std::map<int, std::string> fixedWords = {
         {1, "north"}, {2, "east"}, {3, "south"}, {4, "west"}, {5, "all"}};
     for (const auto& [id, word] : fixedWords) EXPECT_EQ(ObjectName[id], word);
+    // Present in every room, and hidden, so that no listing shows them and "all" skips them.
     for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 219, 220, 221, 222, 223}) {
         EXPECT_EQ(ObjectLocation[id], Carried) << "word object " << id;
-        EXPECT_NE(ObjectType[id], TypeThing) << "word object " << id;
-        EXPECT_NE(ObjectType[id], TypePerson) << "word object " << id;
-    }
-    // The player holds what he wears, so he must not hide it.
-    EXPECT_NE(ObjectType[8], TypeClosedContainer);
-    // "all" skips only hidden objects: the words must never be acted on by it.
-    for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 219, 220, 221, 222, 223})
         EXPECT_EQ(ObjectType[id], TypeHidden) << "word object " << id;
+    }
+    // The player holds what he wears: as a closed container he would hide it, as a thing he
+    // could be taken and dropped, as a person he would stand in every room.
+    for (uint8_t type : {TypeClosedContainer, TypeThing, TypePerson}) EXPECT_NE(ObjectType[8], type);
 }
 
 TEST_F(ShippedWorld, NamesCanBeTypedAndNeverClashWithAnythingInSightBesideThem) {
@@ -175,10 +173,10 @@ TEST_F(ShippedWorld, NamesCanBeTypedAndNeverClashWithAnythingInSightBesideThem) 
     }
 }
 
-TEST_F(ShippedWorld, RoomTextsNameTheSceneryThatLiesThereAndNoneOfItCanBeTaken) {
-    // Revealed by the rules rather than the room text: the vent behind the table, the hole
-    // that is not dug yet, and what lies inside the tank, the pail, the box and the bunk.
-    const std::set<int> foundLater = {50, 199, 46, 194, 196, 41};
+TEST_F(ShippedWorld, RoomTextsNameTheSceneryThatLiesThere) {
+    // Found otherwise than in the room text: the vent behind the table, the hole that is not
+    // dug yet, and the fisherman's fish and worms, which his own description shows.
+    const std::set<int> foundLater = {50, 199, 194, 196};
     for (int id = 9; id < 219; ++id) {
         int room = RoomOf(id);
         if (room < 1 || ObjectType[id] == TypeThing || ObjectType[id] == TypePerson) continue;
