@@ -205,8 +205,8 @@ void CatInterrogation() {
     WriteLine();
     if (yes) {
         WriteLines({
-            "    You lead the captain to your quarters, where the cat is found hiding",
-            "under the bunk and is promptly destroyed.",
+            "    You lead the captain to your quarters, where the cat is fished out of",
+            "the air vent and is promptly destroyed.",
             "    A week later one of the drive plates overheats and explodes, killing the",
             "whole crew.  If only a certain cat had been curled up on that nice warm",
             "plate, yowling at the first whiff of smoke...",
