@@ -7,58 +7,13 @@
 #include "parser/ParseCommand.h"
 #include "places/ShowRoom.h"
 #include "shell/Output.h"
+#include "world/ObjectIds.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
 #include <initializer_list>
 
 namespace {
-
-// The characters, by object id.
-constexpr int Player = 8;
-constexpr int Toaster = 9;
-constexpr int Rat = 10;
-constexpr int Salesman = 11;
-constexpr int HelmetAddict = 17;
-constexpr int BlissFreak = 20;
-constexpr int Recruiter = 30;
-constexpr int ViewscreenMabel = 38;
-constexpr int ViewscreenMabelImage = 39;
-constexpr int Quell = 63;
-constexpr int MabelElsewhere = 65;
-constexpr int Odile = 71;
-constexpr int FoodDispenser = 78;
-constexpr int DriveRoomMabel = 87;
-constexpr int Captain = 88;
-constexpr int CaptainToo = 89;
-constexpr int MabelAsking = 107;     // talking to it writes Mabel's question line
-constexpr int Cat = 153;
-constexpr int Fisherman = 192;
-constexpr int Shopkeeper = 201;
-constexpr int Barmaid = 207;
-constexpr int DrinkingMan = 210;
-constexpr int PastMabel = 213;
-
-// Things whose places tell the story.
-constexpr int PetCat = 27;
-constexpr int Bucket = 167;
-
-// Rooms.
-constexpr int Dream = 5;
-constexpr int ShipArrival = 6;
-constexpr int Quarters = 7;
-constexpr int OutsideCaptainsOffice = 9;
-constexpr int Airlock = 10;
-constexpr int StasisBooth = 16;
-constexpr int DriveRoom = 17;
-constexpr int HalvardsRoom = 22;
-constexpr int DockingBay = 27;
-constexpr int Shuttle = 28;
-constexpr int CatNappingPlace = 32;
-constexpr int CatsWardrobe = 37;
-constexpr int StrangeWorldMeeting = 42;
-constexpr int EarthlyLandscape = 41;
-constexpr int Photograph = 48;
 
 bool RoomIn(int low, int high) { return CurrentRoom >= low && CurrentRoom <= high; }
 
@@ -75,7 +30,7 @@ void WriteLines(std::initializer_list<const char*> lines) {
 // --- The characters ----------------------------------------------------------------------
 
 void TalkToToaster() {
-    if (CurrentRoom == Photograph) {
+    if (CurrentRoom == Rooms::InsidePhotograph) {
         WriteLine("\"In 3 million years that computer could perfect toast,\" muses the toaster.");
     } else if (CurrentRoom > 40) {
         WriteLines({
@@ -125,7 +80,7 @@ void TalkToPastMabel() {
 void FirstTalkScene() {
     WriteLine("    You clear your throat to begin.");
     PrintTextBlock(4);
-    CurrentRoom = Quarters;
+    CurrentRoom = Rooms::Quarters;
     AddScore(7);
     if (ObjectType[PetCat] == TypeHidden) {
         WriteLines({
@@ -133,7 +88,7 @@ void FirstTalkScene() {
             "mews at you hungrily.",
         });
         ObjectType[PetCat] = TypeThing;
-        ObjectLocation[PetCat] = Quarters;
+        ObjectLocation[PetCat] = Rooms::Quarters;
     } else {
         WriteLine("    You walk to your room...");
     }
@@ -143,13 +98,13 @@ void FirstTalkScene() {
 }
 
 void TalkToViewscreen() {
-    if (RoomExits[ShipArrival][North] == 0) {
+    if (RoomExits[Rooms::ShipArrival][North] == 0) {
         FirstTalkScene();
     } else if (ObjectLocation[Quell] == OutOfPlay) {
         PrintTextBlock(9);
         PrintTextBlock(10);
     } else {
-        DirectObject = MabelAsking;
+        DirectObject = MabelDockingBay;
     }
 }
 
@@ -175,7 +130,7 @@ void RecruitingScene() {
         "to sleep.",
     });
     WriteLine();
-    CurrentRoom = Dream;
+    CurrentRoom = Rooms::Dream;
     AddScore(15);
     ShowRoom();
     WriteLine();
@@ -183,7 +138,7 @@ void RecruitingScene() {
     ReadLine(InputLine, InputLength);   // whatever the sleeper says, he sleeps on
     WriteLine();
     PrintTextBlock(3);
-    CurrentRoom = ShipArrival;
+    CurrentRoom = Rooms::ShipArrival;
     WriteLine();
     ShowRoom();
 }
@@ -225,16 +180,16 @@ void CatInterrogation() {
     });
     WriteLine("    You are escorted to the stasis booth.");
     WriteLine();
-    CurrentRoom = StasisBooth;
+    CurrentRoom = Rooms::StasisBooth;
     ShowRoom();
     WriteLine();
     AddScore(25);
     ObjectLocation[PetCat] = OutOfPlay;
     ObjectLocation[Quell] = OutOfPlay;
-    RoomExits[Quarters][West] = 12;
-    RoomExits[Airlock][North] = 12;
-    RoomExits[ShipArrival][North] = 15;
-    RoomExits[ShipArrival][West] = 14;
+    RoomExits[Rooms::Quarters][West] = 12;
+    RoomExits[Rooms::Airlock][North] = 12;
+    RoomExits[Rooms::ShipArrival][North] = 15;
+    RoomExits[Rooms::ShipArrival][West] = 14;
     WriteLine("    \"Toby, please report to the drive room for a debriefing,\" says Mabel.");
 }
 
@@ -245,13 +200,13 @@ void AwakeningScene() {
     ReadKey();
     PrintTextBlock(12);
     WriteLine("    Just as Mabel finishes, Quell strides into the room.");
-    ObjectLocation[Quell] = DriveRoom;
+    ObjectLocation[Quell] = Rooms::DriveRoom;
     AddScore(17);
 }
 
 void TalkToDriveRoomMabel() {
     if (ObjectLocation[Quell] == OutOfPlay) AwakeningScene();
-    else DirectObject = MabelAsking;
+    else DirectObject = MabelDockingBay;
 }
 
 // A dispenser asked for anything produces a bucket, wherever the last one is not.
@@ -275,18 +230,18 @@ void TalkToFoodDispenser() {
 }
 
 void TalkToQuellTravelling() {
-    if (CurrentRoom == Quarters) {
+    if (CurrentRoom == Rooms::Quarters) {
         WriteLine("\"Nap time already, is it?\" asks Quell.");
-    } else if (RoomIn(12, 15) || RoomIsOneOf({20, 21, 24, 25, CatsWardrobe})) {
+    } else if (RoomIn(12, 15) || RoomIsOneOf({20, 21, 24, 25, Rooms::CatsWardrobe})) {
         WriteLine("\"Lost already, are we?\" Quell sneers.");
     } else if (RoomIsOneOf({18, 19}) || RoomIn(38, 40)) {
         WriteLine("\"We shouldn't be in here, you know,\" Quell whispers.");
-    } else if (CurrentRoom == HalvardsRoom) {
+    } else if (CurrentRoom == Rooms::HalvardsQuarters) {
         WriteLines({
             "    \"I never liked Halvard,\" says Quell.",
             "    \"You never liked anyone,\" you point out.",
         });
-    } else if (CurrentRoom == Shuttle || CurrentRoom == CatNappingPlace) {
+    } else if (CurrentRoom == Rooms::Shuttle || CurrentRoom == Rooms::CatNappingPlace) {
         WriteLine("\"You can't fly this thing, Fenwick.  You haven't got a licence!\" says Quell.");
     } else {
         WriteLine("On this rare occasion, he has nothing to say.");
@@ -295,7 +250,7 @@ void TalkToQuellTravelling() {
 
 void TalkToQuell() {
     const int where = ObjectLocation[Quell];
-    if (where == DriveRoom) {
+    if (where == Rooms::DriveRoom) {
         if (ObjectLocation[Cat] == Carried) {
             PrintTextBlock(14);
             PrintTextBlock(15);
@@ -309,8 +264,8 @@ void TalkToQuell() {
         }
     } else if (where == Carried) {
         TalkToQuellTravelling();
-    } else if (where == Shuttle) {
-        if (RoomExits[Shuttle][South] == EarthlyLandscape) {
+    } else if (where == Rooms::Shuttle) {
+        if (RoomExits[Rooms::Shuttle][South] == Rooms::EarthlyLandscape) {
             WriteLines({
                 "    \"I'll stay here and guard the Nightjar,\" says Quell, \"while you have a",
                 "look around.  Somebody responsible has to.\"",
@@ -318,7 +273,7 @@ void TalkToQuell() {
         } else {
             WriteLine("\"Good thing I spotted that time hole, eh?\" says Quell smugly.");
         }
-    } else if (where == CatNappingPlace) {
+    } else if (where == Rooms::CatNappingPlace) {
         WriteLine("\"So when are we taking off?\" asks Quell.");
     } else {
         WriteLine("\"What do you want now, Fenwick?\" snaps Quell.");
@@ -326,29 +281,29 @@ void TalkToQuell() {
 }
 
 void TalkToOdileTravelling() {
-    if (CurrentRoom == Quarters) {
+    if (CurrentRoom == Rooms::Quarters) {
         WriteLine("\"Pity you had to share a room with Quell,\" says Odile.");
-    } else if (CurrentRoom == Airlock) {
+    } else if (CurrentRoom == Rooms::Airlock) {
         WriteLine("\"I haven't got a spacesuit, Toby,\" says Odile.");
-    } else if (CurrentRoom == StasisBooth) {
+    } else if (CurrentRoom == Rooms::StasisBooth) {
         WriteLine("\"I don't want to go another 3 million years ahead,\" says Odile.");
-    } else if (CurrentRoom == HalvardsRoom) {
+    } else if (CurrentRoom == Rooms::HalvardsQuarters) {
         WriteLine("\"What a mess this room is!\" says Odile.");
-    } else if (CurrentRoom == DockingBay) {
+    } else if (CurrentRoom == Rooms::DockingBay) {
         WriteLine("\"This place is so big!\" says Odile.");
-    } else if (CurrentRoom == CatNappingPlace) {
+    } else if (CurrentRoom == Rooms::CatNappingPlace) {
         WriteLine("\"I didn't know you could fly, Toby!\" says Odile.");
     } else if (RoomIn(33, 36)) {
         WriteLine("\"So this is where Cat lives,\" says Odile.");
-    } else if (CurrentRoom == CatsWardrobe) {
+    } else if (CurrentRoom == Rooms::CatsWardrobe) {
         WriteLine("\"We should follow Cat.  He may know the way out,\" says Odile.");
     } else if (RoomIn(38, 40)) {
         WriteLine("\"I used to come to dinner parties here,\" says Odile.");
-    } else if (CurrentRoom == EarthlyLandscape) {
+    } else if (CurrentRoom == Rooms::EarthlyLandscape) {
         WriteLine("\"Is that thing a spaceship?\" asks Odile.");
     } else if (RoomIn(42, 47)) {
         WriteLine("\"Where is the ship you came in, Toby?\" asks Odile.");
-    } else if (CurrentRoom == Photograph) {
+    } else if (CurrentRoom == Rooms::InsidePhotograph) {
         WriteLine("\"There must be a way back to Earth from here,\" says Odile.");
     } else {
         WriteLine("\"Where are we going, Toby?\" asks Odile.");
@@ -359,7 +314,7 @@ void TalkToOdile() {
     const int where = ObjectLocation[Odile];
     if (where == Carried) {
         TalkToOdileTravelling();
-    } else if (where == StrangeWorldMeeting) {
+    } else if (where == Rooms::OdilesMeetingPlace) {
         WriteLines({
             "    \"Odile, I love you!  I always have,\" you blurt out.  \"Please come back to",
             "the ship with me.\"",
@@ -369,7 +324,7 @@ void TalkToOdile() {
         });
         ObjectLocation[Odile] = Carried;
         AddScore(25);
-    } else if (RoomExits[OutsideCaptainsOffice][West] == 0) {
+    } else if (RoomExits[Rooms::OutsideCaptainsOffice][West] == 0) {
         WriteLine("You long to speak to her, yet cannot think of a thing to say.");
     } else {
         PrintTextBlock(23);
@@ -379,17 +334,17 @@ void TalkToOdile() {
 }
 
 void TalkToCat() {
-    if (ObjectLocation[Cat] == CatNappingPlace) {
+    if (ObjectLocation[Cat] == Rooms::CatNappingPlace) {
         WriteLine("Cat is sound asleep.");
-    } else if (CurrentRoom == Quarters) {
+    } else if (CurrentRoom == Rooms::Quarters) {
         WriteLine("\"This room needs redecorating,\" sniffs Cat.");
-    } else if (RoomIn(10, 20) || CurrentRoom == DockingBay) {
+    } else if (RoomIn(10, 20) || CurrentRoom == Rooms::DockingBay) {
         WriteLine("\"This is one big ship,\" says Cat.");
     } else if (RoomIn(22, 26)) {
         WriteLine("\"I've never seen this part of the ship before,\" says Cat.");
-    } else if (CurrentRoom == Shuttle || CurrentRoom == CatNappingPlace) {
+    } else if (CurrentRoom == Rooms::Shuttle || CurrentRoom == Rooms::CatNappingPlace) {
         WriteLine("\"Can this thing really fly?\" asks Cat.");
-    } else if (CurrentRoom == CatsWardrobe) {
+    } else if (CurrentRoom == Rooms::CatsWardrobe) {
         WriteLines({
             "    \"How do I get out of here?\" you ask.",
             "    \"Out?  I thought you were looking for some decent clothes,\" says Cat.",
@@ -424,19 +379,19 @@ void TalkTo() {
         WriteLine("He barks like a dog at you.");
     } else if (who == Recruiter) {
         RecruitingScene();
-    } else if (who == ViewscreenMabel || who == ViewscreenMabelImage) {
+    } else if (who == ViewscreenArrivals || who == MabelArrivals) {
         TalkToViewscreen();
-    } else if (who == MabelElsewhere || who == MabelAsking) {
-        DirectObject = MabelAsking;
+    } else if (who == MabelQuarters || who == MabelDockingBay) {
+        DirectObject = MabelDockingBay;
     } else if (who == Quell) {
         TalkToQuell();
     } else if (who == Odile) {
         TalkToOdile();
     } else if (who == FoodDispenser) {
         TalkToFoodDispenser();
-    } else if (who == DriveRoomMabel) {
+    } else if (who == MabelDriveRoom) {
         TalkToDriveRoomMabel();
-    } else if (who == Captain || who == CaptainToo) {
+    } else if (who == Captain || who == SecondCaptain) {
         CatInterrogation();
     } else if (who == Cat) {
         TalkToCat();
@@ -448,14 +403,14 @@ void TalkTo() {
         WriteLine("The woman is too busy to talk at the moment.");
     } else if (who == DrinkingMan) {
         WriteLine("The man ignores you and continues to drink his lager.");
-    } else if (who == PastMabel) {
+    } else if (who == MabelLongAgo) {
         TalkToPastMabel();
     } else {
         WriteLine("\"I am a fish,\" you say.");
     }
 
     // Mabel's question, wherever a path handed the talk to her image 107.
-    if (DirectObject == MabelAsking) WriteLine("\"What do you want, Toby?\"");
+    if (DirectObject == MabelDockingBay) WriteLine("\"What do you want, Toby?\"");
 }
 
 void VerbAskOrTell() {

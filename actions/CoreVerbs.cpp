@@ -7,50 +7,10 @@
 #include "shell/Output.h"
 #include "places/DescribeObject.h"
 #include "places/ShowRoom.h"
+#include "world/ObjectIds.h"
 #include "world/WorldTables.h"
 
 namespace {
-
-// The objects these verbs name, then the rooms.
-constexpr int Player = 8;
-constexpr int Toaster = 9;
-constexpr int PetCat = 27;
-constexpr int Jacket = 35;
-constexpr int FishTank = 45;
-constexpr int Spacesuit = 57;
-constexpr int Ashes = 83;
-constexpr int CaptainsDesk = 91;
-constexpr int DwarfStatue = 97;
-constexpr int Key = 98;
-constexpr int Lager = 113;
-constexpr int Projector = 116;
-constexpr int ProjectionScreen = 118;
-constexpr int DevelopingTray = 126;
-constexpr int DarkroomDoor = 139;
-constexpr int Windscreen = 142;
-constexpr int HolyBook = 149;
-constexpr int CatCrewmate = 153;
-constexpr int OakDoor = 164;
-constexpr int Chemical = 184;
-constexpr int FishermansPail = 193;
-constexpr int FishermansBox = 195;
-constexpr int FishermansWorms = 196;
-constexpr int Hole = 199;
-constexpr int PopTopCan = 212;
-constexpr int Bottle = 218;
-constexpr int TheRoom = 219;
-
-constexpr int Airlock = 10;
-constexpr int OpenSpace = 11;
-constexpr int WestOfDarkroom = 24;
-constexpr int DockingBay = 27;
-constexpr int Shuttle = 28;
-constexpr int Darkroom = 31;
-constexpr int CatNappingPlace = 32;
-constexpr int CatsWardrobe = 37;
-constexpr int OutsideCaptainsQuarters = 38;
-constexpr int CaptainsQuarters = 39;
-constexpr int EarthlyLandscape = 41;
 
 // Clothes that belong to other crewmen, and the fisherman's pail, fish, box and worms.
 bool BelongsToOthers(int id) {
@@ -75,18 +35,18 @@ void WriteAppearance(int id) {
             WriteLine("Where there once was a screen, there now apperars to be a sort of time portal.");
     } else if (id == Windscreen) {
         // The shuttle's south exit says where it stands.
-        if (RoomExits[Shuttle][South] == DockingBay)
+        if (RoomExits[Rooms::Shuttle][South] == Rooms::DockingBay)
             WriteLine("Through the windscreen you see the cavernous docking bay of Void Moth.");
-        else if (RoomExits[Shuttle][South] == EarthlyLandscape)
+        else if (RoomExits[Rooms::Shuttle][South] == Rooms::EarthlyLandscape)
             WriteLine("Through the windscreen you see an inviting, Earthly landscape.");
         else
             WriteLine("Through the windscreen you see the blackness of space.");
-    } else if (id == CatCrewmate) {
+    } else if (id == Cat) {
         WriteLine("    Cat is tall and wiry, with glossy black fur, amber eyes and whiskers that");
         WriteLine("he grooms with a tiny silver comb.  His tail flicks as he looks you up and");
         WriteLine("down, plainly wondering why anyone would choose to be born without fur or a");
         WriteLine("tail.");
-        if (ObjectLocation[CatCrewmate] == CatNappingPlace)
+        if (ObjectLocation[Cat] == Rooms::CatNappingPlace)
             WriteLine("    At the moment, Cat is curled up in a corner, napping.");
     } else {
         DescribeObject(id);
@@ -98,7 +58,7 @@ void WriteAppearance(int id) {
 void VerbLook() {
     if (DirectObject == 0 || DirectObject == TheRoom) {
         ShowRoom();
-        if (CurrentRoom == Darkroom && ObjectType[DarkroomDoor] == TypeClosedDoor)
+        if (CurrentRoom == Rooms::Darkroom && ObjectType[DarkroomDoor] == TypeClosedDoor)
             WriteLine("    It is very dark here at the moment.");
         return;
     }
@@ -154,8 +114,9 @@ void VerbTake() {
             AddScore(20);
         }
         if (id == Spacesuit &&
-            (CurrentRoom == OpenSpace ||
-             (CurrentRoom == Airlock && RoomExits[Airlock][South] == OpenSpace))) {
+            (CurrentRoom == Rooms::OpenSpace ||
+             (CurrentRoom == Rooms::Airlock &&
+              RoomExits[Rooms::Airlock][South] == Rooms::OpenSpace))) {
             WriteLine("Since you insist, you are now dead.");
             WriteLine("(Why on Earth, or even off it, would you do something so idiotic?)");
             AddScore(-150);
@@ -176,13 +137,13 @@ void VerbDrop() {
         WriteLine("\"Hey, what are you doing, I might just come in handy!\"");
     } else if (id == Jacket) {
         WriteLine("You are never without your jacket.");
-    } else if (id == Spacesuit && CurrentRoom == Airlock) {
+    } else if (id == Spacesuit && CurrentRoom == Rooms::Airlock) {
         WriteLine("I think you might need that.");
-    } else if (id == Spacesuit && CurrentRoom == OpenSpace) {
+    } else if (id == Spacesuit && CurrentRoom == Rooms::OpenSpace) {
         WriteLine("Not out here!");
     } else {
         // Whatever is dropped among Cat's clothes is never seen again.
-        ObjectLocation[id] = CurrentRoom == CatsWardrobe ? OutOfPlay : CurrentRoom;
+        ObjectLocation[id] = CurrentRoom == Rooms::CatsWardrobe ? OutOfPlay : CurrentRoom;
         WriteLine("Ok.");
     }
 }
@@ -211,8 +172,9 @@ void VerbOpen() {
     if (type == TypeClosedDoor) {
         WriteLine("Opened.");
         ObjectType[target] = TypeOpenDoor;
-        if (target == OakDoor) RoomExits[OutsideCaptainsQuarters][East] = CaptainsQuarters;
-        if (target == DarkroomDoor) RoomExits[Darkroom][West] = WestOfDarkroom;
+        if (target == OakDoor)
+            RoomExits[Rooms::OutsideCaptainsQuarters][East] = Rooms::CaptainsQuarters;
+        if (target == DarkroomDoor) RoomExits[Rooms::Darkroom][West] = Rooms::WestOfDarkroom;
     } else if (type == TypeClosedContainer) {
         WriteLine("Opened.");
         ObjectType[target] = TypeOpenContainer;
@@ -231,8 +193,9 @@ void VerbClose() {
     } else if (type == TypeOpenDoor) {
         WriteLine("Closed.");
         ObjectType[target] = TypeClosedDoor;
-        if (target == OakDoor) RoomExits[OutsideCaptainsQuarters][East] = 0;
-        if (target == DarkroomDoor) RoomExits[Darkroom][West] = 0;   // the darkroom goes dark
+        if (target == OakDoor) RoomExits[Rooms::OutsideCaptainsQuarters][East] = 0;
+        if (target == DarkroomDoor)
+            RoomExits[Rooms::Darkroom][West] = 0;   // the darkroom goes dark
     } else if (type == TypeClosedDoor || type == TypeClosedContainer) {
         WriteNamed("The ", target, " is already closed.");
     } else if (type == TypeOpenContainer) {

@@ -6,27 +6,16 @@
 #include "places/ShowRoom.h"
 #include "shell/Credits.h"
 #include "shell/Output.h"
+#include "world/ObjectIds.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
 namespace {
 
-constexpr int Quell = 63;
-constexpr int Odile = 71;
-constexpr int Cat = 153;
-
-constexpr int DreamRoom = 5;
-constexpr int DockingBay = 27;
-constexpr int Shuttle = 28;
-constexpr int NapRoom = 32;
-constexpr int StrangeWorld = 41;
-constexpr int InSpace = 0;
-
-constexpr int LandingBlock = 20;
-constexpr int HomecomingBlock = 17;
+constexpr int InSpace = 0;     // the shuttle's door opens onto no room while it drifts
 
 // Where the shuttle stands: the room its door opens onto.
-int16_t& ShuttlePosition() { return RoomExits[Shuttle][South]; }
+int16_t& ShuttlePosition() { return RoomExits[Rooms::Shuttle][South]; }
 
 void FlyHome() {
     Playing = false;
@@ -38,7 +27,7 @@ void FlyHome() {
         AddScore(-25);
         return;
     }
-    CurrentRoom = DreamRoom;
+    CurrentRoom = Rooms::Dream;
     WriteLine();
     ObjectLocation[Cat] = Carried;
     ShowRoom();
@@ -46,7 +35,7 @@ void FlyHome() {
     Write(">");
     ReadLine(InputLine, InputLength);   // whatever is typed here changes nothing
     WriteLine();
-    PrintTextBlock(HomecomingBlock);
+    PrintTextBlock(Blocks::Homecoming);
     WriteLine();
     WriteCentred("The End");
     ReadKey();
@@ -60,9 +49,9 @@ void LeaveDockingBay() {
     WriteLine("between them and drifts off among the stars.");
     ShuttlePosition() = InSpace;
     if (ObjectLocation[Cat] == Carried && ObjectLocation[Quell] == Carried) {
-        PrintTextBlock(LandingBlock);
-        ShuttlePosition() = StrangeWorld;
-        ObjectLocation[Quell] = Shuttle;
+        PrintTextBlock(Blocks::Landing);
+        ShuttlePosition() = Rooms::EarthlyLandscape;
+        ObjectLocation[Quell] = Rooms::Shuttle;
     } else {
         WriteLine("    You are drifting through empty space.");
     }
@@ -72,8 +61,8 @@ void LeaveDockingBay() {
 
 void UseInstrumentPanel() {
     WriteLine("    You operate the controls, and clumsily Nightjar responds...");
-    if (ShuttlePosition() == DockingBay) {
-        if (ObjectLocation[Quell] == NapRoom) {
+    if (ShuttlePosition() == Rooms::DockingBay) {
+        if (ObjectLocation[Quell] == Rooms::CatNappingPlace) {
             FlyHome();
         } else {
             LeaveDockingBay();
@@ -81,13 +70,13 @@ void UseInstrumentPanel() {
     } else if (ShuttlePosition() == InSpace) {
         WriteLine("    Seeing nowhere else to go, you swing the shuttle round and bring it to a");
         WriteLine("crunching halt in the cargo bay, scraping off most of the paint.");
-        ShuttlePosition() = DockingBay;
-    } else if (ShuttlePosition() == StrangeWorld) {
+        ShuttlePosition() = Rooms::DockingBay;
+    } else if (ShuttlePosition() == Rooms::EarthlyLandscape) {
         WriteLine("    Nightjar lifts off in a cloud of dust and climbs back through the time");
         WriteLine("hole, which is still open, to drift within sight of Void Moth. Behind you");
         WriteLine("the hole shrinks to the size of a dinner plate, then a coin, and then it");
         WriteLine("winks out of existence altogether.");
         ShuttlePosition() = InSpace;
-        ObjectLocation[Cat] = NapRoom;
+        ObjectLocation[Cat] = Rooms::CatNappingPlace;
     }
 }

@@ -4,6 +4,7 @@
 #include "actions/Verbs.h"
 
 #include "console/Console.h"
+#include "world/ObjectIds.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
@@ -17,13 +18,11 @@ bool NamedIsOneOf(std::initializer_list<int> ids) {
     return false;
 }
 
-constexpr int PawnShop = 45;
-
 }  // namespace
 
 void VerbPawn() {
     // The object named does not matter, only where the player is.
-    if (CurrentRoom == PawnShop)
+    if (CurrentRoom == Rooms::PawnShop)
         WriteLine("The man looks at you much like the French often look at American tourists.");
     else
         WriteLine("You should visit a pawn shoppe.");

@@ -6,47 +6,13 @@
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
 #include "shell/Output.h"
+#include "world/ObjectIds.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
 #include <initializer_list>
 
 namespace {
-
-constexpr int Player = 8;
-constexpr int Toaster = 9;
-constexpr int PetCat = 27;
-constexpr int Jacket = 35;
-constexpr int FishTank = 45;
-constexpr int HidingPlaceOne = 49;
-constexpr int AirVent = 50;
-constexpr int HidingPlaceTwo = 55;
-constexpr int GreenUniform = 53;
-constexpr int Spacesuit = 57;
-constexpr int PaintRoller = 61;
-constexpr int Quell = 63;
-constexpr int Sock = 64;
-constexpr int Ashes = 83;
-constexpr int Slide = 84;
-constexpr int Lager = 113;
-constexpr int Tray = 126;
-constexpr int DarkroomDoor = 139;
-constexpr int DreamHelmet = 146;
-constexpr int CardboardHeart = 150;
-constexpr int Necklace = 156;
-constexpr int Bucket = 167;
-constexpr int CaptainsClothes = 180;
-constexpr int Film = 183;
-constexpr int Chemical = 184;
-constexpr int HoleWord = 198;
-constexpr int Hole = 199;
-constexpr int Floor = 220;
-
-constexpr int RecruitersOffice = 4;
-constexpr int AirlockRoom = 10;
-constexpr int OpenSpace = 11;
-constexpr int Darkroom = 31;
-constexpr int CatBlock = 6;
 
 bool IsOneOf(int id, std::initializer_list<int> ids) {
     for (int candidate : ids) {
@@ -75,11 +41,11 @@ void PutOn() {
 
 // The cat under the jacket: only out in the street, before anyone official is looking.
 void HideCatUnderJacket() {
-    if (CurrentRoom < RecruitersOffice) {
+    if (CurrentRoom < Rooms::RecruitingOffice) {
         WriteLine("You shove the cat under your jacket and hope it doesn't scratch you.");
         AddScore(40);
         ObjectType[PetCat] = TypeHidden;
-    } else if (CurrentRoom == RecruitersOffice) {
+    } else if (CurrentRoom == Rooms::RecruitingOffice) {
         WriteLine("I think the recruiter might notice...");
     } else {
         WriteLine("The cat refuses.");
@@ -89,18 +55,18 @@ void HideCatUnderJacket() {
 // The film goes into the chemical: in the shut darkroom one slide survives, anywhere else
 // the light ruins it all. Either way the film is gone for good.
 void DevelopFilm() {
-    if (ObjectType[Tray] == TypeThing) {
+    if (ObjectType[DevelopingTray] == TypeThing) {
         WriteLine("There is no reason to.");
         return;
     }
     WriteLine("    You pry open the canister, unspool the film with trembling fingers and");
     WriteLine("lower it into the tray, where the chemicals fizz and sulk around it.");
-    if (CurrentRoom == Darkroom && ObjectType[DarkroomDoor] == TypeClosedDoor) {
+    if (CurrentRoom == Rooms::Darkroom && ObjectType[DarkroomDoor] == TypeClosedDoor) {
         WriteLine("    Your inexperience shows: frame after frame turns a muddy grey and");
         WriteLine("dissolves into nothing, until a single slide floats up, clear and whole.");
         WriteLine("Did a chemical from a backwards universe leave its mark on that slide?");
         ObjectLocation[Film] = OutOfPlay;
-        ObjectLocation[Slide] = -Tray;
+        ObjectLocation[Slide] = -DevelopingTray;
         AddScore(50);
     } else {
         WriteLine("    As there is light in the room, all the film is ruined.");
@@ -112,7 +78,7 @@ void DevelopFilm() {
 // The cat slips into the air vent, the grille swings shut behind her, and Quell walks in
 // with a paint roller he is only too glad to hand over.
 void HideCatInVent() {
-    PrintTextBlock(CatBlock);
+    PrintTextBlock(Blocks::CatInVent);
     ObjectLocation[PetCat] = 3;
     ObjectType[AirVent] = TypeClosedContainer;
     ObjectLocation[Quell] = CurrentRoom;
@@ -124,7 +90,8 @@ void HideCatInVent() {
 void PutIn() {
     if (IndirectObject == PetCat && DirectObject == Jacket) {
         HideCatUnderJacket();
-    } else if (IndirectObject == Film && (DirectObject == Tray || DirectObject == Chemical)) {
+    } else if (IndirectObject == Film &&
+               (DirectObject == DevelopingTray || DirectObject == Chemical)) {
         DevelopFilm();
     } else if (DirectObject == Bucket && IndirectObject != Ashes) {
         WriteLine("There's no reason to.");
@@ -135,7 +102,7 @@ void PutIn() {
     } else if (IndirectObject == PetCat && DirectObject == AirVent) {
         HideCatInVent();
     } else if (IndirectObject == PetCat &&
-               (DirectObject == HidingPlaceOne || DirectObject == HidingPlaceTwo)) {
+               (DirectObject == Bunk || DirectObject == Locker)) {
         WriteLine("Your roommate would surely find it there!");
     } else if (IndirectObject == PetCat && DirectObject == FishTank) {
         WriteLine("Assuming the cat can swim, she's too big to be mistaken for a catfish.");
@@ -148,7 +115,7 @@ void PutIn() {
 }  // namespace
 
 void VerbPut() {
-    if (DirectObject == HoleWord) DirectObject = Hole;
+    if (DirectObject == Grave) DirectObject = Hole;
 
     if (Preposition == PrepOn && IndirectObject == 0) {
         Redirect("wear");
@@ -206,9 +173,9 @@ void VerbRemove() {
     }
     WriteNamed("You are no longer wearing the ", DirectObject, ".");
     ObjectLocation[DirectObject] = Carried;
-    bool outerDoorsOpen = RoomExits[AirlockRoom][South] == OpenSpace;
+    bool outerDoorsOpen = RoomExits[Rooms::Airlock][South] == Rooms::OpenSpace;
     if (DirectObject == Spacesuit &&
-        (CurrentRoom == OpenSpace || (CurrentRoom == AirlockRoom && outerDoorsOpen))) {
+        (CurrentRoom == Rooms::OpenSpace || (CurrentRoom == Rooms::Airlock && outerDoorsOpen))) {
         WriteLine("Since you insist, you are now dead.");
         WriteLine("(Why on Earth, or even off it, would you do something so idiotic?)");
         AddScore(-150);

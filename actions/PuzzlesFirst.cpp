@@ -7,82 +7,13 @@
 #include "parser/ParseCommand.h"
 #include "places/Movement.h"
 #include "places/ShowRoom.h"
+#include "world/ObjectIds.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
 #include <initializer_list>
 
 namespace {
-
-// People and creatures.
-constexpr int Rat = 10;
-constexpr int Salesman = 11;
-constexpr int HelmetAddict = 17;
-constexpr int BlissFreak = 20;
-constexpr int PetCat = 27;
-constexpr int Recruiter = 30;
-constexpr int MabelOnViewscreen = 39;
-constexpr int MechanicalFish = 46;
-constexpr int Quell = 63;
-constexpr int MabelElsewhere = 65;
-constexpr int Odile = 71;
-constexpr int DriveRoomMabel = 87;
-constexpr int MabelAsking = 107;
-constexpr int Cat = 153;
-constexpr int Shopkeeper = 201;
-constexpr int Barmaid = 207;
-constexpr int PastMabel = 213;
-
-// Things.
-constexpr int Toaster = 9;
-constexpr int CreditCard = 28;
-constexpr int Jacket = 35;
-constexpr int Table = 42;
-constexpr int Uniform = 53;
-constexpr int Cereal = 56;
-constexpr int DriveConsole = 82;
-constexpr int Ashes = 83;
-constexpr int Slide = 84;
-constexpr int CaptainsDesk = 91;
-constexpr int CaptainsPhotograph = 93;
-constexpr int DwarfStatue = 97;
-constexpr int Key = 98;
-constexpr int Report = 99;
-constexpr int Clutter = 103;
-constexpr int FinishedDrive = 111;
-constexpr int Sandwich = 112;
-constexpr int Lager = 113;
-constexpr int Projector = 116;
-constexpr int Carousel = 117;
-constexpr int Magazine = 122;
-constexpr int HalvardsBed = 123;
-constexpr int HolyBook = 149;
-constexpr int UnfinishedDrive = 154;
-constexpr int Mirror = 155;
-constexpr int Necklace = 156;
-constexpr int Coin = 157;
-constexpr int YoYo = 158;
-constexpr int Doormat = 166;
-constexpr int Bucket = 167;
-constexpr int Chemical = 184;
-constexpr int Dirt = 186;
-constexpr int FishermansFish = 194;
-constexpr int Hole = 199;
-constexpr int Shovel = 203;
-constexpr int Bar = 208;
-constexpr int Mug = 211;
-constexpr int ShopCounter = 214;
-constexpr int Bottle = 218;
-
-// Rooms.
-constexpr int Dream = 5;
-constexpr int ProjectionRoom = 29;
-constexpr int CatNappingPlace = 32;
-constexpr int CatsQuarters = 36;
-constexpr int CatsWardrobe = 37;
-constexpr int OdilesReturn = 42;
-constexpr int BurialGround = 44;
-constexpr int Photograph = 48;
 
 bool NamedIsOneOf(int id, std::initializer_list<int> ids) {
     for (int each : ids)
@@ -108,7 +39,7 @@ void BurialEnding() {
         "asleep.",
     });
     WriteLine();
-    CurrentRoom = Dream;
+    CurrentRoom = Rooms::Dream;
     ShowRoom();
     WriteLine();
     Write(">");
@@ -121,11 +52,11 @@ void BurialEnding() {
         "    The casket is slid into a long black hearse, which drives off in reverse",
         "to the north.",
     });
-    ObjectLocation[Odile] = OdilesReturn;
+    ObjectLocation[Odile] = Rooms::OdilesMeetingPlace;
     AddScore(45);
     ObjectType[Hole] = TypeHidden;
     ObjectLocation[Ashes] = OutOfPlay;
-    CurrentRoom = BurialGround;
+    CurrentRoom = Rooms::BurialGround;
 }
 
 // --- Giving, by receiver -----------------------------------------------------------------
@@ -174,7 +105,7 @@ void GiveToOdile(int thing) {
 }
 
 void GiveToCat(int thing) {
-    if (ObjectLocation[Cat] == CatNappingPlace) {
+    if (ObjectLocation[Cat] == Rooms::CatNappingPlace) {
         WriteLine("Cat is fast asleep.");
     } else if (thing == Mirror) {
         WriteLine("Cat takes it, stares intently at himself for a time, then hands it back.");
@@ -188,7 +119,7 @@ void GiveToCat(int thing) {
         WriteLine("Cat snatches the cereal and devours it noisily, box and all.");
     } else if (thing == HolyBook) {
         WriteLine("\"What, the Cat Bible?  No one believes that stuff!\"");
-    } else if (thing == Uniform) {
+    } else if (thing == GreenUniform) {
         WriteLine("\"Ha!  I wouldn't use that to buff my shoes!\"");
     } else if (thing == FishermansFish) {
         WriteLine("Leave the poor man's fish alone!");
@@ -259,9 +190,9 @@ void GiveToPastMabel(int thing) {
 }  // namespace
 
 void VerbDig() {
-    if (CurrentRoom != BurialGround) {
+    if (CurrentRoom != Rooms::BurialGround) {
         WriteLine("The ground is too hard here.");
-    } else if (ObjectLocation[Shovel] != Carried && ObjectLocation[Shovel] != BurialGround) {
+    } else if (ObjectLocation[Shovel] != Carried && ObjectLocation[Shovel] != Rooms::BurialGround) {
         WriteLine("You need a good tool to dig with.");
     } else {
         WriteLines({
@@ -304,7 +235,7 @@ void VerbActivate() {
             "and somewhere in the picture a cup of coffee is still steaming.",
             "    Truly, this is a remarkable projector.",
         });
-        RoomExits[ProjectionRoom][North] = Photograph;
+        RoomExits[Rooms::ProjectionRoom][North] = Rooms::InsidePhotograph;
         AddScore(35);
         ObjectType[Projector] = TypeDeviceOn;
     }
@@ -318,7 +249,7 @@ void VerbDeactivate() {
     } else {
         WriteLine("You shut the projector off.");
         ObjectType[Projector] = TypeDeviceOff;
-        RoomExits[ProjectionRoom][North] = 0;
+        RoomExits[Rooms::ProjectionRoom][North] = 0;
     }
 }
 
@@ -390,9 +321,9 @@ void VerbFollow() {
         MovePlayer(East);
     } else if (DirectObject != Cat) {
         WriteLine("That won't get you anywhere.");
-    } else if (CurrentRoom == CatsWardrobe) {
+    } else if (CurrentRoom == Rooms::CatsWardrobe) {
         WriteLine("Cat leads you out of his wardrobe, a process which takes ten minutes.");
-        CurrentRoom = CatsQuarters;
+        CurrentRoom = Rooms::CatsQuarters;
     } else {
         WriteLine("Cat doesn't seem to be going anywhere at the moment.");
     }
@@ -424,7 +355,7 @@ void VerbGive() {
     } else if (receiver == Recruiter) {
         WriteLine("    \"That's just what I wanted to talk to you about!\" says the recruiter.");
         Redirect("talk");
-    } else if (NamedIsOneOf(receiver, {MabelOnViewscreen, MabelElsewhere, DriveRoomMabel, MabelAsking})) {
+    } else if (NamedIsOneOf(receiver, {MabelArrivals, MabelQuarters, MabelDriveRoom, MabelDockingBay})) {
         GiveToMabel(thing);
     } else if (receiver == Quell) {
         GiveToQuell(thing);
@@ -436,7 +367,7 @@ void VerbGive() {
         GiveToShopkeeper(thing);
     } else if (receiver == Barmaid) {
         GiveToBarmaid(thing);
-    } else if (receiver == PastMabel) {
+    } else if (receiver == MabelLongAgo) {
         GiveToPastMabel(thing);
     } else {
         WriteLine("That won't get you anywhere.");

@@ -5,53 +5,24 @@
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
 #include "shell/Output.h"
+#include "world/ObjectIds.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
 namespace {
 
-constexpr int Salesman = 11;
-constexpr int HelmetAddict = 17;
-constexpr int BlissFreak = 20;
-constexpr int Recruiter = 30;
-constexpr int Spacesuit = 57;
-constexpr int InnerDoorButton = 58;
-constexpr int Lever = 59;
-constexpr int PaintRoller = 61;
-constexpr int HugeThing = 62;
-constexpr int Quell = 63;
-constexpr int Odile = 71;
-constexpr int Lager = 113;
-constexpr int GreenButton = 114;
-constexpr int Tray = 126;
-constexpr int Cat = 153;
-constexpr int Coin = 157;
-constexpr int Film = 183;
-constexpr int Chemical = 184;
-constexpr int Mug = 211;
-
-constexpr int QuartersRoom = 7;
-constexpr int CrewDeck = 8;
-constexpr int CaptainsCorridor = 9;
-constexpr int AirlockRoom = 10;
-constexpr int OpenSpace = 11;
-constexpr int DeadCrewDeck = 12;
-constexpr int PaintedWay = 19;
-constexpr int NapRoom = 32;
-constexpr int PaintingBlock = 19;
-
 // The outer doors burst open: whoever is not in a suit, or on a deck left open to the
 // airlock, goes out with the air. Each of these is tested on its own.
 void BlowOuterDoors() {
     WriteLine("The outer doors burst open, and air rushes out into space...");
-    RoomExits[AirlockRoom][South] = OpenSpace;
+    RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace;
     if (ObjectLocation[Spacesuit] != Worn) {
         WriteLine("    The rushing air carries you out with it, and your remains are scattered");
         WriteLine("far and wide among the stars. Spacesuits help with that sort of thing.");
         AddScore(-50);
         Playing = false;
     }
-    if (RoomExits[AirlockRoom][North] == CrewDeck) {
+    if (RoomExits[Rooms::Airlock][North] == Rooms::CrewDeck) {
         WriteLine("    You were supposed to close the inner door first! A whole deck of Void");
         WriteLine("Moth is sucked dry of air, and 52 of your crewmates die with it.");
         AddScore(-60);
@@ -70,16 +41,16 @@ void BlowOuterDoors() {
 }
 
 void PushInnerDoorButton() {
-    if (RoomExits[AirlockRoom][North] > 0) {
+    if (RoomExits[Rooms::Airlock][North] > 0) {
         WriteLine("The inner doors close and seal tightly.");
-        RoomExits[AirlockRoom][North] = 0;
-    } else if (RoomExits[AirlockRoom][South] > 0) {
+        RoomExits[Rooms::Airlock][North] = 0;
+    } else if (RoomExits[Rooms::Airlock][South] > 0) {
         WriteLine("Nothing happens.");
     } else {
         WriteLine("The inner doors slide open.");
         // Before the stasis they open onto the crew's deck; afterwards onto the dead one.
-        bool beforeStasis = RoomExits[QuartersRoom][West] == CrewDeck;
-        RoomExits[AirlockRoom][North] = beforeStasis ? CrewDeck : DeadCrewDeck;
+        bool beforeStasis = RoomExits[Rooms::Quarters][West] == Rooms::CrewDeck;
+        RoomExits[Rooms::Airlock][North] = beforeStasis ? Rooms::CrewDeck : Rooms::DeadCrewDeck;
     }
 }
 
@@ -88,7 +59,7 @@ void PushGreenButton() {
     WriteLine("Mabel announces, \"Attention, crew: we have arrived at Earth. Please disembark.\"");
     WriteLine("You peer at the endless black outside and doubt it very much. Perhaps the");
     WriteLine("old girl has finally gone senile.");
-    ObjectLocation[Quell] = NapRoom;
+    ObjectLocation[Quell] = Rooms::CatNappingPlace;
     AddScore(10);
 }
 
@@ -99,11 +70,11 @@ void VerbPaint() {
         WriteLine("It doesn't need to be painted.");
     } else if (ObjectLocation[PaintRoller] != Carried) {
         WriteLine("You have nothing to paint with.");
-    } else if (RoomExits[CaptainsCorridor][West] == PaintedWay) {
+    } else if (RoomExits[Rooms::OutsideCaptainsOffice][West] == Rooms::CaptainsOffice) {
         WriteLine("You?  Fenwick?  Working?");
     } else {
-        PrintTextBlock(PaintingBlock);
-        RoomExits[CaptainsCorridor][West] = PaintedWay;
+        PrintTextBlock(Blocks::Painting);
+        RoomExits[Rooms::OutsideCaptainsOffice][West] = Rooms::CaptainsOffice;
         AddScore(10);
     }
 }
@@ -137,25 +108,25 @@ void VerbPour() {
         WriteLine("The word pour is generally associated with liquids.");
     } else if (DirectObject == Film) {
         WriteLine("You need to put the chemical in something first.");
-    } else if (DirectObject != Tray) {
+    } else if (DirectObject != DevelopingTray) {
         WriteLine("That would be a waste of a perfectly good chemical.");
-    } else if (ObjectLocation[Tray] >= 0) {
+    } else if (ObjectLocation[DevelopingTray] >= 0) {
         WriteLine("You need to put the tray on a flat surface first.");
     } else {
         WriteLine("You pour the chemical into the tray.");
-        ObjectLocation[Chemical] = -Tray;
-        ObjectType[Tray] = TypeOpenContainer;
+        ObjectLocation[Chemical] = -DevelopingTray;
+        ObjectType[DevelopingTray] = TypeOpenContainer;
         AddScore(15);
     }
 }
 
 // The lever works the airlock's outer doors.
 void VerbPull() {
-    if (DirectObject != Lever) {
+    if (DirectObject != AirlockLever) {
         WriteLine("It has no effect whatsoever.");
-    } else if (RoomExits[AirlockRoom][South] > 0) {
+    } else if (RoomExits[Rooms::Airlock][South] > 0) {
         WriteLine("The outer doors clang shut, and the room slowly repressurizes.");
-        RoomExits[AirlockRoom][South] = 0;
+        RoomExits[Rooms::Airlock][South] = 0;
     } else {
         BlowOuterDoors();
     }
@@ -165,7 +136,7 @@ void VerbPush() {
     if (DirectObject == Salesman || DirectObject == HelmetAddict || DirectObject == BlissFreak ||
         DirectObject == Recruiter) {
         WriteLine("Wait 'till push comes to shove.");
-    } else if (DirectObject == Lever) {
+    } else if (DirectObject == AirlockLever) {
         WriteLine("No no no!  You pull a lever!");
     } else if (DirectObject == InnerDoorButton) {
         PushInnerDoorButton();

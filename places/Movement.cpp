@@ -2,16 +2,11 @@
 
 #include "console/Console.h"
 #include "places/ShowRoom.h"
+#include "world/ObjectIds.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
 namespace {
-
-constexpr int PetCat = 27;
-constexpr int Odile = 71;
-constexpr int Drive = 111;
-constexpr int DriveConsole = 82;
-constexpr int Lift = 26;
 
 // The answer at the lift's closed east door, by the floor last chosen.
 void DescribeLiftFloor() {
@@ -47,7 +42,7 @@ void RefuseStep(int here, int direction) {
         WriteLine("You can't move outside the frame of the photograph.");
     } else if (here == 42 && direction == North) {
         WriteLine("You don't feel like walking that far.");
-    } else if (here == Lift && direction == East) {
+    } else if (here == Rooms::Lift && direction == East) {
         DescribeLiftFloor();
     } else {
         Write("You can't go ");
@@ -79,7 +74,7 @@ void DriveScene() {
 // The checks that follow every step, taken or refused.
 void ArrivalEvents() {
     if (CurrentRoom == 1 && ObjectLocation[PetCat] == Carried) RatScene();
-    if (CurrentRoom == 17 && ObjectLocation[Drive] == -DriveConsole) DriveScene();
+    if (CurrentRoom == 17 && ObjectLocation[FinishedDrive] == -DriveConsole) DriveScene();
 }
 
 // "enter" with an object: the direction it leads, 0 for none.

@@ -3,15 +3,11 @@
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
 #include "shell/Output.h"
+#include "world/ObjectIds.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
 namespace {
-
-constexpr int Coin = 157;
-constexpr int Mug = 211;
-constexpr int Bar = 208;
-constexpr int Lift = 26;
 
 // Where the lift's east door leads from each floor; every other floor has no way out.
 int LiftDoorFor(int floor) {
@@ -47,7 +43,7 @@ void RideLift() {
     Write("    The lift stops at floor ");
     WriteNumber(LiftFloor);
     WriteLine(".");
-    RoomExits[Lift][East] = static_cast<int16_t>(LiftDoorFor(LiftFloor));
+    RoomExits[Rooms::Lift][East] = static_cast<int16_t>(LiftDoorFor(LiftFloor));
 }
 
 // Sitting at the pub's bar: the scene plays while the coin is still out of play.

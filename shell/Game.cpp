@@ -10,14 +10,12 @@
 #include "shell/Colours.h"
 #include "shell/Output.h"
 #include "shell/SaveMenus.h"
+#include "world/ObjectIds.h"
 #include "world/StateFiles.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
 namespace {
-
-constexpr int AllWord = 5;      // object 5 is the word "all"
-constexpr int WayDown = 79;     // object 79, a way down that "go" leads east
 
 // Every new game, and every restart, begins from the world as voidmoth.000 holds it.
 void LoadInitialState() {
