@@ -38,9 +38,9 @@ void TalkToToaster() {
             "reckon this is Earth, millions of years on, with time running the wrong way",
             "round.  Makes a toaster wonder where all the crumbs go.\"",
         });
-    } else if (CurrentRoom == 39 || CurrentRoom == 40) {
+    } else if (CurrentRoom == Rooms::CaptainsQuarters || CurrentRoom == Rooms::CaptainsBedroom) {
         WriteLine("\"I bet the captain ate toast.  Lots of toast,\" says the toaster wistfully.");
-    } else if (CurrentRoom > 34 && ObjectLocation[Cat] == 35) {
+    } else if (CurrentRoom > 34 && ObjectLocation[Cat] == Rooms::CatsParlour) {
         WriteLine("\"Nothing makes friends like a nice slice of toast,\" the toaster hints.");
     } else if (ObjectLocation[PetCat] == Carried) {
         WriteLine("\"Your cat wants toast.  I can tell these things,\" says the toaster.");
@@ -79,7 +79,7 @@ void TalkToPastMabel() {
 // The computer on the first viewscreen sends the newcomer to his quarters.
 void FirstTalkScene() {
     WriteLine("    You clear your throat to begin.");
-    PrintTextBlock(4);
+    PrintTextBlock(Blocks::MabelsWelcome);
     CurrentRoom = Rooms::Quarters;
     AddScore(7);
     if (ObjectType[PetCat] == TypeHidden) {
@@ -101,8 +101,8 @@ void TalkToViewscreen() {
     if (RoomExits[Rooms::ShipArrival][North] == 0) {
         FirstTalkScene();
     } else if (ObjectLocation[Quell] == OutOfPlay) {
-        PrintTextBlock(9);
-        PrintTextBlock(10);
+        PrintTextBlock(Blocks::WhereIsEverybody);
+        PrintTextBlock(Blocks::ReportToDriveRoom);
     } else {
         DirectObject = MabelDockingBay;
     }
@@ -110,7 +110,7 @@ void TalkToViewscreen() {
 
 // Signing up: a yes takes the player through the dream and aboard the ship.
 void RecruitingScene() {
-    PrintTextBlock(2);
+    PrintTextBlock(Blocks::RecruitersOffer);
     WriteLine();
     Write("What do you reply(y/n)?");
     bool yes = ReadYesNo();
@@ -137,7 +137,7 @@ void RecruitingScene() {
     Write(">");
     ReadLine(InputLine, InputLength);   // whatever the sleeper says, he sleeps on
     WriteLine();
-    PrintTextBlock(3);
+    PrintTextBlock(Blocks::ArrivalAboard);
     CurrentRoom = Rooms::ShipArrival;
     WriteLine();
     ShowRoom();
@@ -150,9 +150,9 @@ void CatInterrogation() {
         "    \"Where is the cat, Fenwick?\" the captain demands.",
         "    \"Cat, sir?  What cat?\" you reply, the picture of innocence.",
     });
-    PrintTextBlock(7);
+    PrintTextBlock(Blocks::CaptainsAccusation);
     ReadKey();
-    PrintTextBlock(8);
+    PrintTextBlock(Blocks::NoAnimalsRegulation);
     WriteLine("    \"Hand over that cat, Fenwick, and be quick about it!\" roars the captain.");
     WriteLine();
     Write("What will you reply(y/n)?");
@@ -186,19 +186,19 @@ void CatInterrogation() {
     AddScore(25);
     ObjectLocation[PetCat] = OutOfPlay;
     ObjectLocation[Quell] = OutOfPlay;
-    RoomExits[Rooms::Quarters][West] = 12;
-    RoomExits[Rooms::Airlock][North] = 12;
-    RoomExits[Rooms::ShipArrival][North] = 15;
-    RoomExits[Rooms::ShipArrival][West] = 14;
+    RoomExits[Rooms::Quarters][West] = Rooms::DeadCrewDeck;
+    RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck;
+    RoomExits[Rooms::ShipArrival][North] = Rooms::StasisCorridor;
+    RoomExits[Rooms::ShipArrival][West] = Rooms::Chapel;
     WriteLine("    \"Toby, please report to the drive room for a debriefing,\" says Mabel.");
 }
 
 // Waking after three million years: Mabel explains, and Quell turns up.
 void AwakeningScene() {
-    PrintTextBlock(11);
+    PrintTextBlock(Blocks::MabelReturns);
     WriteLine("    \"Mabel?  Mabel, is that really you?\" you croak.");
     ReadKey();
-    PrintTextBlock(12);
+    PrintTextBlock(Blocks::ThreeMillionYears);
     WriteLine("    Just as Mabel finishes, Quell strides into the room.");
     ObjectLocation[Quell] = Rooms::DriveRoom;
     AddScore(17);
@@ -232,9 +232,11 @@ void TalkToFoodDispenser() {
 void TalkToQuellTravelling() {
     if (CurrentRoom == Rooms::Quarters) {
         WriteLine("\"Nap time already, is it?\" asks Quell.");
-    } else if (RoomIn(12, 15) || RoomIsOneOf({20, 21, 24, 25, Rooms::CatsWardrobe})) {
+    } else if (RoomIn(12, 15) ||
+               RoomIsOneOf({Rooms::Stairwell, Rooms::LiftLobby, Rooms::WestOfDarkroom,
+                            Rooms::PhotoLab, Rooms::CatsWardrobe})) {
         WriteLine("\"Lost already, are we?\" Quell sneers.");
-    } else if (RoomIsOneOf({18, 19}) || RoomIn(38, 40)) {
+    } else if (RoomIsOneOf({Rooms::Bridge, Rooms::CaptainsOffice}) || RoomIn(38, 40)) {
         WriteLine("\"We shouldn't be in here, you know,\" Quell whispers.");
     } else if (CurrentRoom == Rooms::HalvardsQuarters) {
         WriteLines({
@@ -252,8 +254,8 @@ void TalkToQuell() {
     const int where = ObjectLocation[Quell];
     if (where == Rooms::DriveRoom) {
         if (ObjectLocation[Cat] == Carried) {
-            PrintTextBlock(14);
-            PrintTextBlock(15);
+            PrintTextBlock(Blocks::QuellMeetsCat);
+            PrintTextBlock(Blocks::TimeHole);
             ObjectLocation[Quell] = Carried;
             AddScore(35);
         } else {
@@ -327,7 +329,7 @@ void TalkToOdile() {
     } else if (RoomExits[Rooms::OutsideCaptainsOffice][West] == 0) {
         WriteLine("You long to speak to her, yet cannot think of a thing to say.");
     } else {
-        PrintTextBlock(23);
+        PrintTextBlock(Blocks::DinnerDate);
         ObjectLocation[Odile] = OutOfPlay;
         AddScore(15);
     }
@@ -350,7 +352,7 @@ void TalkToCat() {
             "    \"Out?  I thought you were looking for some decent clothes,\" says Cat.",
             "\"Follow me, monkey.\"",
         });
-    } else if (RoomIn(41, 44) || CurrentRoom == 46) {
+    } else if (RoomIn(41, 44) || CurrentRoom == Rooms::HighStreet) {
         WriteLine("\"Why is the ceiling blue, and so high?\" asks Cat.");
     } else {
         WriteLine("Cat is too busy preening himself to reply.");
@@ -409,7 +411,7 @@ void TalkTo() {
         WriteLine("\"I am a fish,\" you say.");
     }
 
-    // Mabel's question, wherever a path handed the talk to her image 107.
+    // Mabel's question, wherever a path handed the talk to her image in the docking bay.
     if (DirectObject == MabelDockingBay) WriteLine("\"What do you want, Toby?\"");
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 // Clothes that belong to other crewmen, and the fisherman's pail, fish, box and worms.
 bool BelongsToOthers(int id) {
-    return id == 109 || id == 159 || id == 161 || (id >= FishermansPail && id <= FishermansWorms);
+    return id == HalvardsClothes || id == CatsSuits || id == CatsRobes ||
+           (id >= FishermansPail && id <= FishermansWorms);
 }
 
 // open and close act on the thing named before " with " when one is named there.

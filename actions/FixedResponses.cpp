@@ -5,6 +5,7 @@
 #include "actions/DispatchVerb.h"
 #include "console/Console.h"
 #include "places/Movement.h"
+#include "world/ObjectIds.h"
 #include "world/WorldTables.h"
 
 #include <initializer_list>
@@ -28,7 +29,7 @@ void VerbBury() { WriteLine("To bury something, you must put it in a hole and fi
 void VerbAwaken() {
     if (DirectObject == 0)
         WriteLine("Asleep on the job, eh?");
-    else if (NamedIs(153))  // Cat
+    else if (NamedIs(Cat))
         WriteLine("Cat needs several naps a day to conserve strength for his main evening snooze.");
     else
         WriteLine("That doesn't seem to be necessary.");
@@ -42,7 +43,7 @@ void VerbStand() { WriteLine("You are standing."); }
 void VerbSteal() { WriteLine("It is not in your nature."); }
 
 void VerbSpit() {
-    if (NamedIsOneOf({15, 23})) {  // people in the street
+    if (NamedIsOneOf({Pedestrian, PedestrianFurtherOn})) {
         WriteLine("That is illegal.  The police come and arrest you.");
         AddScore(-10);
         Playing = false;
@@ -64,7 +65,7 @@ void VerbYell() { WriteLine("\"Your mother knits with her feet and your father s
 // The verbs that need an object.
 
 void VerbAttack() {
-    if (NamedIs(8)) {  // the player
+    if (NamedIs(Player)) {
         WriteLine("Alright.  You are dead.");
         Playing = false;
     } else {
@@ -73,7 +74,7 @@ void VerbAttack() {
 }
 
 void VerbClimb() {
-    if (NamedIsOneOf({215, 216})) {  // the trees
+    if (NamedIsOneOf({MeadowTrees, ChurchyardTrees})) {
         WriteLine("    You find youself high in the trees, where you find nothing of interest.");
         // Cat sneers whether or not he is there to see it.
         WriteLine("As you climb back down, Cat sneers, \"How typical of a monkey!\"");
@@ -83,7 +84,7 @@ void VerbClimb() {
 }
 
 void VerbCross() {
-    if (NamedIsOneOf({16, 22}))  // the roads
+    if (NamedIsOneOf({Road, RoadFurtherOn}))
         MovePlayer(West);
     else
         WriteLine("Please to be saying that differently.");
@@ -92,16 +93,16 @@ void VerbCross() {
 void VerbCut() { WriteLine("Please, don't be so destructive!"); }
 
 void VerbDescend() {
-    if (NamedIs(79))  // the way down
+    if (NamedIs(WayDown))
         MovePlayer(East);
     else
         WriteLine("There's nowhere to go from here but up.");
 }
 
 void VerbDo() {
-    if (NamedIsOneOf({71, 207}))  // Odile, the barmaid
+    if (NamedIsOneOf({Odile, Barmaid}))
         WriteLine("You are obsessed with sex.");
-    else if (NamedIs(43))  // the jigsaw puzzle
+    else if (NamedIs(JigsawPuzzle))
         WriteLine("You put in a few pieces, then grow bored.");
     else
         WriteLine("What exactly do you want to do to it?");
@@ -110,13 +111,13 @@ void VerbDo() {
 void VerbEmpty() { WriteLine("That won't help you at all."); }
 
 void VerbFix() {
-    if (NamedIs(27))  // the pet cat
+    if (NamedIs(PetCat))
         WriteLine("It's a little late for that...");
-    else if (NamedIs(43))  // the jigsaw puzzle
+    else if (NamedIs(JigsawPuzzle))
         WriteLine("But it's supposed to be in pieces!");
-    else if (NamedIs(78))  // the food dispenser
+    else if (NamedIs(FoodDispenser))
         WriteLine("The dispensers can only be repaired by qualified technicians.");
-    else if (NamedIsOneOf({137, 173}))  // the dead viewscreens
+    else if (NamedIsOneOf({DeadViewscreenDeck, DeadViewscreenBridge}))
         WriteLine("It is beyond your ability.");
     else
         WriteLine("It doesn't need to be repaired.");
@@ -125,35 +126,37 @@ void VerbFix() {
 void VerbHide() {
     if (Preposition > 0 && IndirectObject > 0)  // a thing and a place: put it there
         Redirect("put");
-    else if (NamedIs(27))  // the pet cat
+    else if (NamedIs(PetCat))
         WriteLine("Where do you want to hide the cat?");
     else
         WriteLine("This game is more serious than hide and seek!");
 }
 
 void VerbKick() {
-    if (NamedIs(8))
+    if (NamedIs(Player))
         WriteLine("Are you a masochist?");
-    else if (NamedIs(10))  // the rat
+    else if (NamedIs(Rat))
         WriteLine("The rat deftly doges your blow.");
-    else if (NamedIsOneOf({11, 17, 20, 30, 63, 201}))  // people who provoke
+    else if (NamedIsOneOf({Salesman, HelmetAddict, BlissFreak, Recruiter, Quell, Shopkeeper}))
         WriteLine("You would like to, but restrain yourself.");
-    else if (NamedIsOneOf({65, 66, 70, 87, 88, 89, 107, 153, 192, 207, 210}))
+    else if (NamedIsOneOf({MabelQuarters, HurryingCrew, Guard, MabelDriveRoom, Captain,
+                          SecondCaptain, MabelDockingBay, Cat, Fisherman, Barmaid,
+                          DrinkingMan}))
         WriteLine("You have no reason to.");
-    else if (NamedIsOneOf({27, 71}))  // the pet cat, Odile
+    else if (NamedIsOneOf({PetCat, Odile}))
         WriteLine("You couldn't do that to save your life.");
     else
         WriteLine("\"Ouch!\"  You seem to have hurt yourself more than it.");
 }
 
 void VerbKiss() {
-    if (NamedIs(8))
+    if (NamedIs(Player))
         WriteLine("You don't need this game to do that!");
-    else if (NamedIs(10))  // the rat
+    else if (NamedIs(Rat))
         WriteLine("Well, it is better looking than some of your dates have been...");
-    else if (NamedIs(71))  // Odile
+    else if (NamedIs(Odile))
         WriteLine("There are other things to be done first.");
-    else if (NamedIs(207))  // the barmaid
+    else if (NamedIs(Barmaid))
         WriteLine("Isn't that getting a little desperate?");
     else
         WriteLine("Let's try something more productive, shall we?");
@@ -162,9 +165,9 @@ void VerbKiss() {
 void VerbLight() { WriteLine("You have nothing to start a fire with."); }
 
 void VerbLoad() {
-    if (IndirectObject == 183 || DirectObject == 183)  // the undeveloped film
+    if (IndirectObject == Film || DirectObject == Film)
         WriteLine("The film has yet to be developed.");
-    else if (IndirectObject == 84 || DirectObject == 84)  // the slide
+    else if (IndirectObject == Slide || DirectObject == Slide)
         WriteLine("You must do that step by step.");
     else
         WriteLine("That does not make sense.");

@@ -30,16 +30,16 @@ void VerbPawn() {
 
 void VerbPet() {
     switch (DirectObject) {
-    case 10: WriteLine("He's not domesticated."); break;                // the rat
-    case 27: WriteLine("She purrs contentedly."); break;                // the pet cat
-    case 71: WriteLine("Not on a first date!"); break;                  // Odile
-    case 153: WriteLine("Cat has evolved past such things."); break;    // Cat
+    case Rat: WriteLine("He's not domesticated."); break;
+    case PetCat: WriteLine("She purrs contentedly."); break;
+    case Odile: WriteLine("Not on a first date!"); break;
+    case Cat: WriteLine("Cat has evolved past such things."); break;
     default: WriteLine("Do you have some neurosis we haven't discussed?"); break;
     }
 }
 
 void VerbPilot() {
-    if (DirectObject == 143)  // the shuttle Nightjar
+    if (DirectObject == ShuttleAboard)
         WriteLine("To do that, you need to use the instrument panel.");
     else
         WriteLine("I don't understand what you mean.");
@@ -47,14 +47,14 @@ void VerbPilot() {
 
 void VerbPlay() {
     switch (DirectObject) {
-    case 8: WriteLine("You do not need a computer to do that."); break;
-    case 27: WriteLine("The cat is not interested."); break;
-    case 52:  // the guitar
+    case Player: WriteLine("You do not need a computer to do that."); break;
+    case PetCat: WriteLine("The cat is not interested."); break;
+    case Guitar:
         WriteLine("    You strum a chord and try to remember the song your first band, Sprocket,");
         WriteLine("used to play.  It had only one word, which you sang over and over, but for");
         WriteLine("the life of you, you can't remember what it was.");
         break;
-    case 158:  // the yo-yo
+    case YoYo:
         WriteLine("You hold the yo-yo string down and bat the string, yelling \"Get that string!\"");
         break;
     default: WriteLine("This is no time for fooling around!"); break;
@@ -63,38 +63,46 @@ void VerbPlay() {
 
 void VerbRead() {
     switch (DirectObject) {
-    case 29: WriteLine("\"Reminder- no animals allowed onboard corps starships.\""); break;
-    case 60: WriteLine("\"WARNING: Always close inner doors before opening airlock.\""); break;
-    case 90: WriteLine("It is dreadfully dull."); break;
-    case 99: PrintTextBlock(24); break;  // the report
-    case 100: WriteLine("It reads, \"Turbolift: Deck 16.\""); break;
-    case 122: WriteLine("Like anyone actually reads the articles!"); break;
-    case 149: WriteLine("Strangely enough, it constains no words, only blank, odorous pages."); break;
-    case 189: WriteLine("It reads, \"Nodnol,\" and below that \"selim 03.\""); break;
+    case AnimalNotice:
+        WriteLine("\"Reminder- no animals allowed onboard corps starships.\"");
+        break;
+    case AirlockNotice:
+        WriteLine("\"WARNING: Always close inner doors before opening airlock.\"");
+        break;
+    case Brochure: WriteLine("It is dreadfully dull."); break;
+    case Report: PrintTextBlock(Blocks::IncidentReport); break;
+    case LiftSign: WriteLine("It reads, \"Turbolift: Deck 16.\""); break;
+    case Magazine: WriteLine("Like anyone actually reads the articles!"); break;
+    case HolyBook:
+        WriteLine("Strangely enough, it constains no words, only blank, odorous pages.");
+        break;
+    case BackwardsSign: WriteLine("It reads, \"Nodnol,\" and below that \"selim 03.\""); break;
     default: WriteLine("It's hard to read something that doesn't have letters on it."); break;
     }
 }
 
 void VerbSmell() {
-    if (DirectObject == 8) {
+    if (DirectObject == Player) {
         WriteLine("Not too bad, apart from your feet.");
-    } else if (NamedIsOneOf({11, 15, 19, 20, 30, 66, 70, 71, 88, 89, 153, 192, 201, 210})) {
+    } else if (NamedIsOneOf({Salesman, Pedestrian, Crowd, BlissFreak, Recruiter, HurryingCrew,
+                             Guard, Odile, Captain, SecondCaptain, Cat, Fisherman,
+                             Shopkeeper, DrinkingMan})) {
         WriteLine("That's rather rude!");
-    } else if (DirectObject == 26) {
+    } else if (DirectObject == Gutter) {
         WriteLine("Why?");
-    } else if (DirectObject == 56) {  // the box of cereal
+    } else if (DirectObject == Cereal) {
         WriteLine("They smell quite good, and you grow rather hungry.");
-    } else if (DirectObject == 64) {  // the sock
+    } else if (DirectObject == Sock) {
         WriteLine("The makers of Pedisweet foot powder once gave you, and only you, a full refund.");
-    } else if (DirectObject == 112) {  // the sandwich
+    } else if (DirectObject == Sandwich) {
         WriteLine("It still smells relatively fresh.");
-    } else if (DirectObject == 119) {
+    } else if (DirectObject == Stretcher) {
         WriteLine("It smells of antiseptic.");
-    } else if (DirectObject == 149) {  // the holy book
+    } else if (DirectObject == HolyBook) {
         WriteLine("    The blank pages give off a bewildering array of smells: fish, moss, warm");
         WriteLine("milk, old leather and something like a thunderstorm.  The book is plainly");
         WriteLine("meant to be read with the nose, a skill your own nose never learned.");
-    } else if (DirectObject == 200) {  // the tobacco smoke
+    } else if (DirectObject == Smoke) {
         WriteLine("It smells like normal tobacco smoke.");
     } else {
         WriteLine("There is no particular odor.");
@@ -102,7 +110,7 @@ void VerbSmell() {
 }
 
 void VerbTaste() {
-    if (DirectObject == 83) {  // the ashes
+    if (DirectObject == Ashes) {
         WriteLine("You don't recognize the flavour.");
     } else {
         Write("Hmm...Tastes like ");
@@ -114,32 +122,33 @@ void VerbTaste() {
 void VerbThrow() { WriteLine("Please, you might break something!"); }
 
 void VerbTouch() {
-    if (NamedIsOneOf({8, 10, 71, 153, 207}))
+    if (NamedIsOneOf({Player, Rat, Odile, Cat, Barmaid}))
         WriteLine("No!  I refuse!");
-    else if (NamedIsOneOf({11, 15, 19, 20, 30, 66, 70, 88, 89, 192, 201, 210}))
+    else if (NamedIsOneOf({Salesman, Pedestrian, Crowd, BlissFreak, Recruiter, HurryingCrew, Guard,
+                          Captain, SecondCaptain, Fisherman, Shopkeeper, DrinkingMan}))
         WriteLine("\"Back off, buddy!\"");
-    else if (NamedIsOneOf({27, 41, 123, 169, 176, 177}))
+    else if (NamedIsOneOf({PetCat, Pillow, HalvardsBed, CaptainsBed, Cushion, Satin}))
         WriteLine("It feels soft.");
     else
         WriteLine("It feels as you would expect it to.");
 }
 
 void VerbUse() {
-    if (DirectObject == 9) {  // the talking toaster
+    if (DirectObject == Toaster) {
         WriteLine("You don't really care for toast, you only bought it as a novelty.");
-    } else if (DirectObject == 31) {  // the new business computer
+    } else if (DirectObject == BusinessComputer) {
         WriteLine("Please, only play one computer game at a time!");
-    } else if (NamedIsOneOf({48, 105, 134})) {  // washing facilities
+    } else if (NamedIsOneOf({QuartersSink, HalvardsSink, BedroomShower})) {
         WriteLine("Washing is fundamentally against your nature.");
-    } else if (NamedIsOneOf({68, 69, 80, 85})) {  // sophisticated controls
+    } else if (NamedIsOneOf({DriveRoomEquipment, BridgeEquipment, HangarEquipment, Controls})) {
         WriteLine("You aren't adequately trained.");
-    } else if (DirectObject == 71) {  // Odile
+    } else if (DirectObject == Odile) {
         WriteLine("She means more to you than that.");
-    } else if (DirectObject == 124) {  // the cold medicine
+    } else if (DirectObject == Medicine) {
         WriteLine("But you aren't sick!");
-    } else if (DirectObject == 141) {  // the shuttle's instrument panel
+    } else if (DirectObject == InstrumentPanel) {
         UseInstrumentPanel();
-    } else if (DirectObject == 165) {  // the brass knocker
+    } else if (DirectObject == Knocker) {
         WriteLine("Knock knock!  (Everyone's dead, remember?)");
     } else {
         WriteLine("How do you want to use it?");

@@ -79,7 +79,7 @@ void DevelopFilm() {
 // with a paint roller he is only too glad to hand over.
 void HideCatInVent() {
     PrintTextBlock(Blocks::CatInVent);
-    ObjectLocation[PetCat] = 3;
+    ObjectLocation[PetCat] = Rooms::StreetFurtherOn;   // out of the player's reach
     ObjectType[AirVent] = TypeClosedContainer;
     ObjectLocation[Quell] = CurrentRoom;
     AddScore(40);
@@ -151,7 +151,7 @@ void VerbWear() {
     } else if (IsOneOf(DirectObject, {Jacket, Spacesuit, Sock, CardboardHeart, Necklace})) {
         WriteNamed("You are now wearing the ", DirectObject, ".");
         ObjectLocation[DirectObject] = Worn;
-    } else if (IsOneOf(DirectObject, {109, 159, 161, CaptainsClothes})) {
+    } else if (IsOneOf(DirectObject, {HalvardsClothes, CatsSuits, CatsRobes, CaptainsClothes})) {
         WriteLine(
             "Wearing someone else's clothing would detract from your staunch individualism.");
     } else if (DirectObject == DreamHelmet) {

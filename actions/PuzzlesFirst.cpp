@@ -158,7 +158,7 @@ void GiveToShopkeeper(int thing) {
 
 void GiveToBarmaid(int thing) {
     if (thing == Mug && ObjectLocation[Lager] == -Mug) {
-        PrintTextBlock(22);
+        PrintTextBlock(Blocks::BarmaidPays);
         ObjectLocation[Mug] = UsedUp;
         ObjectLocation[Coin] = -Bar;
         AddScore(30);
@@ -217,7 +217,7 @@ void VerbFill() {
 }
 
 void VerbActivate() {
-    if (NamedIsOneOf(DirectObject, {48, 105, 134})) {  // the washing facilities
+    if (NamedIsOneOf(DirectObject, {QuartersSink, HalvardsSink, BedroomShower})) {
         WriteLine("You, Toby Fenwick, are not known for washing.");
     } else if (DirectObject != Projector) {
         WriteLine("Please say that some other way.");
@@ -271,7 +271,8 @@ void VerbEat() {
     const int food = DirectObject;
     if (food == Rat) {
         WriteLine("What are you trying to prove?");
-    } else if (NamedIsOneOf(food, {Salesman, Recruiter, 66, 70, 88, 89, Cat, 192, Shopkeeper, 210})) {
+    } else if (NamedIsOneOf(food, {Salesman, Recruiter, HurryingCrew, Guard, Captain, SecondCaptain,
+                                    Cat, Fisherman, Shopkeeper, DrinkingMan})) {
         WriteLine("I'm sorry, but cannibalism is not allowed in this game.");
     } else if (food == PetCat) {
         WriteLine("You would never fit in in ancient Egypt.");
@@ -283,13 +284,13 @@ void VerbEat() {
         AddScore(5);
     } else if (food == Odile || food == Barmaid) {
         WriteLine("You are very, very naughty.");
-    } else if (food == 151) {  // the giant hot dog
+    } else if (food == HotDog) {
         WriteLine("It only LOOKS real!");
     } else if (food == FishermansFish) {
         WriteLine("You never much cared for sushi.");
-    } else if (food == 196) {  // the worms
+    } else if (food == FishermansWorms) {
         WriteLine("Why?");
-    } else if (food == 212) {  // the pop-top can
+    } else if (food == PopTopCan) {
         WriteLine("In this world, \"uneating\" is the rule.");
     } else {
         WriteLine("You're not THAT hungry!");
@@ -310,7 +311,7 @@ void VerbFeed() {
     } else if (IndirectObject != Cereal) {
         WriteLine("The cat does its best to look incredulous.");
     } else {
-        PrintTextBlock(5);
+        PrintTextBlock(Blocks::CatEatsCereal);
         ObjectLocation[Cereal] = OutOfPlay;
         AddScore(25);
     }

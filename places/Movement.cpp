@@ -29,18 +29,18 @@ void DescribeLiftFloor() {
 
 // A step where no exit leads: the first answer that fits, and the player stays.
 void RefuseStep(int here, int direction) {
-    if (here == 2 && direction == South) {
+    if (here == Rooms::Street && direction == South) {
         WriteLine("You know better than to approach a bliss freak.");
-    } else if ((here == 2 || here == 3) && direction == West) {
+    } else if ((here == Rooms::Street || here == Rooms::StreetFurtherOn) && direction == West) {
         WriteLine("You haven't gone three steps when you are hit by a taxi.");
         WriteLine("You are dead.");
         Playing = false;
         AddScore(-50);
-    } else if (here == 9 && direction == West) {
+    } else if (here == Rooms::OutsideCaptainsOffice && direction == West) {
         WriteLine("You can't see the captain without a reason.");
-    } else if (here == 48 && direction != South) {
+    } else if (here == Rooms::InsidePhotograph && direction != South) {
         WriteLine("You can't move outside the frame of the photograph.");
-    } else if (here == 42 && direction == North) {
+    } else if (here == Rooms::OdilesMeetingPlace && direction == North) {
         WriteLine("You don't feel like walking that far.");
     } else if (here == Rooms::Lift && direction == East) {
         DescribeLiftFloor();
@@ -56,7 +56,7 @@ void RatScene() {
     WriteLine("    The cat catches sight of the rat and springs to the floor to confront it.");
     WriteLine("Nose to whisker with the brute, it suddenly sees that the rat is twice its");
     WriteLine("size, and it bolts out of the store with a yowl.");
-    ObjectLocation[PetCat] = 2;
+    ObjectLocation[PetCat] = Rooms::Street;
     ObjectType[PetCat] = TypeThing;
     AddScore(10);
 }
@@ -73,8 +73,9 @@ void DriveScene() {
 
 // The checks that follow every step, taken or refused.
 void ArrivalEvents() {
-    if (CurrentRoom == 1 && ObjectLocation[PetCat] == Carried) RatScene();
-    if (CurrentRoom == 17 && ObjectLocation[FinishedDrive] == -DriveConsole) DriveScene();
+    if (CurrentRoom == Rooms::Store && ObjectLocation[PetCat] == Carried) RatScene();
+    if (CurrentRoom == Rooms::DriveRoom && ObjectLocation[FinishedDrive] == -DriveConsole)
+        DriveScene();
 }
 
 // "enter" with an object: the direction it leads, 0 for none.
@@ -83,10 +84,11 @@ struct EntryWay {
     int direction;
 };
 const EntryWay EntryWays[] = {
-    {62, North}, {118, North}, {130, North}, {131, North}, {132, North}, {185, North},
-    {13, East},  {24, East},   {164, East},
-    {77, South}, {192, South},
-    {22, West},  {139, West},  {144, West},
+    {HugeThing, North},       {ProjectionScreen, North}, {ShuttleInBay, North},
+    {CockpitDoorway, North},  {Cockpit, North},          {ShuttleLanded, North},
+    {StoreFront, East},       {OfficeEntrance, East},    {OakDoor, East},
+    {AirlockEntrance, South}, {Fisherman, South},
+    {RoadFurtherOn, West},    {DarkroomDoor, West},      {LiftEntrance, West},
 };
 
 }  // namespace
@@ -95,11 +97,13 @@ void MovePlayer(int direction) {
     int here = CurrentRoom;
     int target = RoomExits[here][direction];
     if (target != 0) {
-        if (here == 7 && direction == West && ObjectLocation[PetCat] == Carried) {
+        if (here == Rooms::Quarters && direction == West && ObjectLocation[PetCat] == Carried) {
             WriteLine("You'd better hide the cat first.");
         } else {
             CurrentRoom = static_cast<int16_t>(target);
-            if (CurrentRoom == 42 && ObjectLocation[Odile] == 42) PrintTextBlock(16);
+            if (CurrentRoom == Rooms::OdilesMeetingPlace &&
+                ObjectLocation[Odile] == Rooms::OdilesMeetingPlace)
+                PrintTextBlock(Blocks::OdileOnTheGreen);
             ShowRoom();
         }
     } else {
@@ -111,9 +115,10 @@ void MovePlayer(int direction) {
 void EnterPlace() {
     AddScore(1);
     if (DirectObject == 0) {
-        if (CurrentRoom == 2 || CurrentRoom == 3) {
+        if (CurrentRoom == Rooms::Street || CurrentRoom == Rooms::StreetFurtherOn) {
             MovePlayer(East);
-        } else if (CurrentRoom == 11 || CurrentRoom == 28 || CurrentRoom == 41) {
+        } else if (CurrentRoom == Rooms::OpenSpace || CurrentRoom == Rooms::Shuttle ||
+                   CurrentRoom == Rooms::EarthlyLandscape) {
             MovePlayer(North);
         } else {
             WriteLine("Please specify a direction.");
@@ -126,7 +131,7 @@ void EnterPlace() {
             return;
         }
     }
-    if (DirectObject == 71 || DirectObject == 207) {
+    if (DirectObject == Odile || DirectObject == Barmaid) {
         WriteLine("Quit finding creative ways to say this and get on with the game!");
     } else {
         WriteLine("It can't be entered.");
@@ -136,11 +141,13 @@ void EnterPlace() {
 void ExitPlace() {
     AddScore(1);
     if (DirectObject != 0) WriteLine("A simple \"exit\" will suffice.");
-    if (CurrentRoom == 1 || CurrentRoom == 4 || CurrentRoom == 47) {
+    if (CurrentRoom == Rooms::Store || CurrentRoom == Rooms::RecruitingOffice ||
+        CurrentRoom == Rooms::Pub) {
         MovePlayer(West);
-    } else if (CurrentRoom == 28 || CurrentRoom == 32 || CurrentRoom == 48) {
+    } else if (CurrentRoom == Rooms::Shuttle || CurrentRoom == Rooms::CatNappingPlace ||
+               CurrentRoom == Rooms::InsidePhotograph) {
         MovePlayer(South);
-    } else if (CurrentRoom == 26 || CurrentRoom == 45) {
+    } else if (CurrentRoom == Rooms::Lift || CurrentRoom == Rooms::PawnShop) {
         MovePlayer(East);
     } else {
         WriteLine("Please specify a direction.");

@@ -2,6 +2,7 @@
 
 #include "console/Console.h"
 #include "shell/Output.h"
+#include "world/ObjectIds.h"
 #include "world/WorldTables.h"
 
 #include <cstring>
@@ -10,7 +11,7 @@ namespace {
 
 // The full form: the dream is always described in full, and so is every room reached by a
 // verb word that begins with "l" ("l", "look", "leave", "lie" ...).
-bool ShowInFull() { return Verbose || CurrentRoom == 5 || Verb[0] == 'l'; }
+bool ShowInFull() { return Verbose || CurrentRoom == Rooms::Dream || Verb[0] == 'l'; }
 
 // Persons called by their name (a capital first letter) get no article.
 bool NeedsArticle(const char* name) { return static_cast<unsigned char>(name[0]) > 96; }

@@ -11,9 +11,9 @@ namespace {
 
 // Where the lift's east door leads from each floor; every other floor has no way out.
 int LiftDoorFor(int floor) {
-    if (floor == 1) return 38;
-    if (floor == 16) return 21;
-    if (floor == 37) return 33;
+    if (floor == 1) return Rooms::OutsideCaptainsQuarters;
+    if (floor == 16) return Rooms::LiftLobby;
+    if (floor == 37) return Rooms::Hold;
     return 0;
 }
 
@@ -39,7 +39,7 @@ void RideLift() {
     if (floor < 1) floor = 1;
     if (floor > 50) floor = 50;
     LiftFloor = static_cast<int16_t>(floor);
-    PrintTextBlock(13);
+    PrintTextBlock(Blocks::LiftRide);
     Write("    The lift stops at floor ");
     WriteNumber(LiftFloor);
     WriteLine(".");
@@ -51,7 +51,7 @@ void SitAtBar() {
     if (ObjectLocation[Coin] < OutOfPlay) {
         WriteLine("The woman turns to you and says, \"Desolc er'ew, yrros.\"");
     } else {
-        PrintTextBlock(18);
+        PrintTextBlock(Blocks::PubScene);
         ObjectLocation[Mug] = -Bar;
     }
 }
@@ -59,7 +59,7 @@ void SitAtBar() {
 }  // namespace
 
 void SitOn() {
-    if (DirectObject == 0 || DirectObject == 7) {
+    if (DirectObject == 0 || DirectObject == DownWord) {
         WriteLine("Upon what do you wish to sit?");
     } else if (Preposition != 0 && Preposition != PrepOn && Preposition != PrepIn) {
         // One sits on a seat or in it; "sit chair" means the same. Any other preposition
@@ -67,9 +67,9 @@ void SitOn() {
         WriteLine("I don't get your meaning.");
     } else if (ObjectType[DirectObject] != TypeSeat) {
         WriteLine("It wouldn't make a comfortable seat.");
-    } else if (DirectObject == 127 || DirectObject == 128) {
+    } else if (DirectObject == LiftChair || DirectObject == LiftStool) {
         RideLift();
-    } else if (DirectObject == 208 || DirectObject == 209) {
+    } else if (DirectObject == Bar || DirectObject == Barstool) {
         SitAtBar();
     } else {
         Write("You take a seat on the ");

@@ -212,7 +212,7 @@ void PlayGame() {
     ReadKey();
     ClearScreen();
     WriteLine();
-    PrintTextBlock(1);
+    PrintTextBlock(Blocks::Opening);
     WriteLine();
     ShowRoom();
 

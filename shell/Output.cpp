@@ -1,6 +1,7 @@
 #include "shell/Output.h"
 
 #include "console/Console.h"
+#include "world/ObjectIds.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
@@ -83,7 +84,7 @@ void ShowHelp() {
     // The second screen goes straight back to the prompt.
     ClearScreen();
     WriteCentred("Shortcuts");
-    PrintTextBlock(21);
+    PrintTextBlock(Blocks::Shortcuts);
     WriteLine();
     for (const char* line : MoreShortcuts) WriteCentred(line);
     WriteLine();
