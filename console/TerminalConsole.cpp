@@ -3,6 +3,8 @@
 // the game's own calls never allocate (the line editor allocates for itself).
 #include "console/TerminalConsole.h"
 
+#include "console/TerminalKind.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -25,6 +27,10 @@ namespace {
 
 bool InputIsTerminal = false;
 bool OutputIsTerminal = false;
+// A terminal is sent no escapes at all when TERM is unset or dumb or names a terminal without
+// colours, and no colour escapes when NO_COLOR is set: the player's choice, not the game's.
+bool SendEscapes = false;
+bool SendColours = false;
 #if defined(VOIDMOTH_HAVE_READLINE)
 bool EditLines = false;             // lines are read with the line editor
 #endif
@@ -34,6 +40,34 @@ bool HaveFoundModes = false;
 // Standard output writes through this buffer (a buffer of the library's own would be
 // allocated on the first write).
 char OutputBuffer[1 << 14];
+
+// ---- The record and the transcript ------------------------------------------------------
+// Written straight to their files as the game goes, so an interrupted game keeps them whole
+// up to that moment.
+
+struct Copy {
+    int file = -1;
+    const char* name = "";
+};
+Copy Record;
+Copy Transcript;
+
+// A copy that cannot be written ends the game, rather than leave a record that stops short
+// unseen.
+void WriteCopy(const Copy& copy, std::string_view text) {
+    if (copy.file < 0) return;
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = write(copy.file, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            std::fprintf(stderr, "voidmoth: writing %s failed: %s\n", copy.name,
+                         n < 0 ? std::strerror(errno) : "nothing written");
+            std::exit(1);
+        }
+        done += static_cast<size_t>(n);
+    }
+}
 
 // ---- The line being written -------------------------------------------------------------
 // What the game has written since the last line end is the prompt that the line editor
@@ -63,6 +97,7 @@ void NoteWritten(std::string_view text) {
 void WriteOut(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     NoteWritten(text);
+    WriteCopy(Transcript, text);
 }
 
 // ---- Colours ----------------------------------------------------------------------------
@@ -108,7 +143,7 @@ void RestoreAtExit() {
     if (OutputIsTerminal) {
         // The player's shell prompt starts on a line of its own, in its own colours.
         if (Column != 0) WriteRaw("\n", 1);
-        WriteRaw(ResetColours, sizeof ResetColours - 1);
+        if (SendColours) WriteRaw(ResetColours, sizeof ResetColours - 1);
     }
     PutTerminalBack();
 }
@@ -118,7 +153,7 @@ void RestoreAtExit() {
 void LeaveOnSignal(int signalNumber) {
     PutTerminalBack();
     if (OutputIsTerminal) {
-        WriteRaw(ResetColours, sizeof ResetColours - 1);
+        if (SendColours) WriteRaw(ResetColours, sizeof ResetColours - 1);
         WriteRaw("\n", 1);
     }
     std::signal(signalNumber, SIG_DFL);
@@ -132,7 +167,7 @@ void SuspendOnSignal(int) {
     termios inUse;
     bool haveInUse = tcgetattr(STDIN_FILENO, &inUse) == 0;
     PutTerminalBack();
-    if (OutputIsTerminal) WriteRaw(ResetColours, sizeof ResetColours - 1);
+    if (SendColours) WriteRaw(ResetColours, sizeof ResetColours - 1);
 
     std::signal(SIGTSTP, SIG_DFL);
     sigset_t stop;
@@ -146,7 +181,7 @@ void SuspendOnSignal(int) {
     sigemptyset(&again.sa_mask);
     sigaction(SIGTSTP, &again, nullptr);
     if (haveInUse) tcsetattr(STDIN_FILENO, TCSANOW, &inUse);
-    if (OutputIsTerminal) WriteRaw(ColourEscapes, std::strlen(ColourEscapes));
+    if (SendColours) WriteRaw(ColourEscapes, std::strlen(ColourEscapes));
     errno = savedErrno;
 }
 
@@ -203,16 +238,23 @@ int TerminalByte(int milliseconds) {
     return n == 1 ? byte : -1;
 }
 
+// Where the whole of a line read is shown: echoed on the screen (and so in the transcript),
+// in the transcript alone (the terminal showed it), or nowhere (a key's line).
+enum class Shown { Echoed, InTranscript, Nowhere };
+
 // Reads one input line: its first limit characters into buffer, the rest dropped; the line
-// end (LF, and a CR just before it) is no part of it. With echo the whole line is written,
-// then a line end. False at end of input before any character of a line.
-bool ReadInputLine(char* buffer, int limit, bool echo) {
+// end (LF, and a CR just before it) is no part of it. The whole line is shown as asked, then
+// a line end, and goes to the record. False at end of input before any character of a line.
+bool ReadInputLine(char* buffer, int limit, Shown shown) {
     int stored = 0;
     bool any = false;
     bool carriageReturn = false;    // a CR held back until it is known not to end the line
     auto keep = [&](char c) {
         if (stored < limit) buffer[stored++] = c;
-        if (echo) WriteOut(std::string_view(&c, 1));
+        std::string_view typed(&c, 1);
+        if (shown == Shown::Echoed) WriteOut(typed);
+        if (shown == Shown::InTranscript) WriteCopy(Transcript, typed);
+        WriteCopy(Record, typed);
     };
     for (;;) {
         int c = NextInputByte();
@@ -225,8 +267,21 @@ bool ReadInputLine(char* buffer, int limit, bool echo) {
     }
     buffer[stored] = '\0';
     if (!any) return false;
-    if (echo) WriteOut("\n");
+    if (shown == Shown::Echoed) WriteOut("\n");
+    if (shown == Shown::InTranscript) WriteCopy(Transcript, "\n");
+    WriteCopy(Record, "\n");
     return true;
+}
+
+// Keys typed ahead during a pause are dropped before the next read, so that none of them
+// lands in the answer to the next question.
+bool DropTypedAhead = false;
+
+void DropKeysTypedAhead() {
+    if (!DropTypedAhead) return;
+    DropTypedAhead = false;
+    tcflush(STDIN_FILENO, TCIFLUSH);
+    InputStart = InputEnd;
 }
 
 // One key press from a terminal in single-key mode. The arrow and function keys send an
@@ -253,6 +308,8 @@ int ReadKeyPress() {
 
 #if defined(VOIDMOTH_HAVE_READLINE)
 char Prompt[LineCapacity + 1];
+constexpr int HistoryLimit = 500;   // commands kept, in the game and in its history file
+char HistoryFile[4096] = "";
 
 // The part of the current line that stands on the cursor's screen row: a line that filled
 // whole rows (the colour dialog's bars) wrapped before it.
@@ -277,7 +334,15 @@ void PrepareLineEditor() {
     rl_variable_bind("enable-bracketed-paste", "off");
     rl_variable_bind("enable-meta-key", "off");
     rl_inhibit_completion = 1;      // Tab completes no file names in the game
-    stifle_history(200);
+    stifle_history(HistoryLimit);
+}
+
+void RememberCommand(const char* line) {
+    add_history(line);
+    if (HistoryFile[0] == '\0') return;
+    // Appended as it is typed, so an interrupted game keeps its commands too.
+    if (append_history(1, HistoryFile) != 0) write_history(HistoryFile);
+    history_truncate_file(HistoryFile, HistoryLimit);
 }
 
 void EditLine(char* buffer, int limit, bool keepInHistory) {
@@ -290,7 +355,11 @@ void EditLine(char* buffer, int limit, bool keepInHistory) {
         ++n;
     }
     buffer[n] = '\0';
-    if (keepInHistory && line[0] != '\0') add_history(line);
+    if (keepInHistory && line[0] != '\0') RememberCommand(line);
+    WriteCopy(Transcript, line);
+    WriteCopy(Transcript, "\n");
+    WriteCopy(Record, line);
+    WriteCopy(Record, "\n");
     std::free(line);
     // The editor ended the line on the screen.
     NoteWritten("\n");
@@ -309,7 +378,40 @@ TerminalConsole::TerminalConsole() {
     EditLines = InputIsTerminal && OutputIsTerminal;
     if (EditLines) PrepareLineEditor();
 #endif
+    if (OutputIsTerminal) {
+        const char* term = std::getenv("TERM");
+        SendEscapes = term != nullptr && term[0] != '\0' && std::strcmp(term, "dumb") != 0 &&
+                      !TerminalHasNoColours(term);
+        const char* noColour = std::getenv("NO_COLOR");
+        SendColours = SendEscapes && (noColour == nullptr || noColour[0] == '\0');
+        // Said once, outside the game's own text (a transcript does not show it).
+        winsize window = {};
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0 && window.ws_col < 80)
+            std::printf("Void Moth is laid out for 80 columns; this terminal has %d.\n", window.ws_col);
+    }
 }
+
+bool TerminalConsole::EditsLines() const {
+#if defined(VOIDMOTH_HAVE_READLINE)
+    return EditLines;
+#else
+    return false;
+#endif
+}
+
+void TerminalConsole::KeepHistoryIn(const char* file) {
+#if defined(VOIDMOTH_HAVE_READLINE)
+    if (!EditLines || std::strlen(file) >= sizeof HistoryFile) return;
+    std::strcpy(HistoryFile, file);
+    read_history(HistoryFile);
+    history_truncate_file(HistoryFile, HistoryLimit);
+#else
+    static_cast<void>(file);
+#endif
+}
+
+void TerminalConsole::RecordTo(int file, const char* name) { Record = {file, name}; }
+void TerminalConsole::TranscribeTo(int file, const char* name) { Transcript = {file, name}; }
 
 void TerminalConsole::InstallExitHandling() {
     std::atexit(RestoreAtExit);
@@ -319,13 +421,13 @@ void TerminalConsole::InstallExitHandling() {
 }
 
 void TerminalConsole::Clear() {
-    if (!OutputIsTerminal) return;
+    if (!SendEscapes) return;
     std::fwrite("\x1b[2J\x1b[H", 1, 7, stdout);
     NoteWritten("\n");
 }
 
 void TerminalConsole::SetTextColour(int colour) {
-    if (!OutputIsTerminal) return;
+    if (!SendColours) return;
     colour &= 15;
     TextEscape = (colour < 8 ? 30 : 90) + AnsiOrder[colour & 7];
     WriteColourEscape(TextEscape);
@@ -333,7 +435,7 @@ void TerminalConsole::SetTextColour(int colour) {
 }
 
 void TerminalConsole::SetBackground(int colour) {
-    if (!OutputIsTerminal) return;
+    if (!SendColours) return;
     BackgroundEscape = 40 + AnsiOrder[colour & 7];
     WriteColourEscape(BackgroundEscape);
     NoteColours();
@@ -343,6 +445,7 @@ void TerminalConsole::Write(std::string_view text) { WriteOut(text); }
 
 void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
     std::fflush(stdout);
+    DropKeysTypedAhead();
 #if defined(VOIDMOTH_HAVE_READLINE)
     if (EditLines) {
         EditLine(buffer, limit, keepInHistory);
@@ -353,7 +456,7 @@ void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
     // A terminal echoes what is typed on it itself, in its own line mode; a terminal's line
     // read into a file or a pipe is echoed there too, so the record shows the whole game.
     bool echo = !InputIsTerminal || !OutputIsTerminal;
-    if (!ReadInputLine(buffer, limit, echo)) EndOfInput();
+    if (!ReadInputLine(buffer, limit, echo ? Shown::Echoed : Shown::InTranscript)) EndOfInput();
     if (!echo) NoteWritten("\n");
 }
 
@@ -361,7 +464,7 @@ char TerminalConsole::ReadKey() {
     if (!InputIsTerminal) {
         char line[2];
         std::fflush(stdout);
-        if (!ReadInputLine(line, 1, false)) EndOfInput();
+        if (!ReadInputLine(line, 1, Shown::Nowhere)) EndOfInput();
         return line[0] == '\0' ? '\r' : line[0];
     }
     if (HaveFoundModes) {
@@ -372,10 +475,14 @@ char TerminalConsole::ReadKey() {
         tcsetattr(STDIN_FILENO, TCSANOW, &single);
     }
     std::fflush(stdout);
+    DropKeysTypedAhead();
     int key = ReadKeyPress();
     PutTerminalBack();
     if (key < 0) EndOfInput();
-    if (key == '\n' || key == '\r') return '\r';
+    if (key == '\n' || key == '\r') key = '\r';
+    // The record holds a key as a line of its own, Enter as an empty line.
+    const char recorded[2] = {static_cast<char>(key), '\n'};
+    WriteCopy(Record, key == '\r' ? std::string_view("\n") : std::string_view(recorded, 2));
     return static_cast<char>(key);
 }
 
@@ -384,4 +491,5 @@ void TerminalConsole::Wait(int milliseconds) {
     std::fflush(stdout);
     timespec left = {milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
     while (nanosleep(&left, &left) != 0 && errno == EINTR) {}
+    DropTypedAhead = InputIsTerminal;
 }

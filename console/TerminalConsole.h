@@ -7,6 +7,11 @@
 // without echo, and lines are read with editing and, for commands, a history of earlier ones.
 // At end of input the program ends at once with status 0. The terminal is left as it was
 // found however the program ends.
+//
+// Around that, for the player at a terminal and changing nothing of a scripted run: NO_COLOR
+// and a terminal without colours are honoured, a terminal narrower than the game is pointed
+// out once, commands are remembered between runs, and keys typed ahead during a pause are
+// dropped. What is typed and what is shown can be written to files as the game goes.
 #pragma once
 
 #include "console/Console.h"
@@ -21,6 +26,19 @@ public:
     // the signal ends the program as it would have). Ctrl-Z stops the game with the terminal
     // put back and resumes it in the mode it was in.
     void InstallExitHandling();
+
+    // Whether command lines are read with the line editor, which keeps a history.
+    bool EditsLines() const;
+    // Reads the history of earlier runs from file and adds every command line to it; at most
+    // the last 500 are kept.
+    void KeepHistoryIn(const char* file);
+    // Writes every line and key read to the open file descriptor, one line each (a key as a
+    // line of its own, Enter as an empty line): the input that plays the same game again.
+    // name is the file's name for the message when a write fails.
+    void RecordTo(int file, const char* name);
+    // Writes to the open file descriptor what a scripted run of the same game prints: the
+    // game's text and each line read, without escapes.
+    void TranscribeTo(int file, const char* name);
 
     void Clear() override;
     void SetTextColour(int colour) override;

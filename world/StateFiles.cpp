@@ -1,6 +1,7 @@
 #include "world/StateFiles.h"
 
 #include "console/Console.h"
+#include "world/DataFiles.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
@@ -163,7 +164,7 @@ void FinishReplacement(Replacement& out) {
 
 void LoadGameState(const char* fileName) {
     CopyText(StateFileName, FileNameLength, fileName);
-    std::FILE* file = std::fopen(fileName, "rb");
+    std::FILE* file = std::fopen(DataFilePath(fileName), "rb");
     if (file == nullptr) {
         ReportStateFile(fileName, "is missing.");
         return;

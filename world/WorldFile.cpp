@@ -1,6 +1,7 @@
 #include "world/WorldFile.h"
 
 #include "console/Console.h"
+#include "world/DataFiles.h"
 #include "world/WorldTables.h"
 
 #include <cstring>
@@ -40,7 +41,7 @@ void ReportWorldFile(const char* problem) {
 
 void LoadWorldFile() {
     Playing = false;
-    std::FILE* file = std::fopen("voidmoth.dat", "rb");
+    std::FILE* file = std::fopen(DataFilePath("voidmoth.dat"), "rb");
     if (file == nullptr) {
         ReportWorldFile("is missing.");
         return;
