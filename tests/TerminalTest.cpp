@@ -1,10 +1,14 @@
 // The game played at a terminal (a pseudo-terminal the test types on): colours come as
 // escapes, a key needs no Enter, the up arrow recalls the last command, and the terminal's
-// modes are as they were found after the game, whether it was quit or interrupted.
+// modes are as they were found after the game, whether it was quit or interrupted. Around
+// that: NO_COLOR, terminals without colours, a narrow terminal, the history kept between
+// runs, and the record and transcript of a game.
 #include "tests/Harness.h"
 
 #include <algorithm>
 #include <csignal>
+#include <regex>
+#include <vector>
 #include <chrono>
 #include <cstdlib>
 #include <poll.h>
@@ -36,11 +40,19 @@ bool SameModes(const termios& a, const termios& b) {
            cfgetospeed(&a) == cfgetospeed(&b);
 }
 
-// The game running on a pseudo-terminal of 80 by 24, with the test at the keyboard.
+// How the game is started: its arguments, the environment's changes and the terminal's width.
+struct Launch {
+    std::vector<std::string> arguments;
+    std::vector<std::pair<const char*, const char*>> environment;   // nullptr: unset
+    unsigned short columns = 80;
+};
+
+// The game running on a pseudo-terminal of 80 by 24, with the test at the keyboard. The
+// command history goes to the directory's "state".
 class TerminalSession {
 public:
-    explicit TerminalSession(const std::string& directory) {
-        winsize window = {24, 80, 0, 0};
+    explicit TerminalSession(const std::string& directory, const Launch& launch = {}) {
+        winsize window = {24, launch.columns, 0, 0};
         if (openpty(&keyboard, &terminal, nullptr, nullptr, &window) != 0) std::abort();
         tcgetattr(terminal, &found);
         game = fork();
@@ -53,7 +65,18 @@ public:
             sigprocmask(SIG_SETMASK, &none, nullptr);
             setenv("TERM", "xterm", 1);
             setenv("INPUTRC", "/dev/null", 1);
-            if (chdir(directory.c_str()) == 0) execl(VOIDMOTH_BINARY, "voidmoth", nullptr);
+            unsetenv("NO_COLOR");
+            setenv("XDG_STATE_HOME", (directory + "/state").c_str(), 1);
+            for (const auto& [name, value] : launch.environment) {
+                if (value != nullptr)
+                    setenv(name, value, 1);
+                else
+                    unsetenv(name);
+            }
+            std::vector<char*> argv = {const_cast<char*>("voidmoth")};
+            for (const std::string& argument : launch.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            if (chdir(directory.c_str()) == 0) execv(VOIDMOTH_BINARY, argv.data());
             _exit(127);
         }
     }
@@ -167,6 +190,26 @@ protected:
         SetRoom(1, "Bilge Deck", {"    Damp crates are stacked against the hull."});
         SetBlock(1, {"    The opening of the test world."});
         WriteFixtureFiles(directory);
+    }
+
+    // Types a line once the game reads one.
+    static void TypeLine(TerminalSession& session, std::string_view line) {
+        ASSERT_TRUE(session.WaitForLineRead());
+        session.Type(line);
+        session.Type("\r");
+    }
+
+    // Quits from the command prompt, answers no to a restart and waits for the end.
+    static void QuitTheGame(TerminalSession& session) {
+        TypeLine(session, "quit");
+        ASSERT_TRUE(session.WaitFor("Do you really want to quit the game?"));
+        TypeLine(session, "y");
+        ASSERT_TRUE(session.WaitFor("Do you want to restart?"));
+        TypeLine(session, "n");
+        int status = session.WaitForEnd();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(session.ModesAsFound());
     }
 
     // Plays up to the title screen's key, in white on black.
@@ -302,6 +345,117 @@ TEST_F(TerminalTest, AnInterruptedGameLeavesTheTerminalAsItWasFound) {
         EXPECT_TRUE(session.ModesAsFound());
         EXPECT_NE(session.screen.find("\x1b[0m", before), std::string::npos);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TerminalTest, TheEnvironmentDecidesWhichEscapesATerminalIsSent) {
+    const std::regex colourEscape("\x1b\\[[0-9;]*m");
+    const std::string narrowLine = "Void Moth is laid out for 80 columns; this terminal has 60.";
+    struct Case {
+        const char* name;
+        Launch launch;
+        bool colours;
+        bool clearing;
+        bool anyEscape;         // the line editor may still move the cursor of a terminal that can
+        bool narrowLine;
+    };
+    const Case cases[] = {
+        {"an xterm", {{}, {}, 80}, true, true, true, false},
+        {"NO_COLOR set", {{}, {{"NO_COLOR", "1"}}, 80}, false, true, true, false},
+        {"NO_COLOR empty", {{}, {{"NO_COLOR", ""}}, 80}, true, true, true, false},
+        {"TERM dumb", {{}, {{"TERM", "dumb"}}, 80}, false, false, false, false},
+        {"TERM unset", {{}, {{"TERM", nullptr}}, 80}, false, false, false, false},
+        {"a terminal without colours", {{}, {{"TERM", "vt100"}}, 80}, false, false, LineEditing, false},
+        {"60 columns", {{}, {}, 60}, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TerminalSession session(directory.Path(), c.launch);
+        ToTheFirstCommand(session);
+        ASSERT_FALSE(HasFatalFailure());
+        QuitTheGame(session);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string& screen = session.screen;
+        EXPECT_EQ(std::regex_search(screen, colourEscape), c.colours);
+        EXPECT_EQ(screen.find("\x1b[2J") != std::string::npos, c.clearing);
+        EXPECT_EQ(screen.find('\x1b') != std::string::npos, c.anyEscape);
+        size_t narrow = screen.find(narrowLine);
+        EXPECT_EQ(narrow != std::string::npos, c.narrowLine);
+        if (c.narrowLine) {
+            EXPECT_LT(narrow, screen.find("Select a background color>"));
+        }
+    }
+}
+
+TEST_F(TerminalTest, CommandsAreRememberedFromOneRunToTheNextAndNothingElseIs) {
+    if (!LineEditing) GTEST_SKIP() << "built without the line editor";
+    {
+        TerminalSession session(directory.Path());
+        ToTheFirstCommand(session);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeLine(session, "wait");
+        ASSERT_TRUE(session.WaitFor("Nothing happens."));
+        TypeLine(session, "save");
+        ASSERT_TRUE(session.WaitFor("Which would you like? "));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        session.Type("s");
+        ASSERT_TRUE(session.WaitFor("Enter a name for this game> "));
+        TypeLine(session, "secret name");
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        QuitTheGame(session);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    // Only the command lines, not the save's name nor the answers.
+    EXPECT_EQ(directory.Read("state/voidmoth/history"), "wait\nsave\nquit\n");
+
+    // The next run recalls the last command of this one.
+    TerminalSession session(directory.Path());
+    ToTheFirstCommand(session);
+    ASSERT_FALSE(HasFatalFailure());
+    session.Type("\x1b[A\x1b[A");
+    ASSERT_TRUE(session.WaitFor("save"));
+    session.Type("\r");
+    ASSERT_TRUE(session.WaitFor("Which would you like? "));
+}
+
+TEST_F(TerminalTest, ARecordPlayedBackPrintsTheTranscriptByteForByte) {
+    const std::string record = directory.File("game.record");
+    const std::string transcript = directory.File("game.transcript");
+    {
+        TerminalSession session(directory.Path(), {{"--record", record, "--transcript", transcript}, {}, 80});
+        ToTheFirstCommand(session);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeLine(session, "wait");
+        ASSERT_TRUE(session.WaitFor("Nothing happens."));
+        TypeLine(session, "help");
+        ASSERT_TRUE(session.WaitFor("<press a key>"));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        session.Type("k");
+        ASSERT_TRUE(session.WaitFor("don't, tough."));
+        TypeLine(session, "save");
+        ASSERT_TRUE(session.WaitFor("Which would you like? "));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        session.Type("s");
+        ASSERT_TRUE(session.WaitFor("Enter a name for this game> "));
+        TypeLine(session, "first");
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        QuitTheGame(session);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const std::string typed = directory.Read("game.record");
+    EXPECT_EQ(typed, "1\n16\nx\nwait\nhelp\nk\nsave\ns\nfirst\nquit\ny\nn\n");
+    const std::string shown = directory.Read("game.transcript");
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos);
+
+    // Played again from the record, where the game has no saves yet.
+    TempDirectory again;
+    WriteFixtureFiles(again);
+    int status = -1;
+    EXPECT_EQ(RunProgram(again.Path(), typed, status), shown);
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace
