@@ -459,3 +459,26 @@ TEST_F(TerminalTest, ARecordPlayedBackPrintsTheTranscriptByteForByte) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TerminalTest, AnInterruptedGameKeepsItsRecordAndTranscriptUpToTheInterruption) {
+    const std::string record = directory.File("game.record");
+    const std::string transcript = directory.File("game.transcript");
+    TerminalSession session(directory.Path(), {{"--record", record, "--transcript", transcript}, {}, 80});
+    ToTheFirstCommand(session);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeLine(session, "wait");
+    ASSERT_TRUE(session.WaitFor("Nothing happens."));
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("lo\x03");
+    int status = session.WaitForEnd();
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(directory.Read("game.record"), "1\n16\nx\nwait\n");
+    const std::string shown = directory.Read("game.transcript");
+    const std::string end = "wait\n\nNothing happens.\n\n>";
+    EXPECT_TRUE(shown.size() > end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0) << shown;
+}
+
+}  // namespace
