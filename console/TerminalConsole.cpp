@@ -27,8 +27,8 @@ namespace {
 
 bool InputIsTerminal = false;
 bool OutputIsTerminal = false;
-// A terminal is sent no escapes at all when TERM is unset or dumb or names a terminal without
-// colours, and no colour escapes when NO_COLOR is set: the player's choice, not the game's.
+// A player's terminal is sent no escapes at all when TERM is unset or dumb or names a terminal
+// without colours, and no colour escapes when NO_COLOR is set (an addition around the game).
 bool SendEscapes = false;
 bool SendColours = false;
 #if defined(VOIDMOTH_HAVE_READLINE)
@@ -378,13 +378,17 @@ TerminalConsole::TerminalConsole() {
     EditLines = InputIsTerminal && OutputIsTerminal;
     if (EditLines) PrepareLineEditor();
 #endif
-    if (OutputIsTerminal) {
+    // Output to a terminal is sent the escapes; only a game played at the terminal, both
+    // ends of it, heeds what the environment says about them, so a script played to the
+    // screen shows the same whatever the environment.
+    SendEscapes = SendColours = OutputIsTerminal;
+    if (OutputIsTerminal && InputIsTerminal) {
         const char* term = std::getenv("TERM");
         SendEscapes = term != nullptr && term[0] != '\0' && std::strcmp(term, "dumb") != 0 &&
                       !TerminalHasNoColours(term);
         const char* noColour = std::getenv("NO_COLOR");
         SendColours = SendEscapes && (noColour == nullptr || noColour[0] == '\0');
-        // Said once, outside the game's own text (a transcript does not show it).
+        // An addition: said once, outside the game's own text (a transcript does not show it).
         winsize window = {};
         if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0 && window.ws_col < 80)
             std::printf("Void Moth is laid out for 80 columns; this terminal has %d.\n", window.ws_col);

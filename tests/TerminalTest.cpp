@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <regex>
 #include <vector>
 #include <chrono>
@@ -45,6 +46,7 @@ struct Launch {
     std::vector<std::string> arguments;
     std::vector<std::pair<const char*, const char*>> environment;   // nullptr: unset
     unsigned short columns = 80;
+    std::string input = {};        // a file to read instead of the keyboard; empty: none
 };
 
 // The game running on a pseudo-terminal of 80 by 24, with the test at the keyboard. The
@@ -59,6 +61,10 @@ public:
         if (game == 0) {
             close(keyboard);
             login_tty(terminal);
+            if (!launch.input.empty()) {
+                int file = open(launch.input.c_str(), O_RDONLY);
+                if (file < 0 || dup2(file, STDIN_FILENO) < 0) _exit(126);
+            }
             for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGPIPE}) std::signal(s, SIG_DFL);
             sigset_t none;
             sigemptyset(&none);
@@ -388,6 +394,24 @@ TEST_F(TerminalTest, TheEnvironmentDecidesWhichEscapesATerminalIsSent) {
             EXPECT_LT(narrow, screen.find("Select a background color>"));
         }
     }
+}
+
+TEST_F(TerminalTest, AScriptPlayedToTheScreenIsTheSameWhateverTheEnvironment) {
+    directory.Write("moves.txt", "1\n16\n\nwait\nquit\ny\nn\n");
+    std::string screens[2];
+    const Launch launches[2] = {
+        {{}, {}, 80, directory.File("moves.txt")},
+        {{}, {{"NO_COLOR", "1"}, {"TERM", "dumb"}}, 60, directory.File("moves.txt")},
+    };
+    for (int i = 0; i < 2; ++i) {
+        TerminalSession session(directory.Path(), launches[i]);
+        int status = session.WaitForEnd();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        screens[i] = session.screen;
+    }
+    EXPECT_NE(screens[0].find("\x1b[2J"), std::string::npos);
+    EXPECT_EQ(screens[0], screens[1]);
 }
 
 TEST_F(TerminalTest, CommandsAreRememberedFromOneRunToTheNextAndNothingElseIs) {
