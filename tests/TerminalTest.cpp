@@ -28,6 +28,11 @@ constexpr bool LineEditing = true;
 #else
 constexpr bool LineEditing = false;
 #endif
+#if defined(VOIDMOTH_HAVE_TERMINFO)
+constexpr bool Terminfo = true;
+#else
+constexpr bool Terminfo = false;
+#endif
 
 using Clock = std::chrono::steady_clock;
 // Every wait is bounded, so a broken game fails the test instead of hanging it.
@@ -374,7 +379,9 @@ TEST_F(TerminalTest, TheEnvironmentDecidesWhichEscapesATerminalIsSent) {
         {"NO_COLOR empty", {{}, {{"NO_COLOR", ""}}, 80}, true, true, true, false},
         {"TERM dumb", {{}, {{"TERM", "dumb"}}, 80}, false, false, false, false},
         {"TERM unset", {{}, {{"TERM", nullptr}}, 80}, false, false, false, false},
-        {"a terminal without colours", {{}, {{"TERM", "vt100"}}, 80}, false, false, LineEditing, false},
+        // Known as such only from its terminfo entry.
+        {"a terminal without colours", {{}, {{"TERM", "vt100"}}, 80}, !Terminfo, !Terminfo, LineEditing || !Terminfo,
+         false},
         {"60 columns", {{}, {}, 60}, true, true, true, true},
     };
     for (const Case& c : cases) {
