@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
-#include <regex>
 #include <vector>
 #include <chrono>
 #include <cstdlib>
@@ -363,7 +362,14 @@ TEST_F(TerminalTest, AnInterruptedGameLeavesTheTerminalAsItWasFound) {
 namespace {
 
 TEST_F(TerminalTest, TheEnvironmentDecidesWhichEscapesATerminalIsSent) {
-    const std::regex colourEscape("\x1b\\[[0-9;]*m");
+    // Whether text holds a colour escape: ESC [, digits and semicolons, m.
+    auto hasColourEscape = [](const std::string& text) {
+        for (size_t at = text.find("\x1b["); at != std::string::npos; at = text.find("\x1b[", at + 1)) {
+            size_t end = text.find_first_not_of("0123456789;", at + 2);
+            if (end != std::string::npos && text[end] == 'm') return true;
+        }
+        return false;
+    };
     const std::string narrowLine = "Void Moth is laid out for 80 columns; this terminal has 60.";
     struct Case {
         const char* name;
@@ -392,7 +398,7 @@ TEST_F(TerminalTest, TheEnvironmentDecidesWhichEscapesATerminalIsSent) {
         QuitTheGame(session);
         ASSERT_FALSE(HasFatalFailure());
         const std::string& screen = session.screen;
-        EXPECT_EQ(std::regex_search(screen, colourEscape), c.colours);
+        EXPECT_EQ(hasColourEscape(screen), c.colours);
         EXPECT_EQ(screen.find("\x1b[2J") != std::string::npos, c.clearing);
         EXPECT_EQ(screen.find('\x1b') != std::string::npos, c.anyEscape);
         size_t narrow = screen.find(narrowLine);
