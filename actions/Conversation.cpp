@@ -421,9 +421,7 @@ void VerbAskOrTell() {
         return;
     }
     if (IndirectObject == 0) {
-        Write("Whom do you want to ");
-        Write(Verb);
-        WriteLine("?");
+        WriteLine("Whom do you want to ", Verb, "?");
         return;
     }
     // Asking a person about a thing is showing that thing to the person.

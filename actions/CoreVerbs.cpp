@@ -77,19 +77,17 @@ void VerbLook() {
     if (DirectObject == Player || type == TypeClosedContainer) return;
     for (int i = 1; i <= ObjectCount; ++i) {
         if (ObjectLocation[i] != -DirectObject) continue;
-        Write("The ");
-        Write(ObjectName[DirectObject]);
-        WriteNamed(" contains a ", i, ".");
+        WriteLine("The ", ObjectName[DirectObject], " contains a ", ObjectName[i], ".");
     }
 }
 
 void VerbInventory() {
     WriteLine("You are carrying:");
     for (int i = 1; i <= ObjectCount; ++i)
-        if (ObjectLocation[i] == Carried && ObjectType[i] == TypeThing) WriteNamed("     ", i, "");
+        if (ObjectLocation[i] == Carried && ObjectType[i] == TypeThing) WriteLine("     ", ObjectName[i]);
     WriteLine("You are wearing:");
     for (int i = 1; i <= ObjectCount; ++i)
-        if (ObjectLocation[i] == Worn && ObjectType[i] == TypeThing) WriteNamed("     ", i, "");
+        if (ObjectLocation[i] == Worn && ObjectType[i] == TypeThing) WriteLine("     ", ObjectName[i]);
 }
 
 void VerbTake() {
@@ -180,9 +178,9 @@ void VerbOpen() {
         WriteLine("Opened.");
         ObjectType[target] = TypeOpenContainer;
     } else if (type == TypeOpenContainer || type == TypeOpenDoor) {
-        WriteNamed("The ", target, " is already open.");
+        WriteLine("The ", ObjectName[target], " is already open.");
     } else {
-        WriteNamed("The ", target, " can't be opened.");
+        WriteLine("The ", ObjectName[target], " can't be opened.");
     }
 }
 
@@ -198,7 +196,7 @@ void VerbClose() {
         if (target == DarkroomDoor)
             RoomExits[Rooms::Darkroom][West] = 0;   // the darkroom goes dark
     } else if (type == TypeClosedDoor || type == TypeClosedContainer) {
-        WriteNamed("The ", target, " is already closed.");
+        WriteLine("The ", ObjectName[target], " is already closed.");
     } else if (type == TypeOpenContainer) {
         if (target == FishTank || target == DevelopingTray || target == FishermansPail ||
             target == FishermansBox || target == Hole) {
@@ -208,7 +206,7 @@ void VerbClose() {
             ObjectType[target] = TypeClosedContainer;
         }
     } else {
-        WriteNamed("The ", target, " can't be closed.");
+        WriteLine("The ", ObjectName[target], " can't be closed.");
     }
 }
 

@@ -115,9 +115,7 @@ void DispatchVerb() {
     for (const VerbGroup& group : VerbGroups) {
         if (group.handler == nullptr) {
             if (DirectObject == 0) {
-                Write("What do you want to ");
-                Write(Verb);
-                WriteLine("?");
+                WriteLine("What do you want to ", Verb, "?");
                 AddScore(1);
                 return;
             }
@@ -128,9 +126,7 @@ void DispatchVerb() {
             return;
         }
     }
-    Write("One cannot \"");
-    Write(Verb);
-    WriteLine("\" in this game.");
+    WriteLine("One cannot \"", Verb, "\" in this game.");
     AddScore(1);
 }
 

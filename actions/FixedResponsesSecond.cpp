@@ -113,9 +113,7 @@ void VerbTaste() {
     if (DirectObject == Ashes) {
         WriteLine("You don't recognize the flavour.");
     } else {
-        Write("Hmm...Tastes like ");
-        Write(ObjectName[DirectObject]);
-        WriteLine(".");
+        WriteLine("Hmm...Tastes like ", ObjectName[DirectObject], ".");
     }
 }
 

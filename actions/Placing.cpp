@@ -120,11 +120,11 @@ void VerbPut() {
     if (Preposition == PrepOn && IndirectObject == 0) {
         Redirect("wear");
     } else if (IndirectObject == 0) {
-        WriteNamed("Where do you want to put the ", DirectObject, "?");
+        WriteLine("Where do you want to put the ", ObjectName[DirectObject], "?");
     } else if (IndirectObject == Lager || IndirectObject == Chemical) {
         Redirect("pour");
     } else if (ObjectType[IndirectObject] != TypeThing) {
-        WriteNamed("You can't move the ", IndirectObject, ".");
+        WriteLine("You can't move the ", ObjectName[IndirectObject], ".");
     } else {
         // Under the jacket is as good as in it.
         if (Preposition == PrepUnder && DirectObject == Jacket) Preposition = PrepIn;
@@ -149,7 +149,7 @@ void VerbWear() {
     } else if (DirectObject == GreenUniform) {
         WriteLine("You are either color blind or have no fashion sense whatsoever.");
     } else if (IsOneOf(DirectObject, {Jacket, Spacesuit, Sock, CardboardHeart, Necklace})) {
-        WriteNamed("You are now wearing the ", DirectObject, ".");
+        WriteLine("You are now wearing the ", ObjectName[DirectObject], ".");
         ObjectLocation[DirectObject] = Worn;
     } else if (IsOneOf(DirectObject, {HalvardsClothes, CatsSuits, CatsRobes, CaptainsClothes})) {
         WriteLine(
@@ -171,7 +171,7 @@ void VerbRemove() {
         WriteLine("Please say that some other way.");
         return;
     }
-    WriteNamed("You are no longer wearing the ", DirectObject, ".");
+    WriteLine("You are no longer wearing the ", ObjectName[DirectObject], ".");
     ObjectLocation[DirectObject] = Carried;
     bool outerDoorsOpen = RoomExits[Rooms::Airlock][South] == Rooms::OpenSpace;
     if (DirectObject == Spacesuit &&

@@ -299,9 +299,7 @@ void VerbEat() {
 
 void VerbFeed() {
     if (IndirectObject == 0) {
-        Write("What do you want to feed to the ");
-        Write(ObjectName[DirectObject]);
-        WriteLine("?");
+        WriteLine("What do you want to feed to the ", ObjectName[DirectObject], "?");
     } else if (Preposition != PrepTo) {
         WriteLine("Could you phrase that another way?");
     } else if (DirectObject == MechanicalFish) {
@@ -332,15 +330,11 @@ void VerbFollow() {
 
 void VerbGive() {
     if (IndirectObject == 0) {
-        Write("I don't quite follow.  You want to ");
-        Write(Verb);
-        WriteLine(" what to whom?");
+        WriteLine("I don't quite follow.  You want to ", Verb, " what to whom?");
         return;
     }
     if (Preposition != PrepTo) {
-        Write("You used");
-        Write(Prepositions[Preposition]);
-        WriteLine("in a way I don't understand.");
+        WriteLine("You used", Prepositions[Preposition], "in a way I don't understand.");
         return;
     }
     const int receiver = DirectObject;

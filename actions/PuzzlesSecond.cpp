@@ -93,7 +93,7 @@ void VerbPay() {
 // The liquid is the word before the preposition, the vessel the last word.
 void VerbPour() {
     if (IndirectObject == 0) {
-        WriteNamed("Where do you want to pour the ", DirectObject, "?");
+        WriteLine("Where do you want to pour the ", ObjectName[DirectObject], "?");
     } else if (Preposition != PrepIn && Preposition != PrepInto) {
         WriteLine("I am afraid that doesn't make sense.");
     } else if (IndirectObject == Lager) {

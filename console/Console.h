@@ -29,7 +29,19 @@ void SetTextColour(int colour);
 void SetBackground(int colour);
 void Write(std::string_view text);
 void WriteNumber(long number);
-void WriteLine(std::string_view text = {});
+
+// One piece of a line: a text or a whole number, written as it stands.
+inline void WritePiece(std::string_view text) { Write(text); }
+inline void WritePiece(long number) { WriteNumber(number); }
+
+// Writes the pieces one after another and ends the line, so a message built from fixed text,
+// names and numbers is one line: WriteLine("You can't go ", ObjectName[d], "."). Each piece
+// goes straight to the console; nothing is assembled or allocated.
+template <typename... Pieces>
+void WriteLine(const Pieces&... pieces) {
+    (WritePiece(pieces), ...);
+    Write("\n");
+}
 void ReadLine(char* buffer, int limit, bool keepInHistory = false);
 char ReadKey();
 // Writes a key read from the keyboard, as the menus show it: printable keys only.

@@ -44,9 +44,7 @@ bool WordBefore(int a, Slice& word) {
 int ResolveNoun(const char* word) {
     if (std::strcmp(word, "it") == 0) {
         if (DirectObject >= 1) {
-            Write("(the ");
-            Write(ObjectName[DirectObject]);
-            WriteLine(")");
+            WriteLine("(the ", ObjectName[DirectObject], ")");
             return DirectObject;
         }
         WriteLine("Which \"it\" do you mean?  I don't read minds!");
@@ -98,14 +96,10 @@ bool ParseCommand() {
         DirectObject = static_cast<int16_t>(ResolveNoun(secondNoun));
         WriteLine();
         if (IndirectObject == -1) {
-            Write("There is no \"");
-            Write(firstNoun);
-            WriteLine("\" here at the moment.");
+            WriteLine("There is no \"", firstNoun, "\" here at the moment.");
         }
         if (DirectObject == -1) {
-            Write("You do not see a \"");
-            Write(secondNoun);
-            WriteLine("\" in the room.");
+            WriteLine("You do not see a \"", secondNoun, "\" in the room.");
         }
     }
     return IndirectObject >= 0 && DirectObject >= 0;

@@ -45,9 +45,7 @@ void RefuseStep(int here, int direction) {
     } else if (here == Rooms::Lift && direction == East) {
         DescribeLiftFloor();
     } else {
-        Write("You can't go ");
-        Write(ObjectName[direction]);
-        WriteLine(".");
+        WriteLine("You can't go ", ObjectName[direction], ".");
     }
 }
 

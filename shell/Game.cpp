@@ -24,9 +24,7 @@ void LoadInitialState() {
 }
 
 void WriteNameInBrackets(int id) {
-    Write("(");
-    Write(ObjectName[id]);
-    WriteLine(")");
+    WriteLine("(", ObjectName[id], ")");
 }
 
 // ---- The shell's own words --------------------------------------------------------------
@@ -65,9 +63,7 @@ void Go() {
         // "go" alone names nothing to quote, so it gets the exit verb's request instead.
         WriteLine("Please specify a direction.");
     } else {
-        Write("\"");
-        Write(ObjectName[DirectObject]);
-        WriteLine("\" is not a valid direction.");
+        WriteLine("\"", ObjectName[DirectObject], "\" is not a valid direction.");
     }
 }
 

@@ -14,12 +14,6 @@ void WriteCentred(std::string_view text) {
     WriteLine(text);
 }
 
-void WriteNamed(const char* before, int id, const char* after) {
-    Write(before);
-    Write(ObjectName[id]);
-    WriteLine(after);
-}
-
 bool ReadYesNo() {
     ReadLine(InputLine, InputLength);
     return std::strcmp(InputLine, "y") == 0 || std::strcmp(InputLine, "yes") == 0;
