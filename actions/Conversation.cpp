@@ -8,6 +8,7 @@
 #include "places/ShowRoom.h"
 #include "shell/Output.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
@@ -15,7 +16,10 @@
 
 namespace {
 
-bool RoomIn(int low, int high) { return CurrentRoom >= low && CurrentRoom <= high; }
+// Stretches of the ship that the characters' remarks tell apart.
+constexpr RoomRegion DeadCrewsRooms = {Rooms::DeadCrewDeck, Rooms::StasisCorridor};
+constexpr RoomRegion AirlockToStairwell = {Rooms::Airlock, Rooms::Stairwell};
+constexpr RoomRegion HalvardsToLift = {Rooms::HalvardsQuarters, Rooms::Lift};
 
 bool RoomIsOneOf(std::initializer_list<int> rooms) {
     for (int room : rooms)
@@ -32,7 +36,7 @@ void WriteLines(std::initializer_list<const char*> lines) {
 void TalkToToaster() {
     if (CurrentRoom == Rooms::InsidePhotograph) {
         WriteLine("\"In 3 million years that computer could perfect toast,\" muses the toaster.");
-    } else if (CurrentRoom > 40) {
+    } else if (PlayerIn(StrangeWorld)) {
         WriteLines({
             "    \"Ever noticed how the people here talk backwards?\" asks the toaster.  \"I",
             "reckon this is Earth, millions of years on, with time running the wrong way",
@@ -40,7 +44,7 @@ void TalkToToaster() {
         });
     } else if (CurrentRoom == Rooms::CaptainsQuarters || CurrentRoom == Rooms::CaptainsBedroom) {
         WriteLine("\"I bet the captain ate toast.  Lots of toast,\" says the toaster wistfully.");
-    } else if (CurrentRoom > 34 && ObjectLocation[Cat] == Rooms::CatsParlour) {
+    } else if (CurrentRoom >= Rooms::CatsParlour && ObjectLocation[Cat] == Rooms::CatsParlour) {
         WriteLine("\"Nothing makes friends like a nice slice of toast,\" the toaster hints.");
     } else if (ObjectLocation[PetCat] == Carried) {
         WriteLine("\"Your cat wants toast.  I can tell these things,\" says the toaster.");
@@ -98,9 +102,9 @@ void FirstTalkScene() {
 }
 
 void TalkToViewscreen() {
-    if (RoomExits[Rooms::ShipArrival][North] == 0) {
+    if (ArrivalsCorridorShut()) {
         FirstTalkScene();
-    } else if (ObjectLocation[Quell] == OutOfPlay) {
+    } else if (BeforeAwakening()) {
         PrintTextBlock(Blocks::WhereIsEverybody);
         PrintTextBlock(Blocks::ReportToDriveRoom);
     } else {
@@ -130,13 +134,8 @@ void RecruitingScene() {
         "to sleep.",
     });
     WriteLine();
-    CurrentRoom = Rooms::Dream;
     AddScore(15);
-    ShowRoom();
-    WriteLine();
-    Write(">");
-    ReadLine(InputLine, InputLength);   // whatever the sleeper says, he sleeps on
-    WriteLine();
+    DreamInterlude();
     PrintTextBlock(Blocks::ArrivalAboard);
     CurrentRoom = Rooms::ShipArrival;
     WriteLine();
@@ -168,8 +167,7 @@ void CatInterrogation() {
         });
         WriteLine();
         WriteLine("You are dead.  (and bloody heartless)");
-        Playing = false;
-        AddScore(-90);
+        EndGame(-90);
         return;
     }
     WriteLines({
@@ -184,12 +182,7 @@ void CatInterrogation() {
     ShowRoom();
     WriteLine();
     AddScore(25);
-    ObjectLocation[PetCat] = OutOfPlay;
-    ObjectLocation[Quell] = OutOfPlay;
-    RoomExits[Rooms::Quarters][West] = Rooms::DeadCrewDeck;
-    RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck;
-    RoomExits[Rooms::ShipArrival][North] = Rooms::StasisCorridor;
-    RoomExits[Rooms::ShipArrival][West] = Rooms::Chapel;
+    BeginStasis();
     WriteLine("    \"Toby, please report to the drive room for a debriefing,\" says Mabel.");
 }
 
@@ -200,12 +193,12 @@ void AwakeningScene() {
     ReadKey();
     PrintTextBlock(Blocks::ThreeMillionYears);
     WriteLine("    Just as Mabel finishes, Quell strides into the room.");
-    ObjectLocation[Quell] = Rooms::DriveRoom;
+    QuellArrivesInDriveRoom();
     AddScore(17);
 }
 
 void TalkToDriveRoomMabel() {
-    if (ObjectLocation[Quell] == OutOfPlay) AwakeningScene();
+    if (BeforeAwakening()) AwakeningScene();
     else DirectObject = MabelDockingBay;
 }
 
@@ -232,11 +225,11 @@ void TalkToFoodDispenser() {
 void TalkToQuellTravelling() {
     if (CurrentRoom == Rooms::Quarters) {
         WriteLine("\"Nap time already, is it?\" asks Quell.");
-    } else if (RoomIn(12, 15) ||
+    } else if (PlayerIn(DeadCrewsRooms) ||
                RoomIsOneOf({Rooms::Stairwell, Rooms::LiftLobby, Rooms::WestOfDarkroom,
                             Rooms::PhotoLab, Rooms::CatsWardrobe})) {
         WriteLine("\"Lost already, are we?\" Quell sneers.");
-    } else if (RoomIsOneOf({Rooms::Bridge, Rooms::CaptainsOffice}) || RoomIn(38, 40)) {
+    } else if (RoomIsOneOf({Rooms::Bridge, Rooms::CaptainsOffice}) || PlayerIn(CaptainsRooms)) {
         WriteLine("\"We shouldn't be in here, you know,\" Quell whispers.");
     } else if (CurrentRoom == Rooms::HalvardsQuarters) {
         WriteLines({
@@ -267,7 +260,7 @@ void TalkToQuell() {
     } else if (where == Carried) {
         TalkToQuellTravelling();
     } else if (where == Rooms::Shuttle) {
-        if (RoomExits[Rooms::Shuttle][South] == Rooms::EarthlyLandscape) {
+        if (ShuttleAt(Rooms::EarthlyLandscape)) {
             WriteLines({
                 "    \"I'll stay here and guard the Nightjar,\" says Quell, \"while you have a",
                 "look around.  Somebody responsible has to.\"",
@@ -275,7 +268,7 @@ void TalkToQuell() {
         } else {
             WriteLine("\"Good thing I spotted that time hole, eh?\" says Quell smugly.");
         }
-    } else if (where == Rooms::CatNappingPlace) {
+    } else if (GreenButtonPressed()) {
         WriteLine("\"So when are we taking off?\" asks Quell.");
     } else {
         WriteLine("\"What do you want now, Fenwick?\" snaps Quell.");
@@ -295,18 +288,18 @@ void TalkToOdileTravelling() {
         WriteLine("\"This place is so big!\" says Odile.");
     } else if (CurrentRoom == Rooms::CatNappingPlace) {
         WriteLine("\"I didn't know you could fly, Toby!\" says Odile.");
-    } else if (RoomIn(33, 36)) {
-        WriteLine("\"So this is where Cat lives,\" says Odile.");
     } else if (CurrentRoom == Rooms::CatsWardrobe) {
         WriteLine("\"We should follow Cat.  He may know the way out,\" says Odile.");
-    } else if (RoomIn(38, 40)) {
+    } else if (PlayerIn(CatsRooms)) {
+        WriteLine("\"So this is where Cat lives,\" says Odile.");
+    } else if (PlayerIn(CaptainsRooms)) {
         WriteLine("\"I used to come to dinner parties here,\" says Odile.");
     } else if (CurrentRoom == Rooms::EarthlyLandscape) {
         WriteLine("\"Is that thing a spaceship?\" asks Odile.");
-    } else if (RoomIn(42, 47)) {
-        WriteLine("\"Where is the ship you came in, Toby?\" asks Odile.");
     } else if (CurrentRoom == Rooms::InsidePhotograph) {
         WriteLine("\"There must be a way back to Earth from here,\" says Odile.");
+    } else if (PlayerIn(StrangeWorld)) {
+        WriteLine("\"Where is the ship you came in, Toby?\" asks Odile.");
     } else {
         WriteLine("\"Where are we going, Toby?\" asks Odile.");
     }
@@ -326,7 +319,7 @@ void TalkToOdile() {
         });
         ObjectLocation[Odile] = Carried;
         AddScore(25);
-    } else if (RoomExits[Rooms::OutsideCaptainsOffice][West] == 0) {
+    } else if (!CorridorPainted()) {
         WriteLine("You long to speak to her, yet cannot think of a thing to say.");
     } else {
         PrintTextBlock(Blocks::DinnerDate);
@@ -336,13 +329,13 @@ void TalkToOdile() {
 }
 
 void TalkToCat() {
-    if (ObjectLocation[Cat] == Rooms::CatNappingPlace) {
+    if (CatAsleep()) {
         WriteLine("Cat is sound asleep.");
     } else if (CurrentRoom == Rooms::Quarters) {
         WriteLine("\"This room needs redecorating,\" sniffs Cat.");
-    } else if (RoomIn(10, 20) || CurrentRoom == Rooms::DockingBay) {
+    } else if (PlayerIn(AirlockToStairwell) || CurrentRoom == Rooms::DockingBay) {
         WriteLine("\"This is one big ship,\" says Cat.");
-    } else if (RoomIn(22, 26)) {
+    } else if (PlayerIn(HalvardsToLift)) {
         WriteLine("\"I've never seen this part of the ship before,\" says Cat.");
     } else if (CurrentRoom == Rooms::Shuttle || CurrentRoom == Rooms::CatNappingPlace) {
         WriteLine("\"Can this thing really fly?\" asks Cat.");
@@ -352,7 +345,8 @@ void TalkToCat() {
             "    \"Out?  I thought you were looking for some decent clothes,\" says Cat.",
             "\"Follow me, monkey.\"",
         });
-    } else if (RoomIn(41, 44) || CurrentRoom == Rooms::HighStreet) {
+    } else if (PlayerIn(StrangeWorld) && CurrentRoom != Rooms::PawnShop &&
+               CurrentRoom != Rooms::Pub) {   // out under the open sky
         WriteLine("\"Why is the ceiling blue, and so high?\" asks Cat.");
     } else {
         WriteLine("Cat is too busy preening himself to reply.");

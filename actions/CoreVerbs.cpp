@@ -8,6 +8,7 @@
 #include "places/DescribeObject.h"
 #include "places/ShowRoom.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldTables.h"
 
 namespace {
@@ -35,10 +36,9 @@ void WriteAppearance(int id) {
         else
             WriteLine("Where there once was a screen, there now apperars to be a sort of time portal.");
     } else if (id == Windscreen) {
-        // The shuttle's south exit says where it stands.
-        if (RoomExits[Rooms::Shuttle][South] == Rooms::DockingBay)
+        if (ShuttleAt(Rooms::DockingBay))
             WriteLine("Through the windscreen you see the cavernous docking bay of Void Moth.");
-        else if (RoomExits[Rooms::Shuttle][South] == Rooms::EarthlyLandscape)
+        else if (ShuttleAt(Rooms::EarthlyLandscape))
             WriteLine("Through the windscreen you see an inviting, Earthly landscape.");
         else
             WriteLine("Through the windscreen you see the blackness of space.");
@@ -47,7 +47,7 @@ void WriteAppearance(int id) {
         WriteLine("he grooms with a tiny silver comb.  His tail flicks as he looks you up and");
         WriteLine("down, plainly wondering why anyone would choose to be born without fur or a");
         WriteLine("tail.");
-        if (ObjectLocation[Cat] == Rooms::CatNappingPlace)
+        if (CatAsleep())
             WriteLine("    At the moment, Cat is curled up in a corner, napping.");
     } else {
         DescribeObject(id);
@@ -107,20 +107,8 @@ void VerbTake() {
         // From the room, from inside or on another object, or off the player's back.
         ObjectLocation[id] = Carried;
         WriteLine("Ok.");
-        if (id == DwarfStatue && ObjectLocation[Key] == OutOfPlay) {
-            WriteLine("Hidden under the dwarf, you find a key.");
-            ObjectLocation[Key] = -CaptainsDesk;
-            AddScore(20);
-        }
-        if (id == Spacesuit &&
-            (CurrentRoom == Rooms::OpenSpace ||
-             (CurrentRoom == Rooms::Airlock &&
-              RoomExits[Rooms::Airlock][South] == Rooms::OpenSpace))) {
-            WriteLine("Since you insist, you are now dead.");
-            WriteLine("(Why on Earth, or even off it, would you do something so idiotic?)");
-            AddScore(-150);
-            Playing = false;
-        }
+        if (id == DwarfStatue && KeyUnderDwarf()) FindKeyUnderDwarf(20);
+        if (id == Spacesuit && InVacuum()) DieInVacuum();
     }
 }
 

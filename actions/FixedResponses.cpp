@@ -6,6 +6,7 @@
 #include "console/Console.h"
 #include "places/Movement.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldTables.h"
 
 #include <initializer_list>
@@ -45,8 +46,7 @@ void VerbSteal() { WriteLine("It is not in your nature."); }
 void VerbSpit() {
     if (NamedIsOneOf({Pedestrian, PedestrianFurtherOn})) {
         WriteLine("That is illegal.  The police come and arrest you.");
-        AddScore(-10);
-        Playing = false;
+        EndGame(-10);
     } else {
         WriteLine("That is a very uncouth thing to do.");
     }
@@ -67,7 +67,7 @@ void VerbYell() { WriteLine("\"Your mother knits with her feet and your father s
 void VerbAttack() {
     if (NamedIs(Player)) {
         WriteLine("Alright.  You are dead.");
-        Playing = false;
+        EndGame(0);
     } else {
         WriteLine("You've been watching too much American television lately.");
     }

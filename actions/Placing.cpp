@@ -7,6 +7,7 @@
 #include "parser/ParseCommand.h"
 #include "shell/Output.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
@@ -41,7 +42,7 @@ void PutOn() {
 
 // The cat under the jacket: only out in the street, before anyone official is looking.
 void HideCatUnderJacket() {
-    if (CurrentRoom < Rooms::RecruitingOffice) {
+    if (PlayerIn(StreetOnEarth)) {
         WriteLine("You shove the cat under your jacket and hope it doesn't scratch you.");
         AddScore(40);
         ObjectType[PetCat] = TypeHidden;
@@ -159,8 +160,7 @@ void VerbWear() {
         WriteLine("away, and you stroll through a paradise of warm beaches and cold drinks,");
         WriteLine("adored by all, for one glorious lifetime that lasts about a week. Out in");
         WriteLine("the real world your body quietly starves, and you die smiling.");
-        AddScore(-25);
-        Playing = false;
+        EndGame(-25);
     } else {
         WriteLine("Trying to make some sort of fashion statement?");
     }
@@ -173,12 +173,5 @@ void VerbRemove() {
     }
     WriteLine("You are no longer wearing the ", ObjectName[DirectObject], ".");
     ObjectLocation[DirectObject] = Carried;
-    bool outerDoorsOpen = RoomExits[Rooms::Airlock][South] == Rooms::OpenSpace;
-    if (DirectObject == Spacesuit &&
-        (CurrentRoom == Rooms::OpenSpace || (CurrentRoom == Rooms::Airlock && outerDoorsOpen))) {
-        WriteLine("Since you insist, you are now dead.");
-        WriteLine("(Why on Earth, or even off it, would you do something so idiotic?)");
-        AddScore(-150);
-        Playing = false;
-    }
+    if (DirectObject == Spacesuit && InVacuum()) DieInVacuum();
 }

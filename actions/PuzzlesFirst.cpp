@@ -8,6 +8,7 @@
 #include "places/Movement.h"
 #include "places/ShowRoom.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
@@ -39,12 +40,7 @@ void BurialEnding() {
         "asleep.",
     });
     WriteLine();
-    CurrentRoom = Rooms::Dream;
-    ShowRoom();
-    WriteLine();
-    Write(">");
-    ReadLine(InputLine, InputLength);   // whatever the sleeper says, he sleeps on
-    WriteLine();
+    DreamInterlude();
     WriteLines({
         "    You are woken by the sound of sobbing.  A funeral procession has gathered",
         "around the very spot where you buried the ashes.  Solemnly, the mourners dig",
@@ -105,7 +101,7 @@ void GiveToOdile(int thing) {
 }
 
 void GiveToCat(int thing) {
-    if (ObjectLocation[Cat] == Rooms::CatNappingPlace) {
+    if (CatAsleep()) {
         WriteLine("Cat is fast asleep.");
     } else if (thing == Mirror) {
         WriteLine("Cat takes it, stares intently at himself for a time, then hands it back.");
@@ -260,8 +256,7 @@ void VerbDrink() {
     } else if (DirectObject == Chemical) {
         WriteLine("Unfortunately, the chemical is highly toxic.");
         WriteLine("As such, it kills you.");
-        AddScore(-20);
-        Playing = false;
+        EndGame(-20);
     } else {
         WriteLine("The word \"drink\" usually implies that a liquid is involved.");
     }
@@ -375,10 +370,8 @@ void VerbMove() {
         WriteLine("There is a vent in the wall, concealed by the table.");
     } else if (target == CaptainsPhotograph) {
         WriteLine("You find nothing.  You were expecting a safe, perhaps?");
-    } else if (target == DwarfStatue && ObjectLocation[Key] == OutOfPlay) {
-        WriteLine("Hidden under the dwarf, you find a key.");
-        ObjectLocation[Key] = -CaptainsDesk;
-        AddScore(25);
+    } else if (target == DwarfStatue && KeyUnderDwarf()) {
+        FindKeyUnderDwarf(25);
     } else if (target == Clutter) {
         WriteLine("You rummage through the junk and are surprised to find: more junk.");
     } else if (target == HalvardsBed && ObjectLocation[Magazine] == OutOfPlay) {

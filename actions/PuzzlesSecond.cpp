@@ -6,6 +6,7 @@
 #include "parser/ParseCommand.h"
 #include "shell/Output.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
@@ -15,18 +16,16 @@ namespace {
 // airlock, goes out with the air. Each of these is tested on its own.
 void BlowOuterDoors() {
     WriteLine("The outer doors burst open, and air rushes out into space...");
-    RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace;
+    OpenOuterDoors();
     if (ObjectLocation[Spacesuit] != Worn) {
         WriteLine("    The rushing air carries you out with it, and your remains are scattered");
         WriteLine("far and wide among the stars. Spacesuits help with that sort of thing.");
-        AddScore(-50);
-        Playing = false;
+        EndGame(-50);
     }
-    if (RoomExits[Rooms::Airlock][North] == Rooms::CrewDeck) {
+    if (InnerDoorsOpenOntoLivingDeck()) {
         WriteLine("    You were supposed to close the inner door first! A whole deck of Void");
         WriteLine("Moth is sucked dry of air, and 52 of your crewmates die with it.");
-        AddScore(-60);
-        Playing = false;
+        EndGame(-60);
     }
     if (ObjectLocation[Cat] == Carried) {
         WriteLine("Cat, who is not wearing a spacesuit, bursts into pieces.");
@@ -41,16 +40,14 @@ void BlowOuterDoors() {
 }
 
 void PushInnerDoorButton() {
-    if (RoomExits[Rooms::Airlock][North] > 0) {
+    if (InnerDoorsOpen()) {
         WriteLine("The inner doors close and seal tightly.");
-        RoomExits[Rooms::Airlock][North] = 0;
-    } else if (RoomExits[Rooms::Airlock][South] > 0) {
+        CloseInnerDoors();
+    } else if (OuterDoorsOpen()) {
         WriteLine("Nothing happens.");
     } else {
         WriteLine("The inner doors slide open.");
-        // Before the stasis they open onto the crew's deck; afterwards onto the dead one.
-        bool beforeStasis = RoomExits[Rooms::Quarters][West] == Rooms::CrewDeck;
-        RoomExits[Rooms::Airlock][North] = beforeStasis ? Rooms::CrewDeck : Rooms::DeadCrewDeck;
+        OpenInnerDoors();
     }
 }
 
@@ -59,7 +56,7 @@ void PushGreenButton() {
     WriteLine("Mabel announces, \"Attention, crew: we have arrived at Earth. Please disembark.\"");
     WriteLine("You peer at the endless black outside and doubt it very much. Perhaps the");
     WriteLine("old girl has finally gone senile.");
-    ObjectLocation[Quell] = Rooms::CatNappingPlace;
+    PressGreenButton();
     AddScore(10);
 }
 
@@ -70,11 +67,11 @@ void VerbPaint() {
         WriteLine("It doesn't need to be painted.");
     } else if (ObjectLocation[PaintRoller] != Carried) {
         WriteLine("You have nothing to paint with.");
-    } else if (RoomExits[Rooms::OutsideCaptainsOffice][West] == Rooms::CaptainsOffice) {
+    } else if (CorridorPainted()) {
         WriteLine("You?  Fenwick?  Working?");
     } else {
         PrintTextBlock(Blocks::Painting);
-        RoomExits[Rooms::OutsideCaptainsOffice][West] = Rooms::CaptainsOffice;
+        PaintCorridor();
         AddScore(10);
     }
 }
@@ -124,9 +121,9 @@ void VerbPour() {
 void VerbPull() {
     if (DirectObject != AirlockLever) {
         WriteLine("It has no effect whatsoever.");
-    } else if (RoomExits[Rooms::Airlock][South] > 0) {
+    } else if (OuterDoorsOpen()) {
         WriteLine("The outer doors clang shut, and the room slowly repressurizes.");
-        RoomExits[Rooms::Airlock][South] = 0;
+        CloseOuterDoors();
     } else {
         BlowOuterDoors();
     }
