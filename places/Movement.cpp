@@ -111,7 +111,6 @@ void MovePlayer(int direction) {
 }
 
 void EnterPlace() {
-    AddScore(1);
     if (DirectObject == 0) {
         if (CurrentRoom == Rooms::Street || CurrentRoom == Rooms::StreetFurtherOn) {
             MovePlayer(East);
@@ -137,7 +136,6 @@ void EnterPlace() {
 }
 
 void ExitPlace() {
-    AddScore(1);
     if (DirectObject != 0) WriteLine("A simple \"exit\" will suffice.");
     if (CurrentRoom == Rooms::Store || CurrentRoom == Rooms::RecruitingOffice ||
         CurrentRoom == Rooms::Pub) {
