@@ -8,7 +8,7 @@
 #include <span>
 
 constexpr int AnswerIds = 16;
-constexpr int AnswerLines = 5;
+constexpr int AnswerLines = 6;
 
 // The objects that share an answer (0 ends the list) and its lines (a null pointer ends
 // them). A row that names no object answers every object: it stands last, as the default.
