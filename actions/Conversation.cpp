@@ -5,6 +5,7 @@
 #include "actions/DispatchVerb.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
+#include "places/Answers.h"
 #include "places/ShowRoom.h"
 #include "shell/Output.h"
 #include "world/ObjectIds.h"
@@ -20,12 +21,6 @@ namespace {
 constexpr RoomRegion DeadCrewsRooms = {Rooms::DeadCrewDeck, Rooms::StasisCorridor};
 constexpr RoomRegion AirlockToStairwell = {Rooms::Airlock, Rooms::Stairwell};
 constexpr RoomRegion HalvardsToLift = {Rooms::HalvardsQuarters, Rooms::Lift};
-
-bool RoomIsOneOf(std::initializer_list<int> rooms) {
-    for (int room : rooms)
-        if (CurrentRoom == room) return true;
-    return false;
-}
 
 void WriteLines(std::initializer_list<const char*> lines) {
     for (const char* line : lines) WriteLine(line);
@@ -53,31 +48,38 @@ void TalkToToaster() {
     }
 }
 
-void TalkToSalesman() {
-    WriteLines({
-        "    \"Is something wrong with the toaster?\" asks the salesman.",
-        "    \"No,\" you reply.",
-        "    \"Really?  Nobody has ever said that before,\" he gasps.",
-    });
-}
+// The characters who answer the same whatever happens; the rest answer in code below.
+const Answer Remarks[] = {
+    {{Player}, {"Dr. Sigmar Vollendorf, the famous psychoanalyst, would find you fascinating."}},
+    {{Rat}, {"It is too articulate for you..."}},
+    {{Salesman},
+     {"    \"Is something wrong with the toaster?\" asks the salesman.",
+      "    \"No,\" you reply.",
+      "    \"Really?  Nobody has ever said that before,\" he gasps."}},
+    {{HelmetAddict}, {"She is too absorbed in the game to acknowledge you."}},
+    {{BlissFreak}, {"He barks like a dog at you."}},
+    {{Fisherman},
+     {"    \"Excuse me, which way is the nearest town?\" you ask the man.",
+      "    \"Nwot eht ot htron og,\" he mumbles, without looking up from his line.",
+      "    \"Er... do you speak some sort of foreign language?\" you ask.",
+      "    \"Egaugnal ngierof on kaeps i,\" he replies crossly."}},
+    {{Shopkeeper}, {"The man grumbles, \"Yad ecin a evah.\""}},
+    {{Barmaid}, {"The woman is too busy to talk at the moment."}},
+    {{DrinkingMan}, {"The man ignores you and continues to drink his lager."}},
+    {{MabelLongAgo},
+     {"    \"Toby Fenwick?  What are you doing up here at this hour?\" asks Mabel.",
+      "    \"Mabel, listen to me!  In three million years there is going to be a",
+      "terrible accident, and you have to warn everyone!\" you plead.",
+      "    \"Three million years, is it?  Toby, I think you had better go easy on",
+      "the lager.\""}},
+    {{}, {"\"I am a fish,\" you say."}},
+};
 
-void TalkToFisherman() {
-    WriteLines({
-        "    \"Excuse me, which way is the nearest town?\" you ask the man.",
-        "    \"Nwot eht ot htron og,\" he mumbles, without looking up from his line.",
-        "    \"Er... do you speak some sort of foreign language?\" you ask.",
-        "    \"Egaugnal ngierof on kaeps i,\" he replies crossly.",
-    });
-}
-
-void TalkToPastMabel() {
-    WriteLines({
-        "    \"Toby Fenwick?  What are you doing up here at this hour?\" asks Mabel.",
-        "    \"Mabel, listen to me!  In three million years there is going to be a",
-        "terrible accident, and you have to warn everyone!\" you plead.",
-        "    \"Three million years, is it?  Toby, I think you had better go easy on",
-        "the lager.\"",
-    });
+// The talk passes to Mabel's image in the docking bay, which asks its question; from now on
+// "it" names that image.
+void MabelAsks() {
+    DirectObject = MabelDockingBay;
+    WriteLine("\"What do you want, Toby?\"");
 }
 
 // The computer on the first viewscreen sends the newcomer to his quarters.
@@ -108,7 +110,7 @@ void TalkToViewscreen() {
         PrintTextBlock(Blocks::WhereIsEverybody);
         PrintTextBlock(Blocks::ReportToDriveRoom);
     } else {
-        DirectObject = MabelDockingBay;
+        MabelAsks();
     }
 }
 
@@ -199,7 +201,7 @@ void AwakeningScene() {
 
 void TalkToDriveRoomMabel() {
     if (BeforeAwakening()) AwakeningScene();
-    else DirectObject = MabelDockingBay;
+    else MabelAsks();
 }
 
 // A dispenser asked for anything produces a bucket, wherever the last one is not.
@@ -226,10 +228,10 @@ void TalkToQuellTravelling() {
     if (CurrentRoom == Rooms::Quarters) {
         WriteLine("\"Nap time already, is it?\" asks Quell.");
     } else if (PlayerIn(DeadCrewsRooms) ||
-               RoomIsOneOf({Rooms::Stairwell, Rooms::LiftLobby, Rooms::WestOfDarkroom,
+               IsOneOf(CurrentRoom, {Rooms::Stairwell, Rooms::LiftLobby, Rooms::WestOfDarkroom,
                             Rooms::PhotoLab, Rooms::CatsWardrobe})) {
         WriteLine("\"Lost already, are we?\" Quell sneers.");
-    } else if (RoomIsOneOf({Rooms::Bridge, Rooms::CaptainsOffice}) || PlayerIn(CaptainsRooms)) {
+    } else if (IsOneOf(CurrentRoom, {Rooms::Bridge, Rooms::CaptainsOffice}) || PlayerIn(CaptainsRooms)) {
         WriteLine("\"We shouldn't be in here, you know,\" Quell whispers.");
     } else if (CurrentRoom == Rooms::HalvardsQuarters) {
         WriteLines({
@@ -361,24 +363,14 @@ void TalkTo() {
         return;
     }
     const int who = DirectObject;
-    if (who == Player) {
-        WriteLine("Dr. Sigmar Vollendorf, the famous psychoanalyst, would find you fascinating.");
-    } else if (who == Toaster) {
+    if (who == Toaster) {
         TalkToToaster();
-    } else if (who == Rat) {
-        WriteLine("It is too articulate for you...");
-    } else if (who == Salesman) {
-        TalkToSalesman();
-    } else if (who == HelmetAddict) {
-        WriteLine("She is too absorbed in the game to acknowledge you.");
-    } else if (who == BlissFreak) {
-        WriteLine("He barks like a dog at you.");
     } else if (who == Recruiter) {
         RecruitingScene();
     } else if (who == ViewscreenArrivals || who == MabelArrivals) {
         TalkToViewscreen();
     } else if (who == MabelQuarters || who == MabelDockingBay) {
-        DirectObject = MabelDockingBay;
+        MabelAsks();
     } else if (who == Quell) {
         TalkToQuell();
     } else if (who == Odile) {
@@ -391,22 +383,9 @@ void TalkTo() {
         CatInterrogation();
     } else if (who == Cat) {
         TalkToCat();
-    } else if (who == Fisherman) {
-        TalkToFisherman();
-    } else if (who == Shopkeeper) {
-        WriteLine("The man grumbles, \"Yad ecin a evah.\"");
-    } else if (who == Barmaid) {
-        WriteLine("The woman is too busy to talk at the moment.");
-    } else if (who == DrinkingMan) {
-        WriteLine("The man ignores you and continues to drink his lager.");
-    } else if (who == MabelLongAgo) {
-        TalkToPastMabel();
     } else {
-        WriteLine("\"I am a fish,\" you say.");
+        WriteAnswer(Remarks, who);
     }
-
-    // Mabel's question, wherever a path handed the talk to her image in the docking bay.
-    if (DirectObject == MabelDockingBay) WriteLine("\"What do you want, Toby?\"");
 }
 
 void VerbAskOrTell() {
