@@ -13,18 +13,12 @@
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
-#include <initializer_list>
-
 namespace {
 
 // Stretches of the ship that the characters' remarks tell apart.
 constexpr RoomRegion DeadCrewsRooms = {Rooms::DeadCrewDeck, Rooms::StasisCorridor};
 constexpr RoomRegion AirlockToStairwell = {Rooms::Airlock, Rooms::Stairwell};
 constexpr RoomRegion HalvardsToLift = {Rooms::HalvardsQuarters, Rooms::Lift};
-
-void WriteLines(std::initializer_list<const char*> lines) {
-    for (const char* line : lines) WriteLine(line);
-}
 
 // --- The characters ----------------------------------------------------------------------
 

@@ -5,22 +5,14 @@
 #include "actions/Verbs.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
+#include "places/Answers.h"
 #include "shell/Output.h"
 #include "world/ObjectIds.h"
 #include "world/Story.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
-#include <initializer_list>
-
 namespace {
-
-bool IsOneOf(int id, std::initializer_list<int> ids) {
-    for (int candidate : ids) {
-        if (id == candidate) return true;
-    }
-    return false;
-}
 
 // "put X on Y": a surface holds it, the floor and everything else leave it in the room.
 void PutOn() {

@@ -13,13 +13,7 @@
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
-#include <initializer_list>
-
 namespace {
-
-void WriteLines(std::initializer_list<const char*> lines) {
-    for (const char* line : lines) WriteLine(line);
-}
 
 // The ashes lie in the hole, or in the bucket that lies in the hole.
 bool AshesInTheHole() {

@@ -21,6 +21,10 @@ void WriteNumber(long number) {
     Active->Write(std::string_view(digits, static_cast<size_t>(n)));
 }
 
+void WriteLines(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) WriteLine(line);
+}
+
 void ReadLine(char* buffer, int limit, bool keepInHistory) {
     Active->ReadLine(buffer, limit, keepInHistory);
 }

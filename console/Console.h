@@ -3,6 +3,7 @@
 // functions below, which talk to whichever console is in use.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 class Console {
@@ -42,6 +43,10 @@ void WriteLine(const Pieces&... pieces) {
     (WritePiece(pieces), ...);
     Write("\n");
 }
+
+// Writes each text as a line of its own.
+void WriteLines(std::initializer_list<std::string_view> lines);
+
 void ReadLine(char* buffer, int limit, bool keepInHistory = false);
 char ReadKey();
 // Writes a key read from the keyboard, as the menus show it: printable keys only.
