@@ -207,7 +207,7 @@ void TalkToFoodDispenser() {
     WriteLine("    \"Good day, crewman.  How may I help you?\" asks the food dispenser.");
     WriteLine();
     Write("What do you reply?");
-    ReadLine(InputLine, InputLength);   // the dispenser hears only "bucket"
+    ReadLine(InputLine);   // the dispenser hears only "bucket"
     WriteLine();
     ObjectLocation[Bucket] = CurrentRoom;
     AddScore(20);

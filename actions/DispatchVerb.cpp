@@ -137,6 +137,6 @@ void DispatchVerb() { RunFirstGroup(false); }
 
 // The command has paid its point on its way in; the verb it becomes costs nothing more.
 void Redirect(const char* word) {
-    CopyText(Verb, VerbLength, word);
+    SetVerb(word);
     RunFirstGroup(true);
 }

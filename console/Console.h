@@ -3,6 +3,7 @@
 // functions below, which talk to whichever console is in use.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 
@@ -48,6 +49,11 @@ void WriteLine(const Pieces&... pieces) {
 void WriteLines(std::initializer_list<std::string_view> lines);
 
 void ReadLine(char* buffer, int limit, bool keepInHistory = false);
+// Reads a line into a fixed field, as many characters as the field holds.
+template <std::size_t N>
+void ReadLine(char (&field)[N], bool keepInHistory = false) {
+    ReadLine(field, static_cast<int>(N) - 1, keepInHistory);
+}
 char ReadKey();
 // Writes a key read from the keyboard, as the menus show it: printable keys only.
 void WriteKey(char key);

@@ -3,6 +3,7 @@
 #include "console/Console.h"
 #include "world/WorldTables.h"
 
+#include <cstddef>
 #include <cstring>
 
 char Prepositions[PrepositionCount + 1][9];
@@ -21,7 +22,10 @@ struct Slice {
     int length = 0;
 };
 
-void CopySlice(char* field, int capacity, Slice word) {
+// Copies the word into a fixed field, cut to what the field holds.
+template <std::size_t N>
+void CopySlice(char (&field)[N], Slice word) {
+    constexpr int capacity = static_cast<int>(N) - 1;
     int n = word.length < capacity ? word.length : capacity;
     std::memcpy(field, InputLine + word.start, static_cast<size_t>(n));
     field[n] = '\0';
@@ -58,41 +62,40 @@ int ResolveNoun(const char* word) {
 }
 
 bool ParseCommand() {
-    char previousVerb[VerbLength + 1];
-    CopyText(previousVerb, VerbLength, Verb);
+    const Command previous = TheCommand;
     Verb[0] = '\0';
     char firstNoun[NameLength + 1] = "";
     char secondNoun[NameLength + 1] = "";
 
     const char* blank = std::strchr(InputLine, ' ');
     if (blank == nullptr) {
-        CopyText(Verb, VerbLength, InputLine);
+        SetVerb(InputLine);
         if (!VerbIs("again")) {
             IndirectObject = 0;
             Preposition = 0;
             DirectObject = 0;
         } else {
-            CopyText(Verb, VerbLength, previousVerb);
+            SetVerb(previous.verb);
         }
         WriteLine();
     } else {
         int p = static_cast<int>(blank - InputLine) + 1;   // 1-based position of the blank
         Preposition = 0;
         Slice scratch{0, p - 1};
-        CopySlice(Verb, VerbLength, scratch);
+        CopySlice(Verb, scratch);
         for (int k = 1; k <= PrepositionCount; ++k) {
             const char* at = std::strstr(InputLine, Prepositions[k]);
             if (at == nullptr) continue;
             Slice word;
             if (WordBefore(static_cast<int>(at - InputLine) + 1, word)) scratch = word;
-            CopySlice(firstNoun, NameLength, scratch);
+            CopySlice(firstNoun, scratch);
             Preposition = static_cast<int16_t>(k);
         }
         if (std::strcmp(firstNoun, Verb) == 0) firstNoun[0] = '\0';
         IndirectObject = firstNoun[0] != '\0' ? static_cast<int16_t>(ResolveNoun(firstNoun)) : 0;
         Slice word;
         if (WordBefore(static_cast<int>(std::strlen(InputLine)) + 1, word)) scratch = word;
-        CopySlice(secondNoun, NameLength, scratch);
+        CopySlice(secondNoun, scratch);
         DirectObject = static_cast<int16_t>(ResolveNoun(secondNoun));
         WriteLine();
         if (IndirectObject == -1) {

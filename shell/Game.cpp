@@ -53,7 +53,7 @@ void VerboseMode() { Verbose = true; }
 
 void Go() {
     if (Preposition == PrepIn || Preposition == PrepInto) {
-        CopyText(Verb, VerbLength, "enter");
+        SetVerb("enter");
         DispatchVerb();
     } else if (DirectObject == WayDown) {
         MovePlayer(East);
@@ -215,7 +215,7 @@ void PlayGame() {
     while (Playing) {
         WriteLine();
         Write(">");
-        ReadLine(InputLine, InputLength, true);
+        ReadLine(InputLine, true);
         RunCommandLine();
     }
 
@@ -231,7 +231,7 @@ void PlayGame() {
     }
     Write("Do you want to restart?");
     if (ReadYesNo()) {
-        CopyText(Verb, VerbLength, "restart");
+        SetVerb("restart");
         LoadInitialState();
     }
     WriteLine();
@@ -248,7 +248,7 @@ void StartVoidMoth() {
     CurrentRoom = 0;
     LoadInitialState();
     if (!Playing || CurrentRoom <= 0) return;
-    CopyText(Verb, VerbLength, "restart");
+    SetVerb("restart");
     ChooseColours();
     while (VerbIs("restart")) PlayGame();
 }

@@ -15,13 +15,13 @@ void WriteCentred(std::string_view text) {
 }
 
 bool ReadYesNo() {
-    ReadLine(InputLine, InputLength);
+    ReadLine(InputLine);
     return std::strcmp(InputLine, "y") == 0 || std::strcmp(InputLine, "yes") == 0;
 }
 
 bool ReadWholeNumber(int& value, bool restIgnored) {
     char line[InputLength + 1];
-    ReadLine(line, InputLength);
+    ReadLine(line);
     const char* c = line;
     while (*c == ' ') ++c;
     bool negative = *c == '-';

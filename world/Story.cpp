@@ -32,7 +32,7 @@ void DreamInterlude() {
     ShowRoom();
     WriteLine();
     Write(">");
-    ReadLine(InputLine, InputLength);   // whatever the sleeper says, he sleeps on
+    ReadLine(InputLine);   // whatever the sleeper says, he sleeps on
     WriteLine();
 }
 

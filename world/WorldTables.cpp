@@ -22,10 +22,6 @@ char SaveNames[SaveSlots + 1][SaveNameLength + 1];
 char StateFileName[FileNameLength + 1];
 
 char InputLine[InputLength + 1];
-char Verb[VerbLength + 1];
-int16_t DirectObject;
-int16_t IndirectObject;
-int16_t Preposition;
 
 void AddScore(int points) {
     int total = Score + points;
@@ -69,10 +65,7 @@ void ClearWorld() {
     std::memset(SaveNames, 0, sizeof SaveNames);
     std::memset(StateFileName, 0, sizeof StateFileName);
     std::memset(InputLine, 0, sizeof InputLine);
-    std::memset(Verb, 0, sizeof Verb);
-    DirectObject = 0;
-    IndirectObject = 0;
-    Preposition = 0;
+    TheCommand = {};
 }
 
 void CopyText(char* field, int capacity, const char* text) {

@@ -3,6 +3,8 @@
 // Every table is indexed from 1, as the rules number rooms, objects, lines and slots.
 #pragma once
 
+#include "parser/Command.h"
+
 #include <cstdint>
 
 constexpr int RoomCount = 48;
@@ -15,7 +17,6 @@ constexpr int NameLength = 10;
 constexpr int SaveSlots = 9;
 constexpr int SaveNameLength = 30;
 constexpr int InputLength = 90;
-constexpr int VerbLength = 10;
 constexpr int FileNameLength = 20;
 
 // Object types; the letters are how the files and the rules write them.
@@ -64,12 +65,8 @@ extern int16_t SaveCount;
 extern char SaveNames[SaveSlots + 1][SaveNameLength + 1];
 extern char StateFileName[FileNameLength + 1];
 
-// The command as the parser left it.
+// The command line as it was read, and the command as the parser left it.
 extern char InputLine[InputLength + 1];
-extern char Verb[VerbLength + 1];
-extern int16_t DirectObject;
-extern int16_t IndirectObject;
-extern int16_t Preposition;
 
 // Adds points (or takes them away); the score stays within its signed 16-bit range.
 void AddScore(int points);
