@@ -18,10 +18,18 @@
 namespace {
 
 // Every new game, and every restart, begins from the world as voidmoth.000 holds it.
-void LoadInitialState() {
-    CopyText(StateFileName, FileNameLength, "voidmoth.000");
-    LoadGameState(StateFileName);
+void LoadInitialState() { LoadGameState("voidmoth.000"); }
+
+// The verb reads "restart" while a new game is to begin: when the program starts, after a
+// confirmed "restart" and after a yes to the question at game over.
+constexpr const char* RestartWord = "restart";
+
+void BeginNewGame() {
+    SetVerb(RestartWord);
+    LoadInitialState();
 }
+
+bool NewGameBegins() { return VerbIs(RestartWord); }
 
 void WriteNameInBrackets(int id) {
     WriteLine("(", ObjectName[id], ")");
@@ -39,11 +47,12 @@ void Quit() {
 void WaitAround() { WriteLine("Nothing happens."); }
 void ShowScore() { ReportScore(Score); }
 
-// Verb stays "restart", which is how the game over knows the world is already reloaded.
+// A confirmed restart ends this game with the next one already begun: the game over sees it
+// by the verb and asks nothing.
 void Restart() {
     Write("Do you really want to restart?");
     if (ReadYesNo()) {
-        LoadInitialState();
+        BeginNewGame();
         Playing = false;
     }
 }
@@ -96,7 +105,7 @@ const ShellCommand ShellCommands[] = {
     {{"wait", nullptr}, WaitAround},
     {{"score", nullptr}, ShowScore},
     {{"colors", nullptr}, ChooseColours},
-    {{"restart", nullptr}, Restart},
+    {{RestartWord, nullptr}, Restart},
     {{"brief", nullptr}, Brief},
     {{"verbose", nullptr}, VerboseMode},
     {{"help", "?"}, ShowHelp},
@@ -224,16 +233,13 @@ void PlayGame() {
     WriteLine();
     ReportScore(Score);
     WriteLine();
-    if (VerbIs("restart")) {
+    if (NewGameBegins()) {
         // A confirmed "restart" has already reloaded the world: straight on to the next game.
         ReadKey();
         return;
     }
     Write("Do you want to restart?");
-    if (ReadYesNo()) {
-        SetVerb("restart");
-        LoadInitialState();
-    }
+    if (ReadYesNo()) BeginNewGame();
     WriteLine();
 }
 
@@ -248,9 +254,9 @@ void StartVoidMoth() {
     CurrentRoom = 0;
     LoadInitialState();
     if (!Playing || CurrentRoom <= 0) return;
-    SetVerb("restart");
+    SetVerb(RestartWord);
     ChooseColours();
-    while (VerbIs("restart")) PlayGame();
+    while (NewGameBegins()) PlayGame();
 }
 
 void RunCommandLine() {
