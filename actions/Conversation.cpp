@@ -82,7 +82,7 @@ void FirstTalkScene() {
     PrintTextBlock(Blocks::MabelsWelcome);
     CurrentRoom = Rooms::Quarters;
     AddScore(7);
-    if (ObjectType[PetCat] == TypeHidden) {
+    if (CatUnderJacket()) {
         WriteLines({
             "    As you step into your room, the cat leaps out from under your jacket and",
             "mews at you hungrily.",
@@ -116,7 +116,7 @@ void RecruitingScene() {
     bool yes = ReadYesNo();
     WriteLine();
     if (!yes) return;
-    if (ObjectLocation[PetCat] == Carried && ObjectType[PetCat] != TypeHidden) {
+    if (ObjectLocation[PetCat] == Carried && !CatUnderJacket()) {
         WriteLines({
             "    \"Ah.  No pets allowed aboard, I'm afraid.  The cat has to go first,\" says",
             "the recruiter.  \"Come back when you're ready.\"",

@@ -28,7 +28,7 @@ int DoorTarget() {
 // The appearance of the object being looked at.
 void WriteAppearance(int id) {
     if (id == PetCat) {
-        if (ObjectType[PetCat] == TypeHidden) WriteLine("What cat?  I don't see any cat?");
+        if (CatUnderJacket()) WriteLine("What cat?  I don't see any cat?");
         else WriteLine("The furry black cat looks hungry, and also pregnant.");
     } else if (id == ProjectionScreen) {
         if (ObjectType[Projector] == TypeDeviceOff)
@@ -59,7 +59,7 @@ void WriteAppearance(int id) {
 void VerbLook() {
     if (DirectObject == 0 || DirectObject == TheRoom) {
         ShowRoom();
-        if (CurrentRoom == Rooms::Darkroom && ObjectType[DarkroomDoor] == TypeClosedDoor)
+        if (InTheDark())
             WriteLine("    It is very dark here at the moment.");
         return;
     }

@@ -33,11 +33,11 @@ void PutOn() {
 }
 
 // The cat under the jacket: only out in the street, before anyone official is looking.
-void HideCatUnderJacket() {
+void PutCatUnderJacket() {
     if (PlayerIn(StreetOnEarth)) {
         WriteLine("You shove the cat under your jacket and hope it doesn't scratch you.");
         AddScore(40);
-        ObjectType[PetCat] = TypeHidden;
+        HideCatUnderJacket();
     } else if (CurrentRoom == Rooms::RecruitingOffice) {
         WriteLine("I think the recruiter might notice...");
     } else {
@@ -54,7 +54,7 @@ void DevelopFilm() {
     }
     WriteLine("    You pry open the canister, unspool the film with trembling fingers and");
     WriteLine("lower it into the tray, where the chemicals fizz and sulk around it.");
-    if (CurrentRoom == Rooms::Darkroom && ObjectType[DarkroomDoor] == TypeClosedDoor) {
+    if (InTheDark()) {
         WriteLine("    Your inexperience shows: frame after frame turns a muddy grey and");
         WriteLine("dissolves into nothing, until a single slide floats up, clear and whole.");
         WriteLine("Did a chemical from a backwards universe leave its mark on that slide?");
@@ -82,7 +82,7 @@ void HideCatInVent() {
 // "put X in Y": the two puzzles first, then the containers and their particular refusals.
 void PutIn() {
     if (IndirectObject == PetCat && DirectObject == Jacket) {
-        HideCatUnderJacket();
+        PutCatUnderJacket();
     } else if (IndirectObject == Film &&
                (DirectObject == DevelopingTray || DirectObject == Chemical)) {
         DevelopFilm();

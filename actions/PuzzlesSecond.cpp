@@ -4,6 +4,7 @@
 #include "actions/Verbs.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
+#include "places/Answers.h"
 #include "shell/Output.h"
 #include "world/ObjectIds.h"
 #include "world/Story.h"
@@ -130,8 +131,7 @@ void VerbPull() {
 }
 
 void VerbPush() {
-    if (DirectObject == Salesman || DirectObject == HelmetAddict || DirectObject == BlissFreak ||
-        DirectObject == Recruiter) {
+    if (IsOneOf(DirectObject, {Salesman, HelmetAddict, BlissFreak, Recruiter})) {
         WriteLine("Wait 'till push comes to shove.");
     } else if (DirectObject == AirlockLever) {
         WriteLine("No no no!  You pull a lever!");

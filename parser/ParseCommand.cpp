@@ -11,7 +11,8 @@ char Prepositions[PrepositionCount + 1][9];
 void FillPrepositions() {
     static const char* const Texts[PrepositionCount + 1] = {
         "", " about ", " on ", " in ", " and ", " but ", " to ", " with ", " under ", " behind ", " into "};
-    for (int k = 0; k <= PrepositionCount; ++k) CopyText(Prepositions[k], 8, Texts[k]);
+    for (int k = 0; k <= PrepositionCount; ++k)
+        CopyText(Prepositions[k], static_cast<int>(sizeof Prepositions[k]) - 1, Texts[k]);
 }
 
 namespace {

@@ -74,6 +74,15 @@ inline void PaintCorridor() {
 inline bool GreenButtonPressed() { return ObjectLocation[Quell] == Rooms::CatNappingPlace; }
 inline void PressGreenButton() { ObjectLocation[Quell] = Rooms::CatNappingPlace; }
 
+// The pet cat smuggled under the jacket is of the hidden type until it is let out.
+inline bool CatUnderJacket() { return ObjectType[PetCat] == TypeHidden; }
+inline void HideCatUnderJacket() { ObjectType[PetCat] = TypeHidden; }
+
+// The darkroom is dark while the player is in it with its door shut.
+inline bool InTheDark() {
+    return CurrentRoom == Rooms::Darkroom && ObjectType[DarkroomDoor] == TypeClosedDoor;
+}
+
 inline bool CatAsleep() { return ObjectLocation[Cat] == Rooms::CatNappingPlace; }
 
 // The key lies out of play under the dwarf on the captain's desk until it is found.
