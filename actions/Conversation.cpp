@@ -34,6 +34,7 @@ void TalkToToaster() {
     } else if (CurrentRoom == Rooms::CaptainsQuarters || CurrentRoom == Rooms::CaptainsBedroom) {
         WriteLine("\"I bet the captain ate toast.  Lots of toast,\" says the toaster wistfully.");
     } else if (CurrentRoom >= Rooms::CatsParlour && ObjectLocation[Cat] == Rooms::CatsParlour) {
+        // Anywhere from Cat's parlour on while he still sits there.
         WriteLine("\"Nothing makes friends like a nice slice of toast,\" the toaster hints.");
     } else if (ObjectLocation[PetCat] == Carried) {
         WriteLine("\"Your cat wants toast.  I can tell these things,\" says the toaster.");
@@ -223,9 +224,10 @@ void TalkToQuellTravelling() {
         WriteLine("\"Nap time already, is it?\" asks Quell.");
     } else if (PlayerIn(DeadCrewsRooms) ||
                IsOneOf(CurrentRoom, {Rooms::Stairwell, Rooms::LiftLobby, Rooms::WestOfDarkroom,
-                            Rooms::PhotoLab, Rooms::CatsWardrobe})) {
+                                     Rooms::PhotoLab, Rooms::CatsWardrobe})) {
         WriteLine("\"Lost already, are we?\" Quell sneers.");
-    } else if (IsOneOf(CurrentRoom, {Rooms::Bridge, Rooms::CaptainsOffice}) || PlayerIn(CaptainsRooms)) {
+    } else if (IsOneOf(CurrentRoom, {Rooms::Bridge, Rooms::CaptainsOffice}) ||
+               PlayerIn(CaptainsRooms)) {
         WriteLine("\"We shouldn't be in here, you know,\" Quell whispers.");
     } else if (CurrentRoom == Rooms::HalvardsQuarters) {
         WriteLines({

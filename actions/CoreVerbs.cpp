@@ -4,7 +4,6 @@
 #include "actions/DispatchVerb.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
-#include "shell/Output.h"
 #include "places/DescribeObject.h"
 #include "places/ShowRoom.h"
 #include "world/ObjectIds.h"

@@ -3,7 +3,6 @@
 // Odile, "The End" and the closing credits.
 #include "actions/Verbs.h"
 #include "console/Console.h"
-#include "places/ShowRoom.h"
 #include "shell/Credits.h"
 #include "shell/Output.h"
 #include "world/ObjectIds.h"

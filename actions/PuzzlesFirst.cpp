@@ -7,7 +7,6 @@
 #include "parser/ParseCommand.h"
 #include "places/Answers.h"
 #include "places/Movement.h"
-#include "places/ShowRoom.h"
 #include "world/ObjectIds.h"
 #include "world/Story.h"
 #include "world/WorldFile.h"

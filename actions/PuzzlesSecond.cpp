@@ -5,7 +5,6 @@
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
 #include "places/Answers.h"
-#include "shell/Output.h"
 #include "world/ObjectIds.h"
 #include "world/Story.h"
 #include "world/WorldFile.h"
