@@ -20,6 +20,14 @@ constexpr RoomRegion DeadCrewsRooms = {Rooms::DeadCrewDeck, Rooms::StasisCorrido
 constexpr RoomRegion AirlockToStairwell = {Rooms::Airlock, Rooms::Stairwell};
 constexpr RoomRegion HalvardsToLift = {Rooms::HalvardsQuarters, Rooms::Lift};
 
+// Asks the question and reads the answer line, which the screen closes with an empty line.
+bool AskYesNo(const char* question) {
+    Write(question);
+    bool yes = ReadYesNo();
+    WriteLine();
+    return yes;
+}
+
 // --- The characters ----------------------------------------------------------------------
 
 void TalkToToaster() {
@@ -113,10 +121,7 @@ void TalkToViewscreen() {
 void RecruitingScene() {
     PrintTextBlock(Blocks::RecruitersOffer);
     WriteLine();
-    Write("What do you reply(y/n)?");
-    bool yes = ReadYesNo();
-    WriteLine();
-    if (!yes) return;
+    if (!AskYesNo("What do you reply(y/n)?")) return;
     if (ObjectLocation[PetCat] == Carried && !CatUnderJacket()) {
         WriteLines({
             "    \"Ah.  No pets allowed aboard, I'm afraid.  The cat has to go first,\" says",
@@ -139,34 +144,22 @@ void RecruitingScene() {
     ShowRoom();
 }
 
-// The captain wants the cat: giving it up ends the game, refusing earns the stasis sentence.
-void CatInterrogation() {
+// Handing over the cat dooms the ship, and the game ends.
+void GiveUpTheCat() {
     WriteLines({
-        "    \"Crewman Fenwick reporting as ordered, sir,\" you say, saluting smartly.",
-        "    \"Where is the cat, Fenwick?\" the captain demands.",
-        "    \"Cat, sir?  What cat?\" you reply, the picture of innocence.",
+        "    You lead the captain to your quarters, where the cat is fished out of",
+        "the air vent and is promptly destroyed.",
+        "    A week later one of the drive plates overheats and explodes, killing the",
+        "whole crew.  If only a certain cat had been curled up on that nice warm",
+        "plate, yowling at the first whiff of smoke...",
     });
-    PrintTextBlock(Blocks::CaptainsAccusation);
-    ReadKey();
-    PrintTextBlock(Blocks::NoAnimalsRegulation);
-    WriteLine("    \"Hand over that cat, Fenwick, and be quick about it!\" roars the captain.");
     WriteLine();
-    Write("What will you reply(y/n)?");
-    bool yes = ReadYesNo();
-    WriteLine();
-    if (yes) {
-        WriteLines({
-            "    You lead the captain to your quarters, where the cat is fished out of",
-            "the air vent and is promptly destroyed.",
-            "    A week later one of the drive plates overheats and explodes, killing the",
-            "whole crew.  If only a certain cat had been curled up on that nice warm",
-            "plate, yowling at the first whiff of smoke...",
-        });
-        WriteLine();
-        WriteLine("You are dead.  (and bloody heartless)");
-        EndGame(-90);
-        return;
-    }
+    WriteLine("You are dead.  (and bloody heartless)");
+    EndGame(-90);
+}
+
+// Refusing earns the stasis sentence, and the story moves on three million years.
+void SentenceToStasis() {
     WriteLines({
         "    \"Very well, Fenwick,\" sighs the captain.  \"I admire your nobility, however",
         "misguided.  You are hereby sentenced to stasis, without pay, for the rest of",
@@ -181,6 +174,22 @@ void CatInterrogation() {
     AddScore(25);
     BeginStasis();
     WriteLine("    \"Toby, please report to the drive room for a debriefing,\" says Mabel.");
+}
+
+// The captain wants the cat, and the player's answer decides.
+void CatInterrogation() {
+    WriteLines({
+        "    \"Crewman Fenwick reporting as ordered, sir,\" you say, saluting smartly.",
+        "    \"Where is the cat, Fenwick?\" the captain demands.",
+        "    \"Cat, sir?  What cat?\" you reply, the picture of innocence.",
+    });
+    PrintTextBlock(Blocks::CaptainsAccusation);
+    ReadKey();
+    PrintTextBlock(Blocks::NoAnimalsRegulation);
+    WriteLine("    \"Hand over that cat, Fenwick, and be quick about it!\" roars the captain.");
+    WriteLine();
+    if (AskYesNo("What will you reply(y/n)?")) GiveUpTheCat();
+    else SentenceToStasis();
 }
 
 // Waking after three million years: Mabel explains, and Quell turns up.
