@@ -135,7 +135,8 @@ void RunFirstGroup(bool charged) {
 
 void DispatchVerb() { RunFirstGroup(false); }
 
-// The command has paid its point on its way in; the verb it becomes costs nothing more.
+// The command has paid its point on its way in; the verb it becomes keeps the cost at one point
+// in all (or gives it back, were that verb free).
 void Redirect(const char* word) {
     SetVerb(word);
     RunFirstGroup(true);
