@@ -83,10 +83,12 @@ void VerbLook() {
 void VerbInventory() {
     WriteLine("You are carrying:");
     for (int i = 1; i <= ObjectCount; ++i)
-        if (ObjectLocation[i] == Carried && ObjectType[i] == TypeThing) WriteLine("     ", ObjectName[i]);
+        if (ObjectLocation[i] == Carried && ObjectType[i] == TypeThing)
+            WriteLine("     ", ObjectName[i]);
     WriteLine("You are wearing:");
     for (int i = 1; i <= ObjectCount; ++i)
-        if (ObjectLocation[i] == Worn && ObjectType[i] == TypeThing) WriteLine("     ", ObjectName[i]);
+        if (ObjectLocation[i] == Worn && ObjectType[i] == TypeThing)
+            WriteLine("     ", ObjectName[i]);
 }
 
 void VerbTake() {

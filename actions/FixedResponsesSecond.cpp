@@ -80,7 +80,8 @@ const Answer Touches[] = {
 const Answer Uses[] = {
     {{Toaster}, {"You don't really care for toast, you only bought it as a novelty."}},
     {{BusinessComputer}, {"Please, only play one computer game at a time!"}},
-    {{QuartersSink, HalvardsSink, BedroomShower}, {"Washing is fundamentally against your nature."}},
+    {{QuartersSink, HalvardsSink, BedroomShower},
+     {"Washing is fundamentally against your nature."}},
     {{DriveRoomEquipment, BridgeEquipment, HangarEquipment, Controls},
      {"You aren't adequately trained."}},
     {{Odile}, {"She means more to you than that."}},

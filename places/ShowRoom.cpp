@@ -36,7 +36,8 @@ void ShowRoom() {
             WriteLine("    There is a ", ObjectName[i], " here.");
         }
         if (ObjectType[i] == TypePerson && (location == CurrentRoom || location == Carried)) {
-            WriteLine("    ", NeedsArticle(ObjectName[i]) ? "A " : "", ObjectName[i], " is standing here.");
+            const char* article = NeedsArticle(ObjectName[i]) ? "A " : "";
+            WriteLine("    ", article, ObjectName[i], " is standing here.");
         }
     }
 }
