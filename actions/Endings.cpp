@@ -20,7 +20,7 @@ int16_t& ShuttlePosition() { return RoomExits[Rooms::Shuttle][South]; }
 void FlyHome() {
     Playing = false;
     WriteLine("    You fly Nightjar out of the bay and find, to your utter astonishment,");
-    WriteLine("that Mabel was right: there hangs Earth! You set a course for home at once.");
+    WriteLine("that Mabel was right: there hangs Earth!  You set a course for home at once.");
     if (ObjectLocation[Odile] != Carried) {
         WriteLine("    You live a decent, empty life on Earth and die alone at 57, never once");
         WriteLine("ceasing to dream of the woman you loved and left behind.");
@@ -73,7 +73,7 @@ void UseInstrumentPanel() {
         ShuttlePosition() = Rooms::DockingBay;
     } else if (ShuttlePosition() == Rooms::EarthlyLandscape) {
         WriteLine("    Nightjar lifts off in a cloud of dust and climbs back through the time");
-        WriteLine("hole, which is still open, to drift within sight of Void Moth. Behind you");
+        WriteLine("hole, which is still open, to drift within sight of Void Moth.  Behind you");
         WriteLine("the hole shrinks to the size of a dinner plate, then a coin, and then it");
         WriteLine("winks out of existence altogether.");
         ShuttlePosition() = InSpace;

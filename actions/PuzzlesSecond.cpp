@@ -18,12 +18,12 @@ void BlowOuterDoors() {
     RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace;
     if (ObjectLocation[Spacesuit] != Worn) {
         WriteLine("    The rushing air carries you out with it, and your remains are scattered");
-        WriteLine("far and wide among the stars. Spacesuits help with that sort of thing.");
+        WriteLine("far and wide among the stars.  Spacesuits help with that sort of thing.");
         AddScore(-50);
         Playing = false;
     }
     if (RoomExits[Rooms::Airlock][North] == Rooms::CrewDeck) {
-        WriteLine("    You were supposed to close the inner door first! A whole deck of Void");
+        WriteLine("    You were supposed to close the inner door first!  A whole deck of Void");
         WriteLine("Moth is sucked dry of air, and 52 of your crewmates die with it.");
         AddScore(-60);
         Playing = false;
@@ -55,10 +55,10 @@ void PushInnerDoorButton() {
 }
 
 void PushGreenButton() {
-    WriteLine("    You press the large green button. Nothing perceptible happens, until");
-    WriteLine("Mabel announces, \"Attention, crew: we have arrived at Earth. Please disembark.\"");
-    WriteLine("You peer at the endless black outside and doubt it very much. Perhaps the");
-    WriteLine("old girl has finally gone senile.");
+    WriteLine("    You press the large green button.  Nothing perceptible happens, until");
+    WriteLine("Mabel announces, \"Attention, crew: we have arrived at Earth.  Please");
+    WriteLine("disembark.\"  You peer at the endless black outside and doubt it very much.");
+    WriteLine("Perhaps the old girl has finally gone senile.");
     ObjectLocation[Quell] = Rooms::CatNappingPlace;
     AddScore(10);
 }
