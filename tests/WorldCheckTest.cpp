@@ -242,7 +242,7 @@ TEST_F(ShippedWorld, TheStoryStartsWhereItsRulesExpectIt) {
         {57, 10, "the spacesuit is in the airlock"},
         {15, 2, "a person in the street to spit at"},
         {23, 3, "a person in the street to spit at"},
-        {146, 3, "the dream helmet lies in the street"},
+        {146, 3, "the dream helmet is on the addict's head in the street"},
     };
     for (const Place& p : places) EXPECT_EQ(ObjectLocation[p.id], p.location) << p.what;
 
@@ -285,7 +285,7 @@ TEST_F(ShippedWorld, TheStoryStartsWhereItsRulesExpectIt) {
         {98, TypeThing, "the key"},
         {61, TypeThing, "the paint roller"},
         {57, TypeThing, "the spacesuit"},
-        {146, TypeThing, "the dream helmet"},
+        {146, TypeHidden, "the dream helmet, worn by the addict, is neither listed nor taken"},
         {63, TypePerson, "Quell"},
         {71, TypePerson, "Odile"},
         {153, TypePerson, "Cat"},
