@@ -284,6 +284,25 @@ TEST_F(ShippedWorld, TheNounsOfEveryRoomTextAreWordsTheGameKnowsThere) {
     }
 }
 
+// What a room text offers to sit on takes a seat, and what it offers to read can be read.
+TEST_F(ShippedWorld, WhatTheTextsOfferToSitOnOrToReadAnswersSo) {
+    const std::set<std::string> seats = {"chair", "armchair", "bench", "couch", "sofa", "pew",
+                                         "cushion", "barstool", "toilet", "bed"};
+    for (int id = 1; id <= ObjectCount; ++id) {
+        bool seat = seats.count(ObjectName[id]) != 0;
+        EXPECT_TRUE(!seat || ObjectType[id] == TypeSeat) << "object " << id << " " << ObjectName[id];
+    }
+    // The things that "read" has words for: the notices, the brochure, the report, the lift
+    // sign, the magazine, the holy book and the village sign.
+    const std::set<int> readable = {29, 60, 90, 99, 100, 122, 149, 189};
+    for (int r = 1; r <= RoomCount; ++r) {
+        if (!MentionsWord(RoomWords(r), "read") && !MentionsWord(RoomWords(r), "written")) continue;
+        bool any = false;
+        for (int id : readable) any = any || RoomOf(id) == r;
+        EXPECT_TRUE(any) << "room " << r << " offers something to read that has no words";
+    }
+}
+
 TEST_F(ShippedWorld, TextBlocksOpenWithAParagraphAndStopAtAnEmptySlot) {
     for (int n = 1; n <= TextBlockCount; ++n) {
         if (n != 21) {
