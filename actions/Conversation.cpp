@@ -321,8 +321,8 @@ void TalkToOdile() {
             "    \"Odile, I love you!  I always have,\" you blurt out.  \"Please come back to",
             "the ship with me.\"",
             "    Odile blinks, and at first the words come out backwards: \"Lliw i, sey...",
-            "I mean, yes, Toby, I will!  Of course I will!\"",
-            "She takes your hand and smiles.",
+            "I mean, yes, Toby, I will!  Of course I will!\"  She takes your hand and",
+            "smiles.",
         });
         ObjectLocation[Odile] = Carried;
         AddScore(25);

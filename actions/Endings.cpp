@@ -15,7 +15,7 @@ namespace {
 void FlyHome() {
     EndGame(0);   // the flight home ends the game, whoever comes along
     WriteLine("    You fly Nightjar out of the bay and find, to your utter astonishment,");
-    WriteLine("that Mabel was right: there hangs Earth! You set a course for home at once.");
+    WriteLine("that Mabel was right: there hangs Earth!  You set a course for home at once.");
     if (ObjectLocation[Odile] != Carried) {
         WriteLine("    You live a decent, empty life on Earth and die alone at 57, never once");
         WriteLine("ceasing to dream of the woman you loved and left behind.");
@@ -63,7 +63,7 @@ void UseInstrumentPanel() {
         MoveShuttleTo(Rooms::DockingBay);
     } else if (ShuttleAt(Rooms::EarthlyLandscape)) {
         WriteLine("    Nightjar lifts off in a cloud of dust and climbs back through the time");
-        WriteLine("hole, which is still open, to drift within sight of Void Moth. Behind you");
+        WriteLine("hole, which is still open, to drift within sight of Void Moth.  Behind you");
         WriteLine("the hole shrinks to the size of a dinner plate, then a coin, and then it");
         WriteLine("winks out of existence altogether.");
         MoveShuttleTo(InSpace);

@@ -147,10 +147,11 @@ void VerbWear() {
         WriteLine(
             "Wearing someone else's clothing would detract from your staunch individualism.");
     } else if (DirectObject == DreamHelmet) {
-        WriteLine("    You lower the helmet over your ears. The ship, the crew and Mabel melt");
-        WriteLine("away, and you stroll through a paradise of warm beaches and cold drinks,");
-        WriteLine("adored by all, for one glorious lifetime that lasts about a week. Out in");
-        WriteLine("the real world your body quietly starves, and you die smiling.");
+        // The helmet is only ever on the first street, before the ship has sailed.
+        WriteLine("    You lower the helmet over your ears.  The street and the ship that sails");
+        WriteLine("tonight without you melt away, and you stroll through a paradise of warm");
+        WriteLine("beaches and cold drinks, adored by all, for one glorious lifetime that lasts");
+        WriteLine("about a week.  Out in the real world your body starves, and you die smiling.");
         EndGame(-25);
     } else {
         WriteLine("Trying to make some sort of fashion statement?");

@@ -251,6 +251,24 @@ int ReadKeyPress() {
     return key;
 }
 
+// ---- A menu key and its Enter -----------------------------------------------------------
+// Every other answer ends with Enter, so a player often types a menu key and then Enter too.
+// That Enter belongs to the key: it is not the answer to the next question.
+
+bool KeyJustRead = false;           // the last read was a key other than Enter
+
+bool IsEnter(int key) { return key == '\n' || key == '\r'; }
+
+// Keys one at a time, without echo.
+void UseSingleKeys() {
+    if (!HaveFoundModes) return;
+    termios single = FoundModes;
+    single.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    single.c_cc[VMIN] = 1;
+    single.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &single);
+}
+
 #if defined(VOIDMOTH_HAVE_READLINE)
 char Prompt[LineCapacity + 1];
 
@@ -278,6 +296,16 @@ void PrepareLineEditor() {
     rl_variable_bind("enable-meta-key", "off");
     rl_inhibit_completion = 1;      // Tab completes no file names in the game
     stifle_history(200);
+}
+
+// Right after a menu key, waits for the first key of the line: an Enter is dropped, any
+// other key is handed to the editor as typed.
+void DropEnterAfterKey() {
+    UseSingleKeys();
+    int key = TerminalByte(-1);
+    PutTerminalBack();
+    if (key < 0) EndOfInput();
+    if (!IsEnter(key)) rl_stuff_char(key);
 }
 
 void EditLine(char* buffer, int limit, bool keepInHistory) {
@@ -343,8 +371,11 @@ void TerminalConsole::Write(std::string_view text) { WriteOut(text); }
 
 void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
     std::fflush(stdout);
+    bool afterKey = KeyJustRead;
+    KeyJustRead = false;
 #if defined(VOIDMOTH_HAVE_READLINE)
     if (EditLines) {
+        if (afterKey) DropEnterAfterKey();
         EditLine(buffer, limit, keepInHistory);
         return;
     }
@@ -354,6 +385,8 @@ void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
     // read into a file or a pipe is echoed there too, so the record shows the whole game.
     bool echo = !InputIsTerminal || !OutputIsTerminal;
     if (!ReadInputLine(buffer, limit, echo)) EndOfInput();
+    // Right after a menu key, an empty line is that key's Enter.
+    if (afterKey && buffer[0] == '\0' && !ReadInputLine(buffer, limit, echo)) EndOfInput();
     if (!echo) NoteWritten("\n");
 }
 
@@ -364,18 +397,14 @@ char TerminalConsole::ReadKey() {
         if (!ReadInputLine(line, 1, false)) EndOfInput();
         return line[0] == '\0' ? '\r' : line[0];
     }
-    if (HaveFoundModes) {
-        termios single = FoundModes;
-        single.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-        single.c_cc[VMIN] = 1;
-        single.c_cc[VTIME] = 0;
-        tcsetattr(STDIN_FILENO, TCSANOW, &single);
-    }
+    UseSingleKeys();
     std::fflush(stdout);
     int key = ReadKeyPress();
+    if (KeyJustRead && IsEnter(key)) key = ReadKeyPress();
     PutTerminalBack();
     if (key < 0) EndOfInput();
-    if (key == '\n' || key == '\r') return '\r';
+    KeyJustRead = !IsEnter(key);
+    if (IsEnter(key)) return '\r';
     return static_cast<char>(key);
 }
 

@@ -44,6 +44,21 @@ bool WordBefore(int a, Slice& word) {
     return false;
 }
 
+// Blanks around a command and one full stop at its end are no part of it: the blank often
+// comes from the key that left a help page or a pause, the full stop from writing a sentence.
+// (The parser would otherwise take a leading blank for an empty verb and a trailing blank or
+// full stop for part of the last noun.)
+void TrimCommand() {
+    int length = static_cast<int>(std::strlen(InputLine));
+    while (length > 0 && InputLine[length - 1] == ' ') --length;
+    if (length > 0 && InputLine[length - 1] == '.') --length;
+    while (length > 0 && InputLine[length - 1] == ' ') --length;
+    int start = 0;
+    while (start < length && InputLine[start] == ' ') ++start;
+    std::memmove(InputLine, InputLine + start, static_cast<size_t>(length - start));
+    InputLine[length - start] = '\0';
+}
+
 }  // namespace
 
 int ResolveNoun(const char* word) {
@@ -67,6 +82,7 @@ bool ParseCommand() {
     Verb[0] = '\0';
     char firstNoun[NameLength + 1] = "";
     char secondNoun[NameLength + 1] = "";
+    TrimCommand();
 
     const char* blank = std::strchr(InputLine, ' ');
     if (blank == nullptr) {

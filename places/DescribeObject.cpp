@@ -15,7 +15,7 @@ const Answer Descriptions[] = {
     {{Salesman}, {"\"You gonna' buy somethin', o' what?\""}},
     {{Goods}, {"You have no money, so there is no point in looking."}},
     {{Road, RoadFurtherOn}, {"The drivers here are insane, so it's best to stay out of the road."}},
-    {{HelmetAddict}, {"The BLISS addict lies prone upon the cold sidewalk, lost in his helmet."}},
+    {{HelmetAddict}, {"The BLISS addict lies prone upon the cold sidewalk, lost inside the helmet."}},
     {{Bliss},
      {"    BLISS: the Brain-Linked Illusory Sleep System.  The helmet works directly",
       "on the brain of its wearer and makes every dream he has seem to come true.",

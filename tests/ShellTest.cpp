@@ -38,7 +38,8 @@ struct ShellCase {
 TEST_F(ShellTest, ShellWordsAnswerThemselvesAndCostNothing) {
     const ShellCase cases[] = {
         {"", {}, {"", "I beg your pardon?"}},
-        {" fish", {}, {"", "I beg your pardon?"}},
+        {"  ", {}, {"", "I beg your pardon?"}},     // blanks around a command are dropped
+        {" wait ", {}, {"", "Nothing happens."}},
         {"wait", {}, {"", "Nothing happens."}},
         {"wait fish", {}, {"", "Nothing happens."}},
         {"thanks", {}, {"", "You're welcome."}},
