@@ -9,33 +9,29 @@
 
 namespace {
 
-constexpr int NumberLineLength = 90;
 constexpr char SaveTableName[] = "voidmoth.tbl";
 constexpr char ReplacementSuffix[] = ".tmp";
 
-// Reads a number line: one signed decimal integer after any spaces, the rest of the line
-// ignored. False when the line holds no number. A number too long for any table saturates
-// far beyond every range the files use, so that callers can still tell it is out of range.
-bool ParseNumber(const char* line, long& value) {
-    int i = 0;
-    while (line[i] == ' ' || line[i] == '\t') ++i;
-    bool negative = false;
-    if (line[i] == '-' || line[i] == '+') negative = line[i++] == '-';
-    if (line[i] < '0' || line[i] > '9') return false;
-    long magnitude = 0;
-    for (; line[i] >= '0' && line[i] <= '9'; ++i)
-        if (magnitude <= 1000000) magnitude = magnitude * 10 + (line[i] - '0');
-    value = negative ? -magnitude : magnitude;
-    return true;
+// A line of the file into a field, cut to the field's capacity.
+template <size_t Size>
+bool ReadLineInto(std::FILE* file, char (&field)[Size]) {
+    return ReadFileLine(file, field, static_cast<int>(Size) - 1);
 }
 
-// Reads the next line as a signed 16-bit number; false if the file has no line left or the
-// line holds no number that fits.
+// Reads a number line: one signed decimal integer after any spaces, the rest of the line
+// ignored. False when the file has no line left or the line holds no number.
+bool ReadNumberLine(std::FILE* file, long& value) {
+    char line[InputLength + 1];
+    if (!ReadLineInto(file, line)) return false;
+    const char* c = line;
+    while (*c == ' ' || *c == '\t') ++c;
+    return ParseDecimal(c, value);
+}
+
+// A number line that must fit a signed 16-bit entry.
 bool ReadNumberLine(std::FILE* file, int16_t& number) {
-    char line[NumberLineLength + 1];
     long value = 0;
-    if (!ReadFileLine(file, line, NumberLineLength) || !ParseNumber(line, value)) return false;
-    if (value < INT16_MIN || value > INT16_MAX) return false;
+    if (!ReadNumberLine(file, value) || value < INT16_MIN || value > INT16_MAX) return false;
     number = static_cast<int16_t>(value);
     return true;
 }
@@ -47,48 +43,23 @@ int TypeOfLetter(char letter) {
     return -1;
 }
 
-// The changeable state as a state file describes it. A load fills this copy first and hands
-// it to the tables only once the whole file has been read, so a damaged file changes nothing.
-struct GameState {
-    int16_t room;
-    int16_t score;
-    char names[ObjectCount + 1][NameLength + 1];
-    int16_t locations[ObjectCount + 1];
-    uint8_t types[ObjectCount + 1];
-    int16_t exits[RoomCount + 1][5];
-};
+// A load fills this copy first and hands it to the tables only once the whole file has been
+// read and found to keep the world's invariants, so a damaged file changes nothing.
 GameState Incoming;
-
-void TakeCurrentState(GameState& state) {
-    state.room = CurrentRoom;
-    state.score = Score;
-    std::memcpy(state.names, ObjectName, sizeof ObjectName);
-    std::memcpy(state.locations, ObjectLocation, sizeof ObjectLocation);
-    std::memcpy(state.types, ObjectType, sizeof ObjectType);
-    std::memcpy(state.exits, RoomExits, sizeof RoomExits);
-}
-
-void PutStateInPlay(const GameState& state) {
-    CurrentRoom = state.room;
-    Score = state.score;
-    std::memcpy(ObjectName, state.names, sizeof ObjectName);
-    std::memcpy(ObjectLocation, state.locations, sizeof ObjectLocation);
-    std::memcpy(ObjectType, state.types, sizeof ObjectType);
-    std::memcpy(RoomExits, state.exits, sizeof RoomExits);
-}
 
 // Reads a whole state file into state, which starts as the current state so that an object
 // with a bad type letter keeps the type it had. False when the file is foreign or damaged:
 // a wrong header, a number line without a number, a file that ends before its last line.
 bool ReadStateFile(std::FILE* file, const char* fileName, GameState& state) {
-    char line[NumberLineLength + 1];
-    if (!ReadFileLine(file, line, InputLength) || std::strcmp(line, StateFileHeader) != 0)
-        return false;
+    char line[InputLength + 1];
+    if (!ReadLineInto(file, line) || std::strcmp(line, StateFileHeader) != 0) return false;
     if (!ReadNumberLine(file, state.room) || !ReadNumberLine(file, state.score)) return false;
     for (int i = 1; i <= ObjectCount; ++i) {
-        if (!ReadFileLine(file, state.names[i], NameLength)) return false;
+        // Cleared first, so that no part of the name it replaces stays behind its end.
+        std::memset(state.names[i], 0, sizeof state.names[i]);
+        if (!ReadLineInto(file, state.names[i])) return false;
         if (!ReadNumberLine(file, state.locations[i])) return false;
-        if (!ReadFileLine(file, line, NumberLineLength)) return false;
+        if (!ReadLineInto(file, line)) return false;
         int type = TypeOfLetter(line[0]);
         if (type < 0) {
             Write("Error in otype #");
@@ -162,25 +133,26 @@ void FinishReplacement(Replacement& out) {
 }  // namespace
 
 void LoadGameState(const char* fileName) {
-    CopyText(StateFileName, FileNameLength, fileName);
+    CopyText(StateFileName, fileName);
     std::FILE* file = std::fopen(fileName, "rb");
     if (file == nullptr) {
         ReportStateFile(fileName, "is missing.");
         return;
     }
-    TakeCurrentState(Incoming);
+    Incoming = PlayState;
     bool whole = ReadStateFile(file, fileName, Incoming);
     std::fclose(file);
-    if (!whole) {
-        // A damaged file is refused whole, like a foreign one, rather than half loaded.
+    // A damaged file, or one whose values would break the world (a room that does not exist,
+    // an object inside itself), is refused whole, like a foreign one, rather than half loaded.
+    if (!whole || !KeepsInvariants(Incoming)) {
         ReportStateFile(fileName, "is corrupted or incompatable.");
         return;
     }
-    PutStateInPlay(Incoming);
+    PlayState = Incoming;
 }
 
 void SaveGameState(const char* fileName) {
-    CopyText(StateFileName, FileNameLength, fileName);
+    CopyText(StateFileName, fileName);
     Replacement out;
     BeginReplacement(out, fileName);
     PutLine(out, StateFileHeader);
@@ -203,16 +175,15 @@ void ReadSaveNames() {
         SaveCount = 0;
         return;
     }
-    char line[NumberLineLength + 1];
     long count = 0;
     // A count line without a number is a damaged table: it is read as no saved games.
-    if (!ReadFileLine(file, line, NumberLineLength) || !ParseNumber(line, count)) count = 0;
+    if (!ReadNumberLine(file, count)) count = 0;
     // Only an edited table holds a count outside 0..9; it is taken as the nearest of them.
     if (count < 0) count = 0;
     if (count > SaveSlots) count = SaveSlots;
     SaveCount = static_cast<int16_t>(count);
     // A name line the table lacks reads as an empty name.
-    for (int k = 1; k <= SaveCount; ++k) ReadFileLine(file, SaveNames[k], SaveNameLength);
+    for (int k = 1; k <= SaveCount; ++k) ReadLineInto(file, SaveNames[k]);
     std::fclose(file);
 }
 
