@@ -4,10 +4,12 @@
 #include "world/WorldFile.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
 
 namespace {
 
@@ -71,6 +73,32 @@ std::vector<std::string> FilesIn(const TempDirectory& directory) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// While it lives, files cannot grow beyond bytes (0: no limit is set), and a write that
+// would make one grow fails instead of raising a signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : active(bytes > 0) {
+        if (!active) return;
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        previousAction = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        if (!active) return;
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousAction);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    bool active;
+    rlimit previous{};
+    void (*previousAction)(int) = SIG_DFL;
+};
 
 // Every test runs in a directory of its own, where it writes the files it needs.
 class FilesTest : public GameTest {
@@ -477,17 +505,16 @@ TEST_F(StateFileTest, AFailedSaveIsReportedAndLeavesTheOldFileAsItWas) {
         const char* fileName;
         void (*place)(const TempDirectory&);
         std::vector<std::string> filesAfter;
+        bool limited = false;
     };
     const Obstacle cases[] = {
         {"the directory does not exist", "nodir/voidmoth.001", [](const TempDirectory&) {}, {"voidmoth.001"}},
         {"a directory in place of the new file", "voidmoth.001",
          [](const TempDirectory& d) { std::filesystem::create_directory(d.File("voidmoth.001.tmp")); },
          {"voidmoth.001", "voidmoth.001.tmp"}},
-        {"the disk is full", "voidmoth.001",
-         [](const TempDirectory& d) { std::filesystem::create_symlink("/dev/full", d.File("voidmoth.001.tmp")); },
-         {"voidmoth.001"}},
+        {"the disk is full (played by a file-size limit)", "voidmoth.001", [](const TempDirectory&) {},
+         {"voidmoth.001"}, true},
     };
-    ASSERT_TRUE(std::filesystem::exists("/dev/full"));   // the full disk is played by this device
     const std::string oldGame = "an older voyage\r\n";
     for (const Obstacle& obstacle : cases) {
         SCOPED_TRACE(obstacle.what);
@@ -495,7 +522,10 @@ TEST_F(StateFileTest, AFailedSaveIsReportedAndLeavesTheOldFileAsItWas) {
         directory.Write("voidmoth.001", oldGame);
         obstacle.place(directory);
         console.ForgetOutput();
-        SaveGameState(obstacle.fileName);
+        {
+            FileSizeLimit limit(obstacle.limited ? 1000 : 0);
+            EXPECT_FALSE(SaveGameState(obstacle.fileName));
+        }
         EXPECT_EQ(console.OutputLines(), Lines{std::string("Could not write \"") + obstacle.fileName + "\"."});
         EXPECT_EQ(directory.Read("voidmoth.001"), oldGame);
         EXPECT_EQ(FilesIn(directory), obstacle.filesAfter);
@@ -511,6 +541,34 @@ TEST_F(StateFileTest, AFailedSaveIsReportedAndLeavesTheOldFileAsItWas) {
     EXPECT_EQ(console.OutputLines(), Lines{"Could not write \"voidmoth.001\"."});
     EXPECT_TRUE(std::filesystem::is_directory(directory.File("voidmoth.001")));
     EXPECT_EQ(FilesIn(directory), std::vector<std::string>{"voidmoth.001"});
+}
+
+TEST_F(StateFileTest, WhateverStandsUnderTheTemporaryNameIsReplacedAndNeverWrittenThrough) {
+    struct Leftover {
+        const char* what;
+        void (*place)(const TempDirectory&);
+    };
+    const Leftover cases[] = {
+        {"a temporary file left by a write that was cut short",
+         [](const TempDirectory& d) { d.Write("voidmoth.001.tmp", "Void Moth Version 2.1\r\n3\r\n"); }},
+        {"a link to another file",
+         [](const TempDirectory& d) { std::filesystem::create_symlink(d.File("precious"), d.File("voidmoth.001.tmp")); }},
+        {"a link to nowhere",
+         [](const TempDirectory& d) { std::filesystem::create_symlink(d.File("nowhere"), d.File("voidmoth.001.tmp")); }},
+    };
+    PlayState = voyageState;
+    for (const Leftover& leftover : cases) {
+        SCOPED_TRACE(leftover.what);
+        directory.Write("precious", "not a saved game\n");
+        directory.Write("voidmoth.001", "an older voyage\r\n");
+        leftover.place(directory);
+        console.ForgetOutput();
+        EXPECT_TRUE(SaveGameState("voidmoth.001"));
+        EXPECT_EQ(console.OutputLines(), Lines{});
+        EXPECT_EQ(directory.Read("voidmoth.001"), JoinLines(voyageLines));
+        EXPECT_EQ(directory.Read("precious"), "not a saved game\n");
+        EXPECT_EQ(FilesIn(directory), (std::vector<std::string>{"precious", "voidmoth.001"}));
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -587,18 +645,16 @@ TEST_F(SaveNamesTest, AFailedWriteIsReportedAndLeavesTheOldTableAsItWas) {
     SaveCount = 2;
     CopyText(SaveNames[1], SaveNameLength, "First voyage");
     CopyText(SaveNames[2], SaveNameLength, "Second voyage");
-    using Obstruct = void (*)(const TempDirectory&);
-    const Obstruct obstacles[] = {
-        [](const TempDirectory& d) { std::filesystem::create_directory(d.File("voidmoth.tbl.tmp")); },
-        [](const TempDirectory& d) { std::filesystem::create_symlink("/dev/full", d.File("voidmoth.tbl.tmp")); },
-    };
-    ASSERT_TRUE(std::filesystem::exists("/dev/full"));
-    for (Obstruct obstruct : obstacles) {
+    for (bool limited : {false, true}) {
+        SCOPED_TRACE(limited ? "a file-size limit" : "a directory in place of the new table");
         std::filesystem::remove_all(directory.File("voidmoth.tbl.tmp"));
         directory.Write("voidmoth.tbl", oldTable);
-        obstruct(directory);
+        if (!limited) std::filesystem::create_directory(directory.File("voidmoth.tbl.tmp"));
         console.ForgetOutput();
-        WriteSaveNames();
+        {
+            FileSizeLimit limit(limited ? 10 : 0);
+            EXPECT_FALSE(WriteSaveNames());
+        }
         EXPECT_EQ(console.OutputLines(), Lines{"Could not write \"voidmoth.tbl\"."});
         EXPECT_EQ(directory.Read("voidmoth.tbl"), oldTable);
         EXPECT_EQ(SaveCount, 2);

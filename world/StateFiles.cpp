@@ -4,8 +4,11 @@
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,30 +86,58 @@ void ReportStateFile(const char* fileName, const char* problem) {
     WriteLine(problem);
 }
 
-// A file being replaced: the new text goes to a temporary file beside the old one, which is
-// renamed over it only when every line has been written, so a failed write never destroys
-// what was there.
+// A file being replaced: the new text goes to a temporary file made afresh beside the old one
+// (never opened through a link or over a file that is not its own), is flushed to the disk and
+// only then renamed over the old one, so a failed write, or a power cut, never destroys what
+// was there.
 struct Replacement {
     const char* name;
     char temporaryName[256];
-    std::FILE* file;
+    int file;
     bool failed;
+    char pending[4096];     // written out whenever it fills, and at the end
+    size_t used;
 };
+Replacement Out;
 
 void BeginReplacement(Replacement& out, const char* name) {
     out.name = name;
-    out.file = nullptr;
+    out.file = -1;
+    out.used = 0;
     int length = std::snprintf(out.temporaryName, sizeof out.temporaryName, "%s%s", name,
                                ReplacementSuffix);
     out.failed = length < 0 || length >= static_cast<int>(sizeof out.temporaryName);
-    if (!out.failed) out.file = std::fopen(out.temporaryName, "wb");
-    if (out.file == nullptr) out.failed = true;
+    if (out.failed) return;
+    // A temporary file left by an earlier write that was cut short (or anything planted under
+    // its name) is taken away; a directory there stays and the write fails.
+    unlink(out.temporaryName);
+    out.file = open(out.temporaryName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out.file < 0) out.failed = true;
+}
+
+void WritePending(Replacement& out) {
+    size_t done = 0;
+    while (!out.failed && done < out.used) {
+        ssize_t n = write(out.file, out.pending + done, out.used - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            out.failed = true;
+        else
+            done += static_cast<size_t>(n);
+    }
+    out.used = 0;
+}
+
+void PutText(Replacement& out, const char* text) {
+    for (; !out.failed && *text != '\0'; ++text) {
+        if (out.used == sizeof out.pending) WritePending(out);
+        out.pending[out.used++] = *text;
+    }
 }
 
 void PutLine(Replacement& out, const char* text) {
-    if (out.failed) return;
-    if (std::fputs(text, out.file) == EOF || std::fputs("\r\n", out.file) == EOF)
-        out.failed = true;
+    PutText(out, text);
+    PutText(out, "\r\n");
 }
 
 void PutNumber(Replacement& out, long number) {
@@ -115,19 +146,44 @@ void PutNumber(Replacement& out, long number) {
     PutLine(out, text);
 }
 
-void FinishReplacement(Replacement& out) {
-    if (out.file != nullptr) {
-        if (std::fclose(out.file) != 0) out.failed = true;
+// Makes the rename of a file in the directory of path last through a power cut. Not every
+// file system can flush a directory; the file itself is safe on the disk either way.
+void FlushDirectoryOf(const char* path) {
+    char directory[sizeof Out.temporaryName] = ".";
+    if (const char* slash = std::strrchr(path, '/')) {
+        size_t length = static_cast<size_t>(slash - path);
+        if (length == 0) length = 1;    // the root
+        if (length < sizeof directory) {
+            std::memcpy(directory, path, length);
+            directory[length] = '\0';
+        }
+    }
+    int handle = open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
+// True when the new file has taken the old one's place; otherwise says so in one line, and
+// the temporary file this write made is gone.
+bool FinishReplacement(Replacement& out) {
+    if (out.file >= 0) {
+        WritePending(out);
+        if (!out.failed && fsync(out.file) != 0) out.failed = true;
+        if (close(out.file) != 0) out.failed = true;
         if (!out.failed && std::rename(out.temporaryName, out.name) != 0) out.failed = true;
-        // Only a temporary file this write made is removed; whatever else may stand under
-        // its name is left alone.
-        if (out.failed) std::remove(out.temporaryName);
+        if (out.failed)
+            unlink(out.temporaryName);
+        else
+            FlushDirectoryOf(out.name);
+        out.file = -1;
     }
     if (out.failed) {
         Write("Could not write \"");
         Write(out.name);
         WriteLine("\".");
     }
+    return !out.failed;
 }
 
 }  // namespace
@@ -151,9 +207,9 @@ void LoadGameState(const char* fileName) {
     PlayState = Incoming;
 }
 
-void SaveGameState(const char* fileName) {
+bool SaveGameState(const char* fileName) {
     CopyText(StateFileName, fileName);
-    Replacement out;
+    Replacement& out = Out;
     BeginReplacement(out, fileName);
     PutLine(out, StateFileHeader);
     PutNumber(out, CurrentRoom);
@@ -166,7 +222,7 @@ void SaveGameState(const char* fileName) {
     }
     for (int r = 1; r <= RoomCount; ++r)
         for (int d = North; d <= West; ++d) PutNumber(out, RoomExits[r][d]);
-    FinishReplacement(out);
+    return FinishReplacement(out);
 }
 
 void ReadSaveNames() {
@@ -187,11 +243,11 @@ void ReadSaveNames() {
     std::fclose(file);
 }
 
-void WriteSaveNames() {
+bool WriteSaveNames() {
     int count = SaveCount < 0 ? 0 : SaveCount > SaveSlots ? SaveSlots : SaveCount;
-    Replacement out;
+    Replacement& out = Out;
     BeginReplacement(out, SaveTableName);
     PutNumber(out, count);
     for (int k = 1; k <= count; ++k) PutLine(out, SaveNames[k]);
-    FinishReplacement(out);
+    return FinishReplacement(out);
 }
