@@ -543,31 +543,45 @@ TEST_F(StateFileTest, AFailedSaveIsReportedAndLeavesTheOldFileAsItWas) {
     EXPECT_EQ(FilesIn(directory), std::vector<std::string>{"voidmoth.001"});
 }
 
-TEST_F(StateFileTest, WhateverStandsUnderTheTemporaryNameIsReplacedAndNeverWrittenThrough) {
-    struct Leftover {
+TEST_F(StateFileTest, NoSaveIsWrittenThroughALink) {
+    struct Planted {
         const char* what;
         void (*place)(const TempDirectory&);
+        bool written;
+        std::vector<std::string> filesAfter;
     };
-    const Leftover cases[] = {
-        {"a temporary file left by a write that was cut short",
-         [](const TempDirectory& d) { d.Write("voidmoth.001.tmp", "Void Moth Version 2.1\r\n3\r\n"); }},
-        {"a link to another file",
-         [](const TempDirectory& d) { std::filesystem::create_symlink(d.File("precious"), d.File("voidmoth.001.tmp")); }},
-        {"a link to nowhere",
-         [](const TempDirectory& d) { std::filesystem::create_symlink(d.File("nowhere"), d.File("voidmoth.001.tmp")); }},
+    const Planted cases[] = {
+        {"a temporary file left by a write that was cut short is replaced",
+         [](const TempDirectory& d) { d.Write("voidmoth.001.tmp", "Void Moth Version 2.1\r\n3\r\n"); }, true,
+         {"precious", "voidmoth.001"}},
+        {"a link under the temporary name stops the save",
+         [](const TempDirectory& d) { std::filesystem::create_symlink(d.File("precious"), d.File("voidmoth.001.tmp")); },
+         false, {"precious", "voidmoth.001", "voidmoth.001.tmp"}},
+        {"a link to nowhere under the temporary name stops the save",
+         [](const TempDirectory& d) { std::filesystem::create_symlink(d.File("nowhere"), d.File("voidmoth.001.tmp")); },
+         false, {"precious", "voidmoth.001", "voidmoth.001.tmp"}},
+        {"a link under the save's own name is replaced, not written through",
+         [](const TempDirectory& d) {
+             std::filesystem::remove(d.File("voidmoth.001"));
+             std::filesystem::create_symlink(d.File("precious"), d.File("voidmoth.001"));
+         },
+         true, {"precious", "voidmoth.001"}},
     };
+    const std::string oldGame = "an older voyage\r\n";
     PlayState = voyageState;
-    for (const Leftover& leftover : cases) {
-        SCOPED_TRACE(leftover.what);
+    for (const Planted& planted : cases) {
+        SCOPED_TRACE(planted.what);
+        for (const std::string& name : FilesIn(directory)) std::filesystem::remove(directory.File(name));
         directory.Write("precious", "not a saved game\n");
-        directory.Write("voidmoth.001", "an older voyage\r\n");
-        leftover.place(directory);
+        directory.Write("voidmoth.001", oldGame);
+        planted.place(directory);
         console.ForgetOutput();
-        EXPECT_TRUE(SaveGameState("voidmoth.001"));
-        EXPECT_EQ(console.OutputLines(), Lines{});
-        EXPECT_EQ(directory.Read("voidmoth.001"), JoinLines(voyageLines));
+        EXPECT_EQ(SaveGameState("voidmoth.001"), planted.written);
+        EXPECT_EQ(console.OutputLines(), planted.written ? Lines{} : Lines{"Could not write \"voidmoth.001\"."});
+        EXPECT_EQ(directory.Read("voidmoth.001"), planted.written ? JoinLines(voyageLines) : oldGame);
+        EXPECT_FALSE(std::filesystem::is_symlink(directory.File("voidmoth.001")));
         EXPECT_EQ(directory.Read("precious"), "not a saved game\n");
-        EXPECT_EQ(FilesIn(directory), (std::vector<std::string>{"precious", "voidmoth.001"}));
+        EXPECT_EQ(FilesIn(directory), planted.filesAfter);
     }
 }
 

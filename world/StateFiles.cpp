@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -108,9 +109,11 @@ void BeginReplacement(Replacement& out, const char* name) {
                                ReplacementSuffix);
     out.failed = length < 0 || length >= static_cast<int>(sizeof out.temporaryName);
     if (out.failed) return;
-    // A temporary file left by an earlier write that was cut short (or anything planted under
-    // its name) is taken away; a directory there stays and the write fails.
-    unlink(out.temporaryName);
+    // A temporary file left by an earlier write that was cut short is taken away. Anything
+    // else under its name (a link, a directory) is no file of the game's: it stays as it is,
+    // and the exclusive creation below fails.
+    struct stat found;
+    if (lstat(out.temporaryName, &found) == 0 && S_ISREG(found.st_mode)) unlink(out.temporaryName);
     out.file = open(out.temporaryName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (out.file < 0) out.failed = true;
 }
