@@ -18,13 +18,13 @@ constexpr char ReplacementSuffix[] = ".tmp";
 
 // A line of the file into a field, cut to the field's capacity.
 template <size_t Size>
-bool ReadLineInto(std::FILE* file, char (&field)[Size]) {
+bool ReadLineInto(TextFile& file, char (&field)[Size]) {
     return ReadFileLine(file, field, static_cast<int>(Size) - 1);
 }
 
 // Reads a number line: one signed decimal integer after any spaces, the rest of the line
 // ignored. False when the file has no line left or the line holds no number.
-bool ReadNumberLine(std::FILE* file, long& value) {
+bool ReadNumberLine(TextFile& file, long& value) {
     char line[InputLength + 1];
     if (!ReadLineInto(file, line)) return false;
     const char* c = line;
@@ -33,7 +33,7 @@ bool ReadNumberLine(std::FILE* file, long& value) {
 }
 
 // A number line that must fit a signed 16-bit entry.
-bool ReadNumberLine(std::FILE* file, int16_t& number) {
+bool ReadNumberLine(TextFile& file, int16_t& number) {
     long value = 0;
     if (!ReadNumberLine(file, value) || value < INT16_MIN || value > INT16_MAX) return false;
     number = static_cast<int16_t>(value);
@@ -54,7 +54,7 @@ GameState Incoming;
 // Reads a whole state file into state, which starts as the current state so that an object
 // with a bad type letter keeps the type it had. False when the file is foreign or damaged:
 // a wrong header, a number line without a number, a file that ends before its last line.
-bool ReadStateFile(std::FILE* file, const char* fileName, GameState& state) {
+bool ReadStateFile(TextFile& file, const char* fileName, GameState& state) {
     char line[InputLength + 1];
     if (!ReadLineInto(file, line) || std::strcmp(line, StateFileHeader) != 0) return false;
     if (!ReadNumberLine(file, state.room) || !ReadNumberLine(file, state.score)) return false;
@@ -77,7 +77,7 @@ bool ReadStateFile(std::FILE* file, const char* fileName, GameState& state) {
     for (int r = 1; r <= RoomCount; ++r)
         for (int d = North; d <= West; ++d)
             if (!ReadNumberLine(file, state.exits[r][d])) return false;
-    return std::ferror(file) == 0;
+    return !file.failed;
 }
 
 void ReportStateFile(const char* fileName, const char* problem) {
@@ -193,14 +193,14 @@ bool FinishReplacement(Replacement& out) {
 
 void LoadGameState(const char* fileName) {
     CopyText(StateFileName, fileName);
-    std::FILE* file = std::fopen(fileName, "rb");
-    if (file == nullptr) {
+    static TextFile file;
+    if (!OpenTextFile(file, fileName)) {
         ReportStateFile(fileName, "is missing.");
         return;
     }
     Incoming = PlayState;
     bool whole = ReadStateFile(file, fileName, Incoming);
-    std::fclose(file);
+    CloseTextFile(file);
     // A damaged file, or one whose values would break the world (a room that does not exist,
     // an object inside itself), is refused whole, like a foreign one, rather than half loaded.
     if (!whole || !KeepsInvariants(Incoming)) {
@@ -229,8 +229,8 @@ bool SaveGameState(const char* fileName) {
 }
 
 void ReadSaveNames() {
-    std::FILE* file = std::fopen(SaveTableName, "rb");
-    if (file == nullptr) {
+    static TextFile file;
+    if (!OpenTextFile(file, SaveTableName)) {
         SaveCount = 0;
         return;
     }
@@ -243,7 +243,7 @@ void ReadSaveNames() {
     SaveCount = static_cast<int16_t>(count);
     // A name line the table lacks reads as an empty name.
     for (int k = 1; k <= SaveCount; ++k) ReadLineInto(file, SaveNames[k]);
-    std::fclose(file);
+    CloseTextFile(file);
 }
 
 bool WriteSaveNames() {
