@@ -57,7 +57,7 @@ bool IsPresent(int id) {
 void ClearWorld() {
     std::memset(RoomText, 0, sizeof RoomText);
     std::memset(TextBlock, 0, sizeof TextBlock);
-    std::memset(&PlayState, 0, sizeof PlayState);
+    PlayState = {};
     Playing = false;
     Verbose = false;
     LiftFloor = 0;
