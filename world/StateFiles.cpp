@@ -114,7 +114,7 @@ void BeginReplacement(Replacement& out, const char* name) {
     // and the exclusive creation below fails.
     struct stat found;
     if (lstat(out.temporaryName, &found) == 0 && S_ISREG(found.st_mode)) unlink(out.temporaryName);
-    out.file = open(out.temporaryName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    out.file = open(out.temporaryName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (out.file < 0) out.failed = true;
 }
 
