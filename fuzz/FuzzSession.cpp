@@ -7,11 +7,6 @@
 
 #include <string>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    EnterFuzzDirectory();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     // The initial state with its second line, the player's room, replaced.

@@ -60,6 +60,12 @@ void UseScript(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+// Every target works in the private directory from its start.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    EnterFuzzDirectory();
+    return 0;
+}
+
 void EnterFuzzDirectory() {
     char pattern[] = "/tmp/voidmoth-fuzz-XXXXXX";
     if (mkdtemp(pattern) == nullptr) Finding("no directory to work in");

@@ -10,7 +10,7 @@
 #include <vector>
 
 // Makes a private directory holding voidmoth.dat and voidmoth.000 as shipped and works in it
-// (removed when the fuzzer ends).
+// (removed when the fuzzer ends). Every target does so first, from LLVMFuzzerInitialize.
 void EnterFuzzDirectory();
 
 // The shipped text of data file name.
