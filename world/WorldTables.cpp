@@ -38,8 +38,9 @@ void AddScore(int points) {
 
 bool IsPresent(int id) {
     // Climb the chain of holders until a room, the player or a closed container decides.
-    // A chain that loops (only an edited file can hold one) ends after as many steps as
-    // there are objects: the object is then simply not present.
+    // No state file with a looping chain is taken in (KeepsInvariants); should one arise all
+    // the same, the climb ends after as many steps as there are objects: the object is then
+    // simply not present.
     for (int steps = 0; steps <= ObjectCount; ++steps) {
         if (id < 1 || id > ObjectCount) return false;
         int loc = ObjectLocation[id];
