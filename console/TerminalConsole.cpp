@@ -60,8 +60,25 @@ void NoteWritten(std::string_view text) {
     }
 }
 
+void PutTerminalBack();
+
+// Output that cannot be written (a full disk, a device that refuses it) ends the program with
+// one line on standard error and exit status 1, rather than playing on unseen.
+void CheckOutput() {
+    if (std::ferror(stdout) == 0) return;
+    PutTerminalBack();
+    std::fputs("voidmoth: the game's output could not be written\n", stderr);
+    std::_Exit(1);
+}
+
+void FlushOutput() {
+    std::fflush(stdout);
+    CheckOutput();
+}
+
 void WriteOut(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
+    CheckOutput();
     NoteWritten(text);
 }
 
@@ -104,7 +121,7 @@ void PutTerminalBack() {
 }
 
 void RestoreAtExit() {
-    std::fflush(stdout);
+    FlushOutput();
     if (OutputIsTerminal) {
         // The player's shell prompt starts on a line of its own, in its own colours.
         if (Column != 0) WriteRaw("\n", 1);
@@ -163,7 +180,7 @@ void Catch(int signalNumber, void (*handler)(int)) {
 }
 
 [[noreturn]] void EndOfInput() {
-    std::fflush(stdout);
+    FlushOutput();
     std::exit(0);
 }
 
@@ -370,7 +387,7 @@ void TerminalConsole::SetBackground(int colour) {
 void TerminalConsole::Write(std::string_view text) { WriteOut(text); }
 
 void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
-    std::fflush(stdout);
+    FlushOutput();
     bool afterKey = KeyJustRead;
     KeyJustRead = false;
 #if defined(VOIDMOTH_HAVE_READLINE)
@@ -393,12 +410,12 @@ void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
 char TerminalConsole::ReadKey() {
     if (!InputIsTerminal) {
         char line[2];
-        std::fflush(stdout);
+        FlushOutput();
         if (!ReadInputLine(line, 1, false)) EndOfInput();
         return line[0] == '\0' ? '\r' : line[0];
     }
     UseSingleKeys();
-    std::fflush(stdout);
+    FlushOutput();
     int key = ReadKeyPress();
     if (KeyJustRead && IsEnter(key)) key = ReadKeyPress();
     PutTerminalBack();
@@ -410,7 +427,7 @@ char TerminalConsole::ReadKey() {
 
 void TerminalConsole::Wait(int milliseconds) {
     if (!OutputIsTerminal || milliseconds <= 0) return;
-    std::fflush(stdout);
+    FlushOutput();
     timespec left = {milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
     while (nanosleep(&left, &left) != 0 && errno == EINTR) {}
 }

@@ -24,18 +24,10 @@ bool ReadWholeNumber(int& value, bool restIgnored) {
     ReadLine(line);
     const char* c = line;
     while (*c == ' ') ++c;
-    bool negative = *c == '-';
-    if (*c == '-' || *c == '+') ++c;
-    if (*c < '0' || *c > '9') return false;
     long number = 0;
-    while (*c >= '0' && *c <= '9') {
-        number = number * 10 + (*c - '0');
-        if (number > 32768) return false;
-        ++c;
-    }
+    if (!ParseDecimal(c, number)) return false;
     while (*c == ' ') ++c;
     if (*c != '\0' && !restIgnored) return false;
-    if (negative) number = -number;
     if (number < INT16_MIN || number > INT16_MAX) return false;
     value = static_cast<int>(number);
     return true;

@@ -5,6 +5,7 @@
 
 #include "parser/Command.h"
 
+#include <cstddef>
 #include <cstdint>
 
 constexpr int RoomCount = 48;
@@ -49,13 +50,27 @@ constexpr int16_t OutOfPlay = 99;
 extern char RoomText[RoomCount + 1][RoomLines][LineLength + 1];
 extern char TextBlock[TextBlockCount + 1][BlockLines + 1][LineLength + 1];
 
-// The changeable state: saved and restored wholesale.
-extern char ObjectName[ObjectCount + 1][NameLength + 1];
-extern int16_t ObjectLocation[ObjectCount + 1];
-extern uint8_t ObjectType[ObjectCount + 1];
-extern int16_t RoomExits[RoomCount + 1][5];     // [room][North..West], 0 none
-extern int16_t CurrentRoom;
-extern int16_t Score;
+// The changeable state: what a state file holds, saved, restored and reset wholesale by
+// assignment. Names are kept zero-filled behind their end (CopyText does so), so that two
+// states compare equal exactly when every entry agrees.
+struct GameState {
+    char names[ObjectCount + 1][NameLength + 1];
+    int16_t locations[ObjectCount + 1];
+    uint8_t types[ObjectCount + 1];
+    int16_t exits[RoomCount + 1][5];            // [room][North..West], 0 none
+    int16_t room;
+    int16_t score;
+    bool operator==(const GameState&) const = default;
+};
+extern GameState PlayState;
+
+// The rules name the entries of the one state directly.
+extern char (&ObjectName)[ObjectCount + 1][NameLength + 1];
+extern int16_t (&ObjectLocation)[ObjectCount + 1];
+extern uint8_t (&ObjectType)[ObjectCount + 1];
+extern int16_t (&RoomExits)[RoomCount + 1][5];
+extern int16_t& CurrentRoom;
+extern int16_t& Score;
 
 // Scalars that are not saved.
 extern bool Playing;
@@ -77,8 +92,24 @@ bool IsPresent(int id);
 // Empties every table and scalar, as at program start (used by tests).
 void ClearWorld();
 
-// Copies text into a fixed field of capacity characters, cutting it there.
+// Whether state keeps the world's invariants: every location a room, carried, worn, inside an
+// existing object, used up or out of play; no chain of holders that comes back to an object
+// on it; every exit none or a room; the player in a room; every type one of the eleven.
+bool KeepsInvariants(const GameState& state);
+
+// Copies text into a fixed field of capacity characters, cutting it there; the rest of the
+// field is zero-filled.
 void CopyText(char* field, int capacity, const char* text);
+template <size_t Size>
+void CopyText(char (&field)[Size], const char* text) {
+    CopyText(field, static_cast<int>(Size) - 1, text);
+}
+
+// Reads a signed decimal integer at text (a sign, then digits; no blanks before it) and moves
+// text past it. False, with text unmoved, when no digit follows the sign. A number too long for
+// any table saturates far beyond every range the game uses, so callers still see it is out of
+// range.
+bool ParseDecimal(const char*& text, long& value);
 
 // Whether the verb reads exactly word.
 bool VerbIs(const char* word);
