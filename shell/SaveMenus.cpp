@@ -107,13 +107,17 @@ void SaveMenu() {
         if (position == 0) return;
         WriteLine();
         Write("Change name of file? ");
-        if (ReadYesNo()) {
-            // A renaming: the table first, then the state file.
+        bool renaming = ReadYesNo();
+        char name[SaveNameLength + 1];
+        if (renaming) {
             WriteLine();
-            ReadGameName(SaveNames[position]);
-            WriteSaveNames();
+            ReadGameName(name);
         }
+        // The state file first, then the table: a renamed game whose file could not be
+        // written keeps its old name, so the table never names a game that is not there.
         NameSlotFile(position);
-        SaveGameState(StateFileName);
+        if (!SaveGameState(StateFileName) || !renaming) return;
+        CopyText(SaveNames[position], name);
+        WriteSaveNames();
     }
 }

@@ -166,7 +166,7 @@ size_t LineMentioning(const Lines& lines, const std::string& text) {
     return lines.size();
 }
 
-TEST_F(SaveMenusTest, ANewSaveWritesTheFileFirstAndARenameTheTableFirst) {
+TEST_F(SaveMenusTest, ASaveTakesItsPositionAndNameOnlyWhenItsFileWasWritten) {
     // Directories standing where the files belong make the writes fail. A new save whose
     // file could not be written takes no position and leaves the table alone.
     SaveAs(1, "one");
@@ -189,13 +189,17 @@ TEST_F(SaveMenusTest, ANewSaveWritesTheFileFirstAndARenameTheTableFirst) {
     EXPECT_EQ(SaveCount, 2);
     EXPECT_STREQ(SaveNames[2], "two");
 
+    // A renaming whose file could not be written keeps the old name: the table is not
+    // written, so it never names a game that the file does not hold.
+    std::filesystem::remove(directory.File("voidmoth.tbl"));
+    WriteTable("2\none\ntwo\n");
     std::filesystem::remove(directory.File("voidmoth.001"));
     std::filesystem::create_directory(directory.File("voidmoth.001"));
     output = Say("save", {"r", "1", "y", "first"});
-    size_t file = LineMentioning(output, "voidmoth.001");
-    size_t table = LineMentioning(output, "voidmoth.tbl");
-    ASSERT_LT(file, output.size());
-    EXPECT_LT(table, file);
+    EXPECT_EQ(output.back(), "Could not write \"voidmoth.001\".");
+    EXPECT_EQ(LineMentioning(output, "voidmoth.tbl"), output.size());
+    EXPECT_STREQ(SaveNames[1], "one");
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "2\none\ntwo\n");
 }
 
 }  // namespace
