@@ -5,26 +5,27 @@
 #include "actions/DispatchVerb.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
+#include "places/Answers.h"
 #include "places/ShowRoom.h"
 #include "shell/Output.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
-#include <initializer_list>
-
 namespace {
 
-bool RoomIn(int low, int high) { return CurrentRoom >= low && CurrentRoom <= high; }
+// Stretches of the ship that the characters' remarks tell apart.
+constexpr RoomRegion DeadCrewsRooms = {Rooms::DeadCrewDeck, Rooms::StasisCorridor};
+constexpr RoomRegion AirlockToStairwell = {Rooms::Airlock, Rooms::Stairwell};
+constexpr RoomRegion HalvardsToLift = {Rooms::HalvardsQuarters, Rooms::Lift};
 
-bool RoomIsOneOf(std::initializer_list<int> rooms) {
-    for (int room : rooms)
-        if (CurrentRoom == room) return true;
-    return false;
-}
-
-void WriteLines(std::initializer_list<const char*> lines) {
-    for (const char* line : lines) WriteLine(line);
+// Asks the question and reads the answer line, which the screen closes with an empty line.
+bool AskYesNo(const char* question) {
+    Write(question);
+    bool yes = ReadYesNo();
+    WriteLine();
+    return yes;
 }
 
 // --- The characters ----------------------------------------------------------------------
@@ -32,7 +33,7 @@ void WriteLines(std::initializer_list<const char*> lines) {
 void TalkToToaster() {
     if (CurrentRoom == Rooms::InsidePhotograph) {
         WriteLine("\"In 3 million years that computer could perfect toast,\" muses the toaster.");
-    } else if (CurrentRoom > 40) {
+    } else if (PlayerIn(StrangeWorld)) {
         WriteLines({
             "    \"Ever noticed how the people here talk backwards?\" asks the toaster.  \"I",
             "reckon this is Earth, millions of years on, with time running the wrong way",
@@ -40,7 +41,8 @@ void TalkToToaster() {
         });
     } else if (CurrentRoom == Rooms::CaptainsQuarters || CurrentRoom == Rooms::CaptainsBedroom) {
         WriteLine("\"I bet the captain ate toast.  Lots of toast,\" says the toaster wistfully.");
-    } else if (CurrentRoom > 34 && ObjectLocation[Cat] == Rooms::CatsParlour) {
+    } else if (CurrentRoom >= Rooms::CatsParlour && ObjectLocation[Cat] == Rooms::CatsParlour) {
+        // Anywhere from Cat's parlour on while he still sits there.
         WriteLine("\"Nothing makes friends like a nice slice of toast,\" the toaster hints.");
     } else if (ObjectLocation[PetCat] == Carried) {
         WriteLine("\"Your cat wants toast.  I can tell these things,\" says the toaster.");
@@ -49,31 +51,38 @@ void TalkToToaster() {
     }
 }
 
-void TalkToSalesman() {
-    WriteLines({
-        "    \"Is something wrong with the toaster?\" asks the salesman.",
-        "    \"No,\" you reply.",
-        "    \"Really?  Nobody has ever said that before,\" he gasps.",
-    });
-}
+// The characters who answer the same whatever happens; the rest answer in code below.
+const Answer Remarks[] = {
+    {{Player}, {"Dr. Sigmar Vollendorf, the famous psychoanalyst, would find you fascinating."}},
+    {{Rat}, {"It is too articulate for you..."}},
+    {{Salesman},
+     {"    \"Is something wrong with the toaster?\" asks the salesman.",
+      "    \"No,\" you reply.",
+      "    \"Really?  Nobody has ever said that before,\" he gasps."}},
+    {{HelmetAddict}, {"She is too absorbed in the game to acknowledge you."}},
+    {{BlissFreak}, {"He barks like a dog at you."}},
+    {{Fisherman},
+     {"    \"Excuse me, which way is the nearest town?\" you ask the man.",
+      "    \"Nwot eht ot htron og,\" he mumbles, without looking up from his line.",
+      "    \"Er... do you speak some sort of foreign language?\" you ask.",
+      "    \"Egaugnal ngierof on kaeps i,\" he replies crossly."}},
+    {{Shopkeeper}, {"The man grumbles, \"Yad ecin a evah.\""}},
+    {{Barmaid}, {"The woman is too busy to talk at the moment."}},
+    {{DrinkingMan}, {"The man ignores you and continues to drink his lager."}},
+    {{MabelLongAgo},
+     {"    \"Toby Fenwick?  What are you doing up here at this hour?\" asks Mabel.",
+      "    \"Mabel, listen to me!  In three million years there is going to be a",
+      "terrible accident, and you have to warn everyone!\" you plead.",
+      "    \"Three million years, is it?  Toby, I think you had better go easy on",
+      "the lager.\""}},
+    {{}, {"\"I am a fish,\" you say."}},
+};
 
-void TalkToFisherman() {
-    WriteLines({
-        "    \"Excuse me, which way is the nearest town?\" you ask the man.",
-        "    \"Nwot eht ot htron og,\" he mumbles, without looking up from his line.",
-        "    \"Er... do you speak some sort of foreign language?\" you ask.",
-        "    \"Egaugnal ngierof on kaeps i,\" he replies crossly.",
-    });
-}
-
-void TalkToPastMabel() {
-    WriteLines({
-        "    \"Toby Fenwick?  What are you doing up here at this hour?\" asks Mabel.",
-        "    \"Mabel, listen to me!  In three million years there is going to be a",
-        "terrible accident, and you have to warn everyone!\" you plead.",
-        "    \"Three million years, is it?  Toby, I think you had better go easy on",
-        "the lager.\"",
-    });
+// The talk passes to Mabel's image in the docking bay, which asks its question; from now on
+// "it" names that image.
+void MabelAsks() {
+    DirectObject = MabelDockingBay;
+    WriteLine("\"What do you want, Toby?\"");
 }
 
 // The computer on the first viewscreen sends the newcomer to his quarters.
@@ -82,7 +91,7 @@ void FirstTalkScene() {
     PrintTextBlock(Blocks::MabelsWelcome);
     CurrentRoom = Rooms::Quarters;
     AddScore(7);
-    if (ObjectType[PetCat] == TypeHidden) {
+    if (CatUnderJacket()) {
         WriteLines({
             "    As you step into your room, the cat leaps out from under your jacket and",
             "mews at you hungrily.",
@@ -98,13 +107,13 @@ void FirstTalkScene() {
 }
 
 void TalkToViewscreen() {
-    if (RoomExits[Rooms::ShipArrival][North] == 0) {
+    if (ArrivalsCorridorShut()) {
         FirstTalkScene();
-    } else if (ObjectLocation[Quell] == OutOfPlay) {
+    } else if (BeforeAwakening()) {
         PrintTextBlock(Blocks::WhereIsEverybody);
         PrintTextBlock(Blocks::ReportToDriveRoom);
     } else {
-        DirectObject = MabelDockingBay;
+        MabelAsks();
     }
 }
 
@@ -112,11 +121,8 @@ void TalkToViewscreen() {
 void RecruitingScene() {
     PrintTextBlock(Blocks::RecruitersOffer);
     WriteLine();
-    Write("What do you reply(y/n)?");
-    bool yes = ReadYesNo();
-    WriteLine();
-    if (!yes) return;
-    if (ObjectLocation[PetCat] == Carried && ObjectType[PetCat] != TypeHidden) {
+    if (!AskYesNo("What do you reply(y/n)?")) return;
+    if (ObjectLocation[PetCat] == Carried && !CatUnderJacket()) {
         WriteLines({
             "    \"Ah.  No pets allowed aboard, I'm afraid.  The cat has to go first,\" says",
             "the recruiter.  \"Come back when you're ready.\"",
@@ -130,48 +136,30 @@ void RecruitingScene() {
         "to sleep.",
     });
     WriteLine();
-    CurrentRoom = Rooms::Dream;
     AddScore(15);
-    ShowRoom();
-    WriteLine();
-    Write(">");
-    ReadLine(InputLine, InputLength);   // whatever the sleeper says, he sleeps on
-    WriteLine();
+    DreamInterlude();
     PrintTextBlock(Blocks::ArrivalAboard);
     CurrentRoom = Rooms::ShipArrival;
     WriteLine();
     ShowRoom();
 }
 
-// The captain wants the cat: giving it up ends the game, refusing earns the stasis sentence.
-void CatInterrogation() {
+// Handing over the cat dooms the ship, and the game ends.
+void GiveUpTheCat() {
     WriteLines({
-        "    \"Crewman Fenwick reporting as ordered, sir,\" you say, saluting smartly.",
-        "    \"Where is the cat, Fenwick?\" the captain demands.",
-        "    \"Cat, sir?  What cat?\" you reply, the picture of innocence.",
+        "    You lead the captain to your quarters, where the cat is fished out of",
+        "the air vent and is promptly destroyed.",
+        "    A week later one of the drive plates overheats and explodes, killing the",
+        "whole crew.  If only a certain cat had been curled up on that nice warm",
+        "plate, yowling at the first whiff of smoke...",
     });
-    PrintTextBlock(Blocks::CaptainsAccusation);
-    ReadKey();
-    PrintTextBlock(Blocks::NoAnimalsRegulation);
-    WriteLine("    \"Hand over that cat, Fenwick, and be quick about it!\" roars the captain.");
     WriteLine();
-    Write("What will you reply(y/n)?");
-    bool yes = ReadYesNo();
-    WriteLine();
-    if (yes) {
-        WriteLines({
-            "    You lead the captain to your quarters, where the cat is fished out of",
-            "the air vent and is promptly destroyed.",
-            "    A week later one of the drive plates overheats and explodes, killing the",
-            "whole crew.  If only a certain cat had been curled up on that nice warm",
-            "plate, yowling at the first whiff of smoke...",
-        });
-        WriteLine();
-        WriteLine("You are dead.  (and bloody heartless)");
-        Playing = false;
-        AddScore(-90);
-        return;
-    }
+    WriteLine("You are dead.  (and bloody heartless)");
+    EndGame(-90);
+}
+
+// Refusing earns the stasis sentence, and the story moves on three million years.
+void SentenceToStasis() {
     WriteLines({
         "    \"Very well, Fenwick,\" sighs the captain.  \"I admire your nobility, however",
         "misguided.  You are hereby sentenced to stasis, without pay, for the rest of",
@@ -184,13 +172,24 @@ void CatInterrogation() {
     ShowRoom();
     WriteLine();
     AddScore(25);
-    ObjectLocation[PetCat] = OutOfPlay;
-    ObjectLocation[Quell] = OutOfPlay;
-    RoomExits[Rooms::Quarters][West] = Rooms::DeadCrewDeck;
-    RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck;
-    RoomExits[Rooms::ShipArrival][North] = Rooms::StasisCorridor;
-    RoomExits[Rooms::ShipArrival][West] = Rooms::Chapel;
+    BeginStasis();
     WriteLine("    \"Toby, please report to the drive room for a debriefing,\" says Mabel.");
+}
+
+// The captain wants the cat, and the player's answer decides.
+void CatInterrogation() {
+    WriteLines({
+        "    \"Crewman Fenwick reporting as ordered, sir,\" you say, saluting smartly.",
+        "    \"Where is the cat, Fenwick?\" the captain demands.",
+        "    \"Cat, sir?  What cat?\" you reply, the picture of innocence.",
+    });
+    PrintTextBlock(Blocks::CaptainsAccusation);
+    ReadKey();
+    PrintTextBlock(Blocks::NoAnimalsRegulation);
+    WriteLine("    \"Hand over that cat, Fenwick, and be quick about it!\" roars the captain.");
+    WriteLine();
+    if (AskYesNo("What will you reply(y/n)?")) GiveUpTheCat();
+    else SentenceToStasis();
 }
 
 // Waking after three million years: Mabel explains, and Quell turns up.
@@ -200,13 +199,13 @@ void AwakeningScene() {
     ReadKey();
     PrintTextBlock(Blocks::ThreeMillionYears);
     WriteLine("    Just as Mabel finishes, Quell strides into the room.");
-    ObjectLocation[Quell] = Rooms::DriveRoom;
+    QuellArrivesInDriveRoom();
     AddScore(17);
 }
 
 void TalkToDriveRoomMabel() {
-    if (ObjectLocation[Quell] == OutOfPlay) AwakeningScene();
-    else DirectObject = MabelDockingBay;
+    if (BeforeAwakening()) AwakeningScene();
+    else MabelAsks();
 }
 
 // A dispenser asked for anything produces a bucket, wherever the last one is not.
@@ -218,7 +217,7 @@ void TalkToFoodDispenser() {
     WriteLine("    \"Good day, crewman.  How may I help you?\" asks the food dispenser.");
     WriteLine();
     Write("What do you reply?");
-    ReadLine(InputLine, InputLength);   // the dispenser hears only "bucket"
+    ReadLine(InputLine);   // the dispenser hears only "bucket"
     WriteLine();
     ObjectLocation[Bucket] = CurrentRoom;
     AddScore(20);
@@ -232,11 +231,12 @@ void TalkToFoodDispenser() {
 void TalkToQuellTravelling() {
     if (CurrentRoom == Rooms::Quarters) {
         WriteLine("\"Nap time already, is it?\" asks Quell.");
-    } else if (RoomIn(12, 15) ||
-               RoomIsOneOf({Rooms::Stairwell, Rooms::LiftLobby, Rooms::WestOfDarkroom,
-                            Rooms::PhotoLab, Rooms::CatsWardrobe})) {
+    } else if (PlayerIn(DeadCrewsRooms) ||
+               IsOneOf(CurrentRoom, {Rooms::Stairwell, Rooms::LiftLobby, Rooms::WestOfDarkroom,
+                                     Rooms::PhotoLab, Rooms::CatsWardrobe})) {
         WriteLine("\"Lost already, are we?\" Quell sneers.");
-    } else if (RoomIsOneOf({Rooms::Bridge, Rooms::CaptainsOffice}) || RoomIn(38, 40)) {
+    } else if (IsOneOf(CurrentRoom, {Rooms::Bridge, Rooms::CaptainsOffice}) ||
+               PlayerIn(CaptainsRooms)) {
         WriteLine("\"We shouldn't be in here, you know,\" Quell whispers.");
     } else if (CurrentRoom == Rooms::HalvardsQuarters) {
         WriteLines({
@@ -267,7 +267,7 @@ void TalkToQuell() {
     } else if (where == Carried) {
         TalkToQuellTravelling();
     } else if (where == Rooms::Shuttle) {
-        if (RoomExits[Rooms::Shuttle][South] == Rooms::EarthlyLandscape) {
+        if (ShuttleAt(Rooms::EarthlyLandscape)) {
             WriteLines({
                 "    \"I'll stay here and guard the Nightjar,\" says Quell, \"while you have a",
                 "look around.  Somebody responsible has to.\"",
@@ -275,7 +275,7 @@ void TalkToQuell() {
         } else {
             WriteLine("\"Good thing I spotted that time hole, eh?\" says Quell smugly.");
         }
-    } else if (where == Rooms::CatNappingPlace) {
+    } else if (GreenButtonPressed()) {
         WriteLine("\"So when are we taking off?\" asks Quell.");
     } else {
         WriteLine("\"What do you want now, Fenwick?\" snaps Quell.");
@@ -295,18 +295,18 @@ void TalkToOdileTravelling() {
         WriteLine("\"This place is so big!\" says Odile.");
     } else if (CurrentRoom == Rooms::CatNappingPlace) {
         WriteLine("\"I didn't know you could fly, Toby!\" says Odile.");
-    } else if (RoomIn(33, 36)) {
-        WriteLine("\"So this is where Cat lives,\" says Odile.");
     } else if (CurrentRoom == Rooms::CatsWardrobe) {
         WriteLine("\"We should follow Cat.  He may know the way out,\" says Odile.");
-    } else if (RoomIn(38, 40)) {
+    } else if (PlayerIn(CatsRooms)) {
+        WriteLine("\"So this is where Cat lives,\" says Odile.");
+    } else if (PlayerIn(CaptainsRooms)) {
         WriteLine("\"I used to come to dinner parties here,\" says Odile.");
     } else if (CurrentRoom == Rooms::EarthlyLandscape) {
         WriteLine("\"Is that thing a spaceship?\" asks Odile.");
-    } else if (RoomIn(42, 47)) {
-        WriteLine("\"Where is the ship you came in, Toby?\" asks Odile.");
     } else if (CurrentRoom == Rooms::InsidePhotograph) {
         WriteLine("\"There must be a way back to Earth from here,\" says Odile.");
+    } else if (PlayerIn(StrangeWorld)) {
+        WriteLine("\"Where is the ship you came in, Toby?\" asks Odile.");
     } else {
         WriteLine("\"Where are we going, Toby?\" asks Odile.");
     }
@@ -321,12 +321,12 @@ void TalkToOdile() {
             "    \"Odile, I love you!  I always have,\" you blurt out.  \"Please come back to",
             "the ship with me.\"",
             "    Odile blinks, and at first the words come out backwards: \"Lliw i, sey...",
-            "I mean, yes, Toby, I will!  Of course I will!\"",
-            "She takes your hand and smiles.",
+            "I mean, yes, Toby, I will!  Of course I will!\"  She takes your hand and",
+            "smiles.",
         });
         ObjectLocation[Odile] = Carried;
         AddScore(25);
-    } else if (RoomExits[Rooms::OutsideCaptainsOffice][West] == 0) {
+    } else if (!CorridorPainted()) {
         WriteLine("You long to speak to her, yet cannot think of a thing to say.");
     } else {
         PrintTextBlock(Blocks::DinnerDate);
@@ -336,13 +336,13 @@ void TalkToOdile() {
 }
 
 void TalkToCat() {
-    if (ObjectLocation[Cat] == Rooms::CatNappingPlace) {
+    if (CatAsleep()) {
         WriteLine("Cat is sound asleep.");
     } else if (CurrentRoom == Rooms::Quarters) {
         WriteLine("\"This room needs redecorating,\" sniffs Cat.");
-    } else if (RoomIn(10, 20) || CurrentRoom == Rooms::DockingBay) {
+    } else if (PlayerIn(AirlockToStairwell) || CurrentRoom == Rooms::DockingBay) {
         WriteLine("\"This is one big ship,\" says Cat.");
-    } else if (RoomIn(22, 26)) {
+    } else if (PlayerIn(HalvardsToLift)) {
         WriteLine("\"I've never seen this part of the ship before,\" says Cat.");
     } else if (CurrentRoom == Rooms::Shuttle || CurrentRoom == Rooms::CatNappingPlace) {
         WriteLine("\"Can this thing really fly?\" asks Cat.");
@@ -352,7 +352,8 @@ void TalkToCat() {
             "    \"Out?  I thought you were looking for some decent clothes,\" says Cat.",
             "\"Follow me, monkey.\"",
         });
-    } else if (RoomIn(41, 44) || CurrentRoom == Rooms::HighStreet) {
+    } else if (PlayerIn(StrangeWorld) && CurrentRoom != Rooms::PawnShop &&
+               CurrentRoom != Rooms::Pub) {   // out under the open sky
         WriteLine("\"Why is the ceiling blue, and so high?\" asks Cat.");
     } else {
         WriteLine("Cat is too busy preening himself to reply.");
@@ -367,24 +368,14 @@ void TalkTo() {
         return;
     }
     const int who = DirectObject;
-    if (who == Player) {
-        WriteLine("Dr. Sigmar Vollendorf, the famous psychoanalyst, would find you fascinating.");
-    } else if (who == Toaster) {
+    if (who == Toaster) {
         TalkToToaster();
-    } else if (who == Rat) {
-        WriteLine("It is too articulate for you...");
-    } else if (who == Salesman) {
-        TalkToSalesman();
-    } else if (who == HelmetAddict) {
-        WriteLine("She is too absorbed in the game to acknowledge you.");
-    } else if (who == BlissFreak) {
-        WriteLine("He barks like a dog at you.");
     } else if (who == Recruiter) {
         RecruitingScene();
     } else if (who == ViewscreenArrivals || who == MabelArrivals) {
         TalkToViewscreen();
     } else if (who == MabelQuarters || who == MabelDockingBay) {
-        DirectObject = MabelDockingBay;
+        MabelAsks();
     } else if (who == Quell) {
         TalkToQuell();
     } else if (who == Odile) {
@@ -397,22 +388,9 @@ void TalkTo() {
         CatInterrogation();
     } else if (who == Cat) {
         TalkToCat();
-    } else if (who == Fisherman) {
-        TalkToFisherman();
-    } else if (who == Shopkeeper) {
-        WriteLine("The man grumbles, \"Yad ecin a evah.\"");
-    } else if (who == Barmaid) {
-        WriteLine("The woman is too busy to talk at the moment.");
-    } else if (who == DrinkingMan) {
-        WriteLine("The man ignores you and continues to drink his lager.");
-    } else if (who == MabelLongAgo) {
-        TalkToPastMabel();
     } else {
-        WriteLine("\"I am a fish,\" you say.");
+        WriteAnswer(Remarks, who);
     }
-
-    // Mabel's question, wherever a path handed the talk to her image in the docking bay.
-    if (DirectObject == MabelDockingBay) WriteLine("\"What do you want, Toby?\"");
 }
 
 void VerbAskOrTell() {
@@ -421,9 +399,7 @@ void VerbAskOrTell() {
         return;
     }
     if (IndirectObject == 0) {
-        Write("Whom do you want to ");
-        Write(Verb);
-        WriteLine("?");
+        WriteLine("Whom do you want to ", Verb, "?");
         return;
     }
     // Asking a person about a thing is showing that thing to the person.

@@ -4,10 +4,10 @@
 #include "actions/DispatchVerb.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
-#include "shell/Output.h"
 #include "places/DescribeObject.h"
 #include "places/ShowRoom.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldTables.h"
 
 namespace {
@@ -27,7 +27,7 @@ int DoorTarget() {
 // The appearance of the object being looked at.
 void WriteAppearance(int id) {
     if (id == PetCat) {
-        if (ObjectType[PetCat] == TypeHidden) WriteLine("What cat?  I don't see any cat?");
+        if (CatUnderJacket()) WriteLine("What cat?  I don't see any cat?");
         else WriteLine("The furry black cat looks hungry, and also pregnant.");
     } else if (id == ProjectionScreen) {
         if (ObjectType[Projector] == TypeDeviceOff)
@@ -35,10 +35,9 @@ void WriteAppearance(int id) {
         else
             WriteLine("Where there once was a screen, there now apperars to be a sort of time portal.");
     } else if (id == Windscreen) {
-        // The shuttle's south exit says where it stands.
-        if (RoomExits[Rooms::Shuttle][South] == Rooms::DockingBay)
+        if (ShuttleAt(Rooms::DockingBay))
             WriteLine("Through the windscreen you see the cavernous docking bay of Void Moth.");
-        else if (RoomExits[Rooms::Shuttle][South] == Rooms::EarthlyLandscape)
+        else if (ShuttleAt(Rooms::EarthlyLandscape))
             WriteLine("Through the windscreen you see an inviting, Earthly landscape.");
         else
             WriteLine("Through the windscreen you see the blackness of space.");
@@ -47,7 +46,7 @@ void WriteAppearance(int id) {
         WriteLine("he grooms with a tiny silver comb.  His tail flicks as he looks you up and");
         WriteLine("down, plainly wondering why anyone would choose to be born without fur or a");
         WriteLine("tail.");
-        if (ObjectLocation[Cat] == Rooms::CatNappingPlace)
+        if (CatAsleep())
             WriteLine("    At the moment, Cat is curled up in a corner, napping.");
     } else {
         DescribeObject(id);
@@ -59,7 +58,7 @@ void WriteAppearance(int id) {
 void VerbLook() {
     if (DirectObject == 0 || DirectObject == TheRoom) {
         ShowRoom();
-        if (CurrentRoom == Rooms::Darkroom && ObjectType[DarkroomDoor] == TypeClosedDoor)
+        if (InTheDark())
             WriteLine("    It is very dark here at the moment.");
         return;
     }
@@ -77,19 +76,19 @@ void VerbLook() {
     if (DirectObject == Player || type == TypeClosedContainer) return;
     for (int i = 1; i <= ObjectCount; ++i) {
         if (ObjectLocation[i] != -DirectObject) continue;
-        Write("The ");
-        Write(ObjectName[DirectObject]);
-        WriteNamed(" contains a ", i, ".");
+        WriteLine("The ", ObjectName[DirectObject], " contains a ", ObjectName[i], ".");
     }
 }
 
 void VerbInventory() {
     WriteLine("You are carrying:");
     for (int i = 1; i <= ObjectCount; ++i)
-        if (ObjectLocation[i] == Carried && ObjectType[i] == TypeThing) WriteNamed("     ", i, "");
+        if (ObjectLocation[i] == Carried && ObjectType[i] == TypeThing)
+            WriteLine("     ", ObjectName[i]);
     WriteLine("You are wearing:");
     for (int i = 1; i <= ObjectCount; ++i)
-        if (ObjectLocation[i] == Worn && ObjectType[i] == TypeThing) WriteNamed("     ", i, "");
+        if (ObjectLocation[i] == Worn && ObjectType[i] == TypeThing)
+            WriteLine("     ", ObjectName[i]);
 }
 
 void VerbTake() {
@@ -109,20 +108,8 @@ void VerbTake() {
         // From the room, from inside or on another object, or off the player's back.
         ObjectLocation[id] = Carried;
         WriteLine("Ok.");
-        if (id == DwarfStatue && ObjectLocation[Key] == OutOfPlay) {
-            WriteLine("Hidden under the dwarf, you find a key.");
-            ObjectLocation[Key] = -CaptainsDesk;
-            AddScore(20);
-        }
-        if (id == Spacesuit &&
-            (CurrentRoom == Rooms::OpenSpace ||
-             (CurrentRoom == Rooms::Airlock &&
-              RoomExits[Rooms::Airlock][South] == Rooms::OpenSpace))) {
-            WriteLine("Since you insist, you are now dead.");
-            WriteLine("(Why on Earth, or even off it, would you do something so idiotic?)");
-            AddScore(-150);
-            Playing = false;
-        }
+        if (id == DwarfStatue && KeyUnderDwarf()) FindKeyUnderDwarf(20);
+        if (id == Spacesuit && InVacuum()) DieInVacuum();
     }
 }
 
@@ -180,9 +167,9 @@ void VerbOpen() {
         WriteLine("Opened.");
         ObjectType[target] = TypeOpenContainer;
     } else if (type == TypeOpenContainer || type == TypeOpenDoor) {
-        WriteNamed("The ", target, " is already open.");
+        WriteLine("The ", ObjectName[target], " is already open.");
     } else {
-        WriteNamed("The ", target, " can't be opened.");
+        WriteLine("The ", ObjectName[target], " can't be opened.");
     }
 }
 
@@ -198,7 +185,7 @@ void VerbClose() {
         if (target == DarkroomDoor)
             RoomExits[Rooms::Darkroom][West] = 0;   // the darkroom goes dark
     } else if (type == TypeClosedDoor || type == TypeClosedContainer) {
-        WriteNamed("The ", target, " is already closed.");
+        WriteLine("The ", ObjectName[target], " is already closed.");
     } else if (type == TypeOpenContainer) {
         if (target == FishTank || target == DevelopingTray || target == FishermansPail ||
             target == FishermansBox || target == Hole) {
@@ -208,7 +195,7 @@ void VerbClose() {
             ObjectType[target] = TypeClosedContainer;
         }
     } else {
-        WriteNamed("The ", target, " can't be closed.");
+        WriteLine("The ", ObjectName[target], " can't be closed.");
     }
 }
 

@@ -12,16 +12,25 @@ namespace {
 bool Always() { return true; }
 bool TurnOn() { return !VerbIs("turn") || Preposition == PrepOn; }
 bool TurnOther() { return !VerbIs("turn") || Preposition != PrepOn; }
+bool NoObject() { return DirectObject == 0; }
 
-// One group of verb words and its handler. The group named by the object gate has no
-// handler: it stops every later group from running without an object.
+void AskForObject() { WriteLine("What do you want to ", Verb, "?"); }
+void RefuseVerb() { WriteLine("One cannot \"", Verb, "\" in this game."); }
+
+// What a command costs when its group answers it.
+enum Cost : bool { Free = false, OnePoint = true };
+
+// One group of verb words, its handler and its cost. A group without words answers whatever
+// reaches it when its test holds.
 struct VerbGroup {
     const char* words[3];
     void (*handler)();
     bool (*applies)() = Always;
+    Cost cost = OnePoint;
 };
 
-const VerbGroup ObjectGate = {{}, nullptr};
+// The object gate: no verb from "take" onward runs without an object.
+const VerbGroup ObjectGate = {{}, AskForObject, NoObject, Free};
 
 // The verb words in the order they are compared; the first group that matches answers.
 const VerbGroup VerbGroups[] = {
@@ -30,8 +39,8 @@ const VerbGroup VerbGroups[] = {
     {{"talk", "speak"}, TalkTo},
     {{"dig"}, VerbDig},
     {{"bury"}, VerbBury},
-    {{"enter"}, EnterPlace},
-    {{"exit", "leave"}, ExitPlace},
+    {{"enter"}, EnterPlace, Always, Free},
+    {{"exit", "leave"}, ExitPlace, Always, Free},
     {{"sit"}, SitOn},
     {{"lie"}, VerbLie},
     {{"awaken", "wake"}, VerbAwaken},
@@ -99,43 +108,36 @@ const VerbGroup VerbGroups[] = {
     {{"unlock"}, VerbUnlock},
     {{"use", "operate"}, VerbUse},
     {{"wear", "don"}, VerbWear},
+    {{}, RefuseVerb, Always, Free},   // a verb the game does not know
 };
 
 bool Matches(const VerbGroup& group) {
+    if (group.words[0] == nullptr) return group.applies();
     for (const char* word : group.words) {
         if (word != nullptr && VerbIs(word)) return group.applies();
     }
     return false;
 }
 
-}  // namespace
-
-void DispatchVerb() {
-    AddScore(-1);
+// Runs the first group that answers. The command costs one point in all, or nothing when that
+// group is free; charged tells whether it has paid on its way in (a redirected command has).
+void RunFirstGroup(bool charged) {
     for (const VerbGroup& group : VerbGroups) {
-        if (group.handler == nullptr) {
-            if (DirectObject == 0) {
-                Write("What do you want to ");
-                Write(Verb);
-                WriteLine("?");
-                AddScore(1);
-                return;
-            }
-            continue;
-        }
-        if (Matches(group)) {
-            group.handler();
-            return;
-        }
+        if (!Matches(group)) continue;
+        const bool costs = group.cost == OnePoint;
+        if (costs != charged) AddScore(costs ? -1 : 1);
+        group.handler();
+        return;
     }
-    Write("One cannot \"");
-    Write(Verb);
-    WriteLine("\" in this game.");
-    AddScore(1);
 }
 
+}  // namespace
+
+void DispatchVerb() { RunFirstGroup(false); }
+
+// The command has paid its point on its way in; the verb it becomes keeps the cost at one point
+// in all (or gives it back, were that verb free).
 void Redirect(const char* word) {
-    CopyText(Verb, VerbLength, word);
-    AddScore(1);
-    DispatchVerb();
+    SetVerb(word);
+    RunFirstGroup(true);
 }

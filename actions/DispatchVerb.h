@@ -1,8 +1,10 @@
 // The single entry point for every command the shell does not answer itself.
 #pragma once
 
-// Charges the command's point and runs the handler of the first verb group that matches.
+// Runs the handler of the first verb group that matches and charges the command its cost:
+// one point, or nothing for the free groups, the object gate and an unknown verb.
 void DispatchVerb();
 
-// Hands the command to another verb: Verb := word, the point given back, dispatch again.
+// Hands the command to another verb: Verb := word and dispatch again; the command still costs
+// one point in all.
 void Redirect(const char* word);

@@ -3,38 +3,28 @@
 // Odile, "The End" and the closing credits.
 #include "actions/Verbs.h"
 #include "console/Console.h"
-#include "places/ShowRoom.h"
 #include "shell/Credits.h"
 #include "shell/Output.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
 namespace {
 
-constexpr int InSpace = 0;     // the shuttle's door opens onto no room while it drifts
-
-// Where the shuttle stands: the room its door opens onto.
-int16_t& ShuttlePosition() { return RoomExits[Rooms::Shuttle][South]; }
-
 void FlyHome() {
-    Playing = false;
+    EndGame(0);   // the flight home ends the game, whoever comes along
     WriteLine("    You fly Nightjar out of the bay and find, to your utter astonishment,");
-    WriteLine("that Mabel was right: there hangs Earth! You set a course for home at once.");
+    WriteLine("that Mabel was right: there hangs Earth!  You set a course for home at once.");
     if (ObjectLocation[Odile] != Carried) {
         WriteLine("    You live a decent, empty life on Earth and die alone at 57, never once");
         WriteLine("ceasing to dream of the woman you loved and left behind.");
         AddScore(-25);
         return;
     }
-    CurrentRoom = Rooms::Dream;
     WriteLine();
     ObjectLocation[Cat] = Carried;
-    ShowRoom();
-    WriteLine();
-    Write(">");
-    ReadLine(InputLine, InputLength);   // whatever is typed here changes nothing
-    WriteLine();
+    DreamInterlude();
     PrintTextBlock(Blocks::Homecoming);
     WriteLine();
     WriteCentred("The End");
@@ -47,10 +37,10 @@ void FlyHome() {
 void LeaveDockingBay() {
     WriteLine("    The docking bay doors swing open with a groan, and Nightjar wobbles out");
     WriteLine("between them and drifts off among the stars.");
-    ShuttlePosition() = InSpace;
+    MoveShuttleTo(InSpace);
     if (ObjectLocation[Cat] == Carried && ObjectLocation[Quell] == Carried) {
         PrintTextBlock(Blocks::Landing);
-        ShuttlePosition() = Rooms::EarthlyLandscape;
+        MoveShuttleTo(Rooms::EarthlyLandscape);
         ObjectLocation[Quell] = Rooms::Shuttle;
     } else {
         WriteLine("    You are drifting through empty space.");
@@ -61,22 +51,22 @@ void LeaveDockingBay() {
 
 void UseInstrumentPanel() {
     WriteLine("    You operate the controls, and clumsily Nightjar responds...");
-    if (ShuttlePosition() == Rooms::DockingBay) {
-        if (ObjectLocation[Quell] == Rooms::CatNappingPlace) {
+    if (ShuttleAt(Rooms::DockingBay)) {
+        if (GreenButtonPressed()) {
             FlyHome();
         } else {
             LeaveDockingBay();
         }
-    } else if (ShuttlePosition() == InSpace) {
+    } else if (ShuttleAt(InSpace)) {
         WriteLine("    Seeing nowhere else to go, you swing the shuttle round and bring it to a");
         WriteLine("crunching halt in the cargo bay, scraping off most of the paint.");
-        ShuttlePosition() = Rooms::DockingBay;
-    } else if (ShuttlePosition() == Rooms::EarthlyLandscape) {
+        MoveShuttleTo(Rooms::DockingBay);
+    } else if (ShuttleAt(Rooms::EarthlyLandscape)) {
         WriteLine("    Nightjar lifts off in a cloud of dust and climbs back through the time");
-        WriteLine("hole, which is still open, to drift within sight of Void Moth. Behind you");
+        WriteLine("hole, which is still open, to drift within sight of Void Moth.  Behind you");
         WriteLine("the hole shrinks to the size of a dinner plate, then a coin, and then it");
         WriteLine("winks out of existence altogether.");
-        ShuttlePosition() = InSpace;
+        MoveShuttleTo(InSpace);
         ObjectLocation[Cat] = Rooms::CatNappingPlace;
     }
 }

@@ -4,21 +4,64 @@
 
 #include "actions/DispatchVerb.h"
 #include "console/Console.h"
+#include "places/Answers.h"
 #include "places/Movement.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldTables.h"
-
-#include <initializer_list>
 
 namespace {
 
 bool NamedIs(int id) { return DirectObject == id; }
 
-bool NamedIsOneOf(std::initializer_list<int> ids) {
-    for (int id : ids)
-        if (DirectObject == id) return true;
-    return false;
-}
+// The answers by the object named, for the verbs that only answer.
+
+const Answer Awakenings[] = {
+    {{Cat}, {"Cat needs several naps a day to conserve strength for his main evening snooze."}},
+    {{}, {"That doesn't seem to be necessary."}},
+};
+
+const Answer Climbs[] = {
+    // Cat sneers whether or not he is there to see it.
+    {{MeadowTrees, ChurchyardTrees},
+     {"    You find youself high in the trees, where you find nothing of interest.",
+      "As you climb back down, Cat sneers, \"How typical of a monkey!\""}},
+    {{}, {"It gets you nowhere."}},
+};
+
+const Answer Doings[] = {
+    {{Odile, Barmaid}, {"You are obsessed with sex."}},
+    {{JigsawPuzzle}, {"You put in a few pieces, then grow bored."}},
+    {{}, {"What exactly do you want to do to it?"}},
+};
+
+const Answer Repairs[] = {
+    {{PetCat}, {"It's a little late for that..."}},
+    {{JigsawPuzzle}, {"But it's supposed to be in pieces!"}},
+    {{FoodDispenser}, {"The dispensers can only be repaired by qualified technicians."}},
+    {{DeadViewscreenDeck, DeadViewscreenBridge}, {"It is beyond your ability."}},
+    {{}, {"It doesn't need to be repaired."}},
+};
+
+const Answer Kicks[] = {
+    {{Player}, {"Are you a masochist?"}},
+    {{Rat}, {"The rat deftly doges your blow."}},
+    {{Salesman, HelmetAddict, BlissFreak, Recruiter, Quell, Shopkeeper},
+     {"You would like to, but restrain yourself."}},
+    {{MabelQuarters, HurryingCrew, Guard, MabelDriveRoom, Captain, SecondCaptain,
+      MabelDockingBay, Cat, Fisherman, Barmaid, DrinkingMan},
+     {"You have no reason to."}},
+    {{PetCat, Odile}, {"You couldn't do that to save your life."}},
+    {{}, {"\"Ouch!\"  You seem to have hurt yourself more than it."}},
+};
+
+const Answer Kisses[] = {
+    {{Player}, {"You don't need this game to do that!"}},
+    {{Rat}, {"Well, it is better looking than some of your dates have been..."}},
+    {{Odile}, {"There are other things to be done first."}},
+    {{Barmaid}, {"Isn't that getting a little desperate?"}},
+    {{}, {"Let's try something more productive, shall we?"}},
+};
 
 }  // namespace
 
@@ -29,10 +72,8 @@ void VerbBury() { WriteLine("To bury something, you must put it in a hole and fi
 void VerbAwaken() {
     if (DirectObject == 0)
         WriteLine("Asleep on the job, eh?");
-    else if (NamedIs(Cat))
-        WriteLine("Cat needs several naps a day to conserve strength for his main evening snooze.");
     else
-        WriteLine("That doesn't seem to be necessary.");
+        WriteAnswer(Awakenings, DirectObject);
 }
 
 void VerbDevelop() { WriteLine("Please give a step by step explanation."); }
@@ -43,10 +84,9 @@ void VerbStand() { WriteLine("You are standing."); }
 void VerbSteal() { WriteLine("It is not in your nature."); }
 
 void VerbSpit() {
-    if (NamedIsOneOf({Pedestrian, PedestrianFurtherOn})) {
+    if (IsOneOf(DirectObject, {Pedestrian, PedestrianFurtherOn})) {
         WriteLine("That is illegal.  The police come and arrest you.");
-        AddScore(-10);
-        Playing = false;
+        EndGame(-10);
     } else {
         WriteLine("That is a very uncouth thing to do.");
     }
@@ -67,24 +107,16 @@ void VerbYell() { WriteLine("\"Your mother knits with her feet and your father s
 void VerbAttack() {
     if (NamedIs(Player)) {
         WriteLine("Alright.  You are dead.");
-        Playing = false;
+        EndGame(0);
     } else {
         WriteLine("You've been watching too much American television lately.");
     }
 }
 
-void VerbClimb() {
-    if (NamedIsOneOf({MeadowTrees, ChurchyardTrees})) {
-        WriteLine("    You find youself high in the trees, where you find nothing of interest.");
-        // Cat sneers whether or not he is there to see it.
-        WriteLine("As you climb back down, Cat sneers, \"How typical of a monkey!\"");
-    } else {
-        WriteLine("It gets you nowhere.");
-    }
-}
+void VerbClimb() { WriteAnswer(Climbs, DirectObject); }
 
 void VerbCross() {
-    if (NamedIsOneOf({Road, RoadFurtherOn}))
+    if (IsOneOf(DirectObject, {Road, RoadFurtherOn}))
         MovePlayer(West);
     else
         WriteLine("Please to be saying that differently.");
@@ -99,29 +131,11 @@ void VerbDescend() {
         WriteLine("There's nowhere to go from here but up.");
 }
 
-void VerbDo() {
-    if (NamedIsOneOf({Odile, Barmaid}))
-        WriteLine("You are obsessed with sex.");
-    else if (NamedIs(JigsawPuzzle))
-        WriteLine("You put in a few pieces, then grow bored.");
-    else
-        WriteLine("What exactly do you want to do to it?");
-}
+void VerbDo() { WriteAnswer(Doings, DirectObject); }
 
 void VerbEmpty() { WriteLine("That won't help you at all."); }
 
-void VerbFix() {
-    if (NamedIs(PetCat))
-        WriteLine("It's a little late for that...");
-    else if (NamedIs(JigsawPuzzle))
-        WriteLine("But it's supposed to be in pieces!");
-    else if (NamedIs(FoodDispenser))
-        WriteLine("The dispensers can only be repaired by qualified technicians.");
-    else if (NamedIsOneOf({DeadViewscreenDeck, DeadViewscreenBridge}))
-        WriteLine("It is beyond your ability.");
-    else
-        WriteLine("It doesn't need to be repaired.");
-}
+void VerbFix() { WriteAnswer(Repairs, DirectObject); }
 
 void VerbHide() {
     if (Preposition > 0 && IndirectObject > 0)  // a thing and a place: put it there
@@ -132,35 +146,8 @@ void VerbHide() {
         WriteLine("This game is more serious than hide and seek!");
 }
 
-void VerbKick() {
-    if (NamedIs(Player))
-        WriteLine("Are you a masochist?");
-    else if (NamedIs(Rat))
-        WriteLine("The rat deftly doges your blow.");
-    else if (NamedIsOneOf({Salesman, HelmetAddict, BlissFreak, Recruiter, Quell, Shopkeeper}))
-        WriteLine("You would like to, but restrain yourself.");
-    else if (NamedIsOneOf({MabelQuarters, HurryingCrew, Guard, MabelDriveRoom, Captain,
-                          SecondCaptain, MabelDockingBay, Cat, Fisherman, Barmaid,
-                          DrinkingMan}))
-        WriteLine("You have no reason to.");
-    else if (NamedIsOneOf({PetCat, Odile}))
-        WriteLine("You couldn't do that to save your life.");
-    else
-        WriteLine("\"Ouch!\"  You seem to have hurt yourself more than it.");
-}
-
-void VerbKiss() {
-    if (NamedIs(Player))
-        WriteLine("You don't need this game to do that!");
-    else if (NamedIs(Rat))
-        WriteLine("Well, it is better looking than some of your dates have been...");
-    else if (NamedIs(Odile))
-        WriteLine("There are other things to be done first.");
-    else if (NamedIs(Barmaid))
-        WriteLine("Isn't that getting a little desperate?");
-    else
-        WriteLine("Let's try something more productive, shall we?");
-}
+void VerbKick() { WriteAnswer(Kicks, DirectObject); }
+void VerbKiss() { WriteAnswer(Kisses, DirectObject); }
 
 void VerbLight() { WriteLine("You have nothing to start a fire with."); }
 

@@ -4,19 +4,91 @@
 #include "actions/Verbs.h"
 
 #include "console/Console.h"
+#include "places/Answers.h"
 #include "world/ObjectIds.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
-#include <initializer_list>
-
 namespace {
 
-bool NamedIsOneOf(std::initializer_list<int> ids) {
-    for (int id : ids)
-        if (DirectObject == id) return true;
-    return false;
-}
+// The answers by the object named.
+
+const Answer Pettings[] = {
+    {{Rat}, {"He's not domesticated."}},
+    {{PetCat}, {"She purrs contentedly."}},
+    {{Odile}, {"Not on a first date!"}},
+    {{Cat}, {"Cat has evolved past such things."}},
+    {{}, {"Do you have some neurosis we haven't discussed?"}},
+};
+
+const Answer Pilotings[] = {
+    {{ShuttleAboard}, {"To do that, you need to use the instrument panel."}},
+    {{}, {"I don't understand what you mean."}},
+};
+
+const Answer Playings[] = {
+    {{Player}, {"You do not need a computer to do that."}},
+    {{PetCat}, {"The cat is not interested."}},
+    {{Guitar},
+     {"    You strum a chord and try to remember the song your first band, Sprocket,",
+      "used to play.  It had only one word, which you sang over and over, but for",
+      "the life of you, you can't remember what it was."}},
+    {{YoYo}, {"You hold the yo-yo string down and bat the string, yelling \"Get that string!\""}},
+    {{}, {"This is no time for fooling around!"}},
+};
+
+// The report is read from its text block, in code.
+const Answer Readings[] = {
+    {{AnimalNotice}, {"\"Reminder- no animals allowed onboard corps starships.\""}},
+    {{AirlockNotice}, {"\"WARNING: Always close inner doors before opening airlock.\""}},
+    {{Brochure}, {"It is dreadfully dull."}},
+    {{LiftSign}, {"It reads, \"Turbolift: Deck 16.\""}},
+    {{Magazine}, {"Like anyone actually reads the articles!"}},
+    {{HolyBook}, {"Strangely enough, it constains no words, only blank, odorous pages."}},
+    {{BackwardsSign}, {"It reads, \"Nodnol,\" and below that \"selim 03.\""}},
+    {{}, {"It's hard to read something that doesn't have letters on it."}},
+};
+
+const Answer Smells[] = {
+    {{Player}, {"Not too bad, apart from your feet."}},
+    {{Salesman, Pedestrian, Crowd, BlissFreak, Recruiter, HurryingCrew, Guard, Odile, Captain,
+      SecondCaptain, Cat, Fisherman, Shopkeeper, DrinkingMan},
+     {"That's rather rude!"}},
+    {{Gutter}, {"Why?"}},
+    {{Cereal}, {"They smell quite good, and you grow rather hungry."}},
+    {{Sock}, {"The makers of Pedisweet foot powder once gave you, and only you, a full refund."}},
+    {{Sandwich}, {"It still smells relatively fresh."}},
+    {{Stretcher}, {"It smells of antiseptic."}},
+    {{HolyBook},
+     {"    The blank pages give off a bewildering array of smells: fish, moss, warm",
+      "milk, old leather and something like a thunderstorm.  The book is plainly",
+      "meant to be read with the nose, a skill your own nose never learned."}},
+    {{Smoke}, {"It smells like normal tobacco smoke."}},
+    {{}, {"There is no particular odor."}},
+};
+
+const Answer Touches[] = {
+    {{Player, Rat, Odile, Cat, Barmaid}, {"No!  I refuse!"}},
+    {{Salesman, Pedestrian, Crowd, BlissFreak, Recruiter, HurryingCrew, Guard, Captain,
+      SecondCaptain, Fisherman, Shopkeeper, DrinkingMan},
+     {"\"Back off, buddy!\""}},
+    {{PetCat, Pillow, HalvardsBed, CaptainsBed, Cushion, Satin}, {"It feels soft."}},
+    {{}, {"It feels as you would expect it to."}},
+};
+
+// Using the instrument panel flies the shuttle, in code.
+const Answer Uses[] = {
+    {{Toaster}, {"You don't really care for toast, you only bought it as a novelty."}},
+    {{BusinessComputer}, {"Please, only play one computer game at a time!"}},
+    {{QuartersSink, HalvardsSink, BedroomShower},
+     {"Washing is fundamentally against your nature."}},
+    {{DriveRoomEquipment, BridgeEquipment, HangarEquipment, Controls},
+     {"You aren't adequately trained."}},
+    {{Odile}, {"She means more to you than that."}},
+    {{Medicine}, {"But you aren't sick!"}},
+    {{Knocker}, {"Knock knock!  (Everyone's dead, remember?)"}},
+    {{}, {"How do you want to use it?"}},
+};
 
 }  // namespace
 
@@ -28,129 +100,30 @@ void VerbPawn() {
         WriteLine("You should visit a pawn shoppe.");
 }
 
-void VerbPet() {
-    switch (DirectObject) {
-    case Rat: WriteLine("He's not domesticated."); break;
-    case PetCat: WriteLine("She purrs contentedly."); break;
-    case Odile: WriteLine("Not on a first date!"); break;
-    case Cat: WriteLine("Cat has evolved past such things."); break;
-    default: WriteLine("Do you have some neurosis we haven't discussed?"); break;
-    }
-}
-
-void VerbPilot() {
-    if (DirectObject == ShuttleAboard)
-        WriteLine("To do that, you need to use the instrument panel.");
-    else
-        WriteLine("I don't understand what you mean.");
-}
-
-void VerbPlay() {
-    switch (DirectObject) {
-    case Player: WriteLine("You do not need a computer to do that."); break;
-    case PetCat: WriteLine("The cat is not interested."); break;
-    case Guitar:
-        WriteLine("    You strum a chord and try to remember the song your first band, Sprocket,");
-        WriteLine("used to play.  It had only one word, which you sang over and over, but for");
-        WriteLine("the life of you, you can't remember what it was.");
-        break;
-    case YoYo:
-        WriteLine("You hold the yo-yo string down and bat the string, yelling \"Get that string!\"");
-        break;
-    default: WriteLine("This is no time for fooling around!"); break;
-    }
-}
+void VerbPet() { WriteAnswer(Pettings, DirectObject); }
+void VerbPilot() { WriteAnswer(Pilotings, DirectObject); }
+void VerbPlay() { WriteAnswer(Playings, DirectObject); }
 
 void VerbRead() {
-    switch (DirectObject) {
-    case AnimalNotice:
-        WriteLine("\"Reminder- no animals allowed onboard corps starships.\"");
-        break;
-    case AirlockNotice:
-        WriteLine("\"WARNING: Always close inner doors before opening airlock.\"");
-        break;
-    case Brochure: WriteLine("It is dreadfully dull."); break;
-    case Report: PrintTextBlock(Blocks::IncidentReport); break;
-    case LiftSign: WriteLine("It reads, \"Turbolift: Deck 16.\""); break;
-    case Magazine: WriteLine("Like anyone actually reads the articles!"); break;
-    case HolyBook:
-        WriteLine("Strangely enough, it constains no words, only blank, odorous pages.");
-        break;
-    case BackwardsSign: WriteLine("It reads, \"Nodnol,\" and below that \"selim 03.\""); break;
-    default: WriteLine("It's hard to read something that doesn't have letters on it."); break;
-    }
+    if (DirectObject == Report) PrintTextBlock(Blocks::IncidentReport);
+    else WriteAnswer(Readings, DirectObject);
 }
 
-void VerbSmell() {
-    if (DirectObject == Player) {
-        WriteLine("Not too bad, apart from your feet.");
-    } else if (NamedIsOneOf({Salesman, Pedestrian, Crowd, BlissFreak, Recruiter, HurryingCrew,
-                             Guard, Odile, Captain, SecondCaptain, Cat, Fisherman,
-                             Shopkeeper, DrinkingMan})) {
-        WriteLine("That's rather rude!");
-    } else if (DirectObject == Gutter) {
-        WriteLine("Why?");
-    } else if (DirectObject == Cereal) {
-        WriteLine("They smell quite good, and you grow rather hungry.");
-    } else if (DirectObject == Sock) {
-        WriteLine("The makers of Pedisweet foot powder once gave you, and only you, a full refund.");
-    } else if (DirectObject == Sandwich) {
-        WriteLine("It still smells relatively fresh.");
-    } else if (DirectObject == Stretcher) {
-        WriteLine("It smells of antiseptic.");
-    } else if (DirectObject == HolyBook) {
-        WriteLine("    The blank pages give off a bewildering array of smells: fish, moss, warm");
-        WriteLine("milk, old leather and something like a thunderstorm.  The book is plainly");
-        WriteLine("meant to be read with the nose, a skill your own nose never learned.");
-    } else if (DirectObject == Smoke) {
-        WriteLine("It smells like normal tobacco smoke.");
-    } else {
-        WriteLine("There is no particular odor.");
-    }
-}
+void VerbSmell() { WriteAnswer(Smells, DirectObject); }
 
 void VerbTaste() {
     if (DirectObject == Ashes) {
         WriteLine("You don't recognize the flavour.");
     } else {
-        Write("Hmm...Tastes like ");
-        Write(ObjectName[DirectObject]);
-        WriteLine(".");
+        WriteLine("Hmm...Tastes like ", ObjectName[DirectObject], ".");
     }
 }
 
 void VerbThrow() { WriteLine("Please, you might break something!"); }
 
-void VerbTouch() {
-    if (NamedIsOneOf({Player, Rat, Odile, Cat, Barmaid}))
-        WriteLine("No!  I refuse!");
-    else if (NamedIsOneOf({Salesman, Pedestrian, Crowd, BlissFreak, Recruiter, HurryingCrew, Guard,
-                          Captain, SecondCaptain, Fisherman, Shopkeeper, DrinkingMan}))
-        WriteLine("\"Back off, buddy!\"");
-    else if (NamedIsOneOf({PetCat, Pillow, HalvardsBed, CaptainsBed, Cushion, Satin}))
-        WriteLine("It feels soft.");
-    else
-        WriteLine("It feels as you would expect it to.");
-}
+void VerbTouch() { WriteAnswer(Touches, DirectObject); }
 
 void VerbUse() {
-    if (DirectObject == Toaster) {
-        WriteLine("You don't really care for toast, you only bought it as a novelty.");
-    } else if (DirectObject == BusinessComputer) {
-        WriteLine("Please, only play one computer game at a time!");
-    } else if (NamedIsOneOf({QuartersSink, HalvardsSink, BedroomShower})) {
-        WriteLine("Washing is fundamentally against your nature.");
-    } else if (NamedIsOneOf({DriveRoomEquipment, BridgeEquipment, HangarEquipment, Controls})) {
-        WriteLine("You aren't adequately trained.");
-    } else if (DirectObject == Odile) {
-        WriteLine("She means more to you than that.");
-    } else if (DirectObject == Medicine) {
-        WriteLine("But you aren't sick!");
-    } else if (DirectObject == InstrumentPanel) {
-        UseInstrumentPanel();
-    } else if (DirectObject == Knocker) {
-        WriteLine("Knock knock!  (Everyone's dead, remember?)");
-    } else {
-        WriteLine("How do you want to use it?");
-    }
+    if (DirectObject == InstrumentPanel) UseInstrumentPanel();
+    else WriteAnswer(Uses, DirectObject);
 }

@@ -5,21 +5,13 @@
 #include "actions/Verbs.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
-#include "shell/Output.h"
+#include "places/Answers.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
-#include <initializer_list>
-
 namespace {
-
-bool IsOneOf(int id, std::initializer_list<int> ids) {
-    for (int candidate : ids) {
-        if (id == candidate) return true;
-    }
-    return false;
-}
 
 // "put X on Y": a surface holds it, the floor and everything else leave it in the room.
 void PutOn() {
@@ -40,11 +32,11 @@ void PutOn() {
 }
 
 // The cat under the jacket: only out in the street, before anyone official is looking.
-void HideCatUnderJacket() {
-    if (CurrentRoom < Rooms::RecruitingOffice) {
+void PutCatUnderJacket() {
+    if (PlayerIn(StreetOnEarth)) {
         WriteLine("You shove the cat under your jacket and hope it doesn't scratch you.");
         AddScore(40);
-        ObjectType[PetCat] = TypeHidden;
+        HideCatUnderJacket();
     } else if (CurrentRoom == Rooms::RecruitingOffice) {
         WriteLine("I think the recruiter might notice...");
     } else {
@@ -61,7 +53,7 @@ void DevelopFilm() {
     }
     WriteLine("    You pry open the canister, unspool the film with trembling fingers and");
     WriteLine("lower it into the tray, where the chemicals fizz and sulk around it.");
-    if (CurrentRoom == Rooms::Darkroom && ObjectType[DarkroomDoor] == TypeClosedDoor) {
+    if (InTheDark()) {
         WriteLine("    Your inexperience shows: frame after frame turns a muddy grey and");
         WriteLine("dissolves into nothing, until a single slide floats up, clear and whole.");
         WriteLine("Did a chemical from a backwards universe leave its mark on that slide?");
@@ -89,7 +81,7 @@ void HideCatInVent() {
 // "put X in Y": the two puzzles first, then the containers and their particular refusals.
 void PutIn() {
     if (IndirectObject == PetCat && DirectObject == Jacket) {
-        HideCatUnderJacket();
+        PutCatUnderJacket();
     } else if (IndirectObject == Film &&
                (DirectObject == DevelopingTray || DirectObject == Chemical)) {
         DevelopFilm();
@@ -120,11 +112,11 @@ void VerbPut() {
     if (Preposition == PrepOn && IndirectObject == 0) {
         Redirect("wear");
     } else if (IndirectObject == 0) {
-        WriteNamed("Where do you want to put the ", DirectObject, "?");
+        WriteLine("Where do you want to put the ", ObjectName[DirectObject], "?");
     } else if (IndirectObject == Lager || IndirectObject == Chemical) {
         Redirect("pour");
     } else if (ObjectType[IndirectObject] != TypeThing) {
-        WriteNamed("You can't move the ", IndirectObject, ".");
+        WriteLine("You can't move the ", ObjectName[IndirectObject], ".");
     } else {
         // Under the jacket is as good as in it.
         if (Preposition == PrepUnder && DirectObject == Jacket) Preposition = PrepIn;
@@ -149,18 +141,18 @@ void VerbWear() {
     } else if (DirectObject == GreenUniform) {
         WriteLine("You are either color blind or have no fashion sense whatsoever.");
     } else if (IsOneOf(DirectObject, {Jacket, Spacesuit, Sock, CardboardHeart, Necklace})) {
-        WriteNamed("You are now wearing the ", DirectObject, ".");
+        WriteLine("You are now wearing the ", ObjectName[DirectObject], ".");
         ObjectLocation[DirectObject] = Worn;
     } else if (IsOneOf(DirectObject, {HalvardsClothes, CatsSuits, CatsRobes, CaptainsClothes})) {
         WriteLine(
             "Wearing someone else's clothing would detract from your staunch individualism.");
     } else if (DirectObject == DreamHelmet) {
-        WriteLine("    You lower the helmet over your ears. The ship, the crew and Mabel melt");
-        WriteLine("away, and you stroll through a paradise of warm beaches and cold drinks,");
-        WriteLine("adored by all, for one glorious lifetime that lasts about a week. Out in");
-        WriteLine("the real world your body quietly starves, and you die smiling.");
-        AddScore(-25);
-        Playing = false;
+        // The helmet is only ever on the first street, before the ship has sailed.
+        WriteLine("    You lower the helmet over your ears.  The street and the ship that sails");
+        WriteLine("tonight without you melt away, and you stroll through a paradise of warm");
+        WriteLine("beaches and cold drinks, adored by all, for one glorious lifetime that lasts");
+        WriteLine("about a week.  Out in the real world your body starves, and you die smiling.");
+        EndGame(-25);
     } else {
         WriteLine("Trying to make some sort of fashion statement?");
     }
@@ -171,14 +163,7 @@ void VerbRemove() {
         WriteLine("Please say that some other way.");
         return;
     }
-    WriteNamed("You are no longer wearing the ", DirectObject, ".");
+    WriteLine("You are no longer wearing the ", ObjectName[DirectObject], ".");
     ObjectLocation[DirectObject] = Carried;
-    bool outerDoorsOpen = RoomExits[Rooms::Airlock][South] == Rooms::OpenSpace;
-    if (DirectObject == Spacesuit &&
-        (CurrentRoom == Rooms::OpenSpace || (CurrentRoom == Rooms::Airlock && outerDoorsOpen))) {
-        WriteLine("Since you insist, you are now dead.");
-        WriteLine("(Why on Earth, or even off it, would you do something so idiotic?)");
-        AddScore(-150);
-        Playing = false;
-    }
+    if (DirectObject == Spacesuit && InVacuum()) DieInVacuum();
 }

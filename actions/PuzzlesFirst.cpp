@@ -5,25 +5,14 @@
 #include "actions/DispatchVerb.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
+#include "places/Answers.h"
 #include "places/Movement.h"
-#include "places/ShowRoom.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
-#include <initializer_list>
-
 namespace {
-
-bool NamedIsOneOf(int id, std::initializer_list<int> ids) {
-    for (int each : ids)
-        if (id == each) return true;
-    return false;
-}
-
-void WriteLines(std::initializer_list<const char*> lines) {
-    for (const char* line : lines) WriteLine(line);
-}
 
 // The ashes lie in the hole, or in the bucket that lies in the hole.
 bool AshesInTheHole() {
@@ -39,12 +28,7 @@ void BurialEnding() {
         "asleep.",
     });
     WriteLine();
-    CurrentRoom = Rooms::Dream;
-    ShowRoom();
-    WriteLine();
-    Write(">");
-    ReadLine(InputLine, InputLength);   // whatever the sleeper says, he sleeps on
-    WriteLine();
+    DreamInterlude();
     WriteLines({
         "    You are woken by the sound of sobbing.  A funeral procession has gathered",
         "around the very spot where you buried the ashes.  Solemnly, the mourners dig",
@@ -61,68 +45,64 @@ void BurialEnding() {
 
 // --- Giving, by receiver -----------------------------------------------------------------
 
-void GiveToSalesman(int thing) {
-    if (thing == CreditCard) WriteLine("\"You already payed.\"");
-    else if (thing == Toaster) WriteLine("\"Sorry, no refunds.\"");
-    else WriteLine("The salesman grunts.");
-}
+// --- Giving, by receiver: the answers by the thing given, then the rules with effects ----
 
-void GiveToMabel(int thing) {
-    if (thing == UnfinishedDrive) {
-        WriteLines({
-            "    \"What is this thing, Mabel?\" you ask.",
-            "    \"Why, that's a drive,\" Mabel explains.  \"It can take a ship anywhere in",
-            "space or time.  I worked on it for three million years, until it went",
-            "missing.  It needs another three million years' work to finish, so if you",
-            "were hoping for a quick trip home, I'm afraid you'll have to be rather",
-            "patient.\"",
-        });
-    } else {
-        WriteLine("\"Yes, Toby, so?\"");
-    }
-}
+const Answer SalesmansAnswers[] = {
+    {{CreditCard}, {"\"You already payed.\""}},
+    {{Toaster}, {"\"Sorry, no refunds.\""}},
+    {{}, {"The salesman grunts."}},
+};
+
+const Answer MabelsAnswers[] = {
+    {{UnfinishedDrive},
+     {"    \"What is this thing, Mabel?\" you ask.",
+      "    \"Why, that's a drive,\" Mabel explains.  \"It can take a ship anywhere in",
+      "space or time.  I worked on it for three million years, until it went",
+      "missing.  It needs another three million years' work to finish, so if you",
+      "were hoping for a quick trip home, I'm afraid you'll have to be rather",
+      "patient.\""}},
+    {{}, {"\"Yes, Toby, so?\""}},
+};
+
+const Answer QuellsAnswers[] = {
+    {{Magazine}, {"\"Right, I'll have to confiscate that.\""}},
+    {{Report},
+     {"    Quell reads the report and hands it back with a sniff.",
+      "    \"That's some other Fenwick,\" he says.  \"A crewman who worked down on",
+      "Deck 18.  Nothing to do with you, more's the pity.\""}},
+    {{}, {"\"Why should I care about it?\""}},
+};
+
+const Answer OdilesAnswers[] = {
+    {{Magazine}, {"\"Toby!  I'm surprised at you!\""}},
+    {{Jacket, Necklace}, {"\"It's very nice, but not quite my style.\""}},
+    {{}, {"\"That's very nice, Toby.\""}},
+};
+
+// Cereal and the yo-yo have effects and are given in code.
+const Answer CatsAnswers[] = {
+    {{Mirror}, {"Cat takes it, stares intently at himself for a time, then hands it back."}},
+    {{MechanicalFish},
+     {"    Cat bites eagerly into one of the fish, yelps as it hurts his mouth and",
+      "drops it on the floor.  You pick it up again."}},
+    {{HolyBook}, {"\"What, the Cat Bible?  No one believes that stuff!\""}},
+    {{GreenUniform}, {"\"Ha!  I wouldn't use that to buff my shoes!\""}},
+    {{FishermansFish}, {"Leave the poor man's fish alone!"}},
+    {{}, {"Cat doesn't seem the least bit interested."}},
+};
+
 
 void GiveToQuell(int thing) {
-    if (thing == Cat) {
-        Redirect("talk");
-    } else if (thing == Magazine) {
-        WriteLine("\"Right, I'll have to confiscate that.\"");
-    } else if (thing == Report) {
-        WriteLines({
-            "    Quell reads the report and hands it back with a sniff.",
-            "    \"That's some other Fenwick,\" he says.  \"A crewman who worked down on",
-            "Deck 18.  Nothing to do with you, more's the pity.\"",
-        });
-    } else {
-        WriteLine("\"Why should I care about it?\"");
-    }
-}
-
-void GiveToOdile(int thing) {
-    if (thing == Magazine) WriteLine("\"Toby!  I'm surprised at you!\"");
-    else if (thing == Jacket || thing == Necklace) WriteLine("\"It's very nice, but not quite my style.\"");
-    else WriteLine("\"That's very nice, Toby.\"");
+    if (thing == Cat) Redirect("talk");
+    else WriteAnswer(QuellsAnswers, thing);
 }
 
 void GiveToCat(int thing) {
-    if (ObjectLocation[Cat] == Rooms::CatNappingPlace) {
+    if (CatAsleep()) {
         WriteLine("Cat is fast asleep.");
-    } else if (thing == Mirror) {
-        WriteLine("Cat takes it, stares intently at himself for a time, then hands it back.");
-    } else if (thing == MechanicalFish) {
-        WriteLines({
-            "    Cat bites eagerly into one of the fish, yelps as it hurts his mouth and",
-            "drops it on the floor.  You pick it up again.",
-        });
     } else if (thing == Cereal) {
         ObjectLocation[Cereal] = OutOfPlay;
         WriteLine("Cat snatches the cereal and devours it noisily, box and all.");
-    } else if (thing == HolyBook) {
-        WriteLine("\"What, the Cat Bible?  No one believes that stuff!\"");
-    } else if (thing == GreenUniform) {
-        WriteLine("\"Ha!  I wouldn't use that to buff my shoes!\"");
-    } else if (thing == FishermansFish) {
-        WriteLine("Leave the poor man's fish alone!");
     } else if (thing == YoYo) {
         WriteLines({
             "    \"Oooh, shiny!\"  Cat snatches the yo-yo from your hand and bats at its",
@@ -135,7 +115,7 @@ void GiveToCat(int thing) {
         ObjectLocation[Cat] = Carried;
         AddScore(50);
     } else {
-        WriteLine("Cat doesn't seem the least bit interested.");
+        WriteAnswer(CatsAnswers, thing);
     }
 }
 
@@ -187,6 +167,22 @@ void GiveToPastMabel(int thing) {
     }
 }
 
+// The answers to eating what cannot be eaten; the two foods are eaten in code.
+const Answer Meals[] = {
+    {{Rat}, {"What are you trying to prove?"}},
+    {{Salesman, Recruiter, HurryingCrew, Guard, Captain, SecondCaptain, Cat, Fisherman,
+      Shopkeeper, DrinkingMan},
+     {"I'm sorry, but cannibalism is not allowed in this game."}},
+    {{PetCat}, {"You would never fit in in ancient Egypt."}},
+    {{MechanicalFish}, {"Assuming they were real, would you want to eat a goldfish?"}},
+    {{Odile, Barmaid}, {"You are very, very naughty."}},
+    {{HotDog}, {"It only LOOKS real!"}},
+    {{FishermansFish}, {"You never much cared for sushi."}},
+    {{FishermansWorms}, {"Why?"}},
+    {{PopTopCan}, {"In this world, \"uneating\" is the rule."}},
+    {{}, {"You're not THAT hungry!"}},
+};
+
 }  // namespace
 
 void VerbDig() {
@@ -217,7 +213,7 @@ void VerbFill() {
 }
 
 void VerbActivate() {
-    if (NamedIsOneOf(DirectObject, {QuartersSink, HalvardsSink, BedroomShower})) {
+    if (IsOneOf(DirectObject, {QuartersSink, HalvardsSink, BedroomShower})) {
         WriteLine("You, Toby Fenwick, are not known for washing.");
     } else if (DirectObject != Projector) {
         WriteLine("Please say that some other way.");
@@ -260,8 +256,7 @@ void VerbDrink() {
     } else if (DirectObject == Chemical) {
         WriteLine("Unfortunately, the chemical is highly toxic.");
         WriteLine("As such, it kills you.");
-        AddScore(-20);
-        Playing = false;
+        EndGame(-20);
     } else {
         WriteLine("The word \"drink\" usually implies that a liquid is involved.");
     }
@@ -269,39 +264,18 @@ void VerbDrink() {
 
 void VerbEat() {
     const int food = DirectObject;
-    if (food == Rat) {
-        WriteLine("What are you trying to prove?");
-    } else if (NamedIsOneOf(food, {Salesman, Recruiter, HurryingCrew, Guard, Captain, SecondCaptain,
-                                    Cat, Fisherman, Shopkeeper, DrinkingMan})) {
-        WriteLine("I'm sorry, but cannibalism is not allowed in this game.");
-    } else if (food == PetCat) {
-        WriteLine("You would never fit in in ancient Egypt.");
-    } else if (food == MechanicalFish) {
-        WriteLine("Assuming they were real, would you want to eat a goldfish?");
-    } else if (food == Cereal || food == Sandwich) {
+    if (food == Cereal || food == Sandwich) {
         WriteLine("Delicious!  You lick your lips with satisfaction.");
         ObjectLocation[food] = OutOfPlay;
         AddScore(5);
-    } else if (food == Odile || food == Barmaid) {
-        WriteLine("You are very, very naughty.");
-    } else if (food == HotDog) {
-        WriteLine("It only LOOKS real!");
-    } else if (food == FishermansFish) {
-        WriteLine("You never much cared for sushi.");
-    } else if (food == FishermansWorms) {
-        WriteLine("Why?");
-    } else if (food == PopTopCan) {
-        WriteLine("In this world, \"uneating\" is the rule.");
     } else {
-        WriteLine("You're not THAT hungry!");
+        WriteAnswer(Meals, food);
     }
 }
 
 void VerbFeed() {
     if (IndirectObject == 0) {
-        Write("What do you want to feed to the ");
-        Write(ObjectName[DirectObject]);
-        WriteLine("?");
+        WriteLine("What do you want to feed to the ", ObjectName[DirectObject], "?");
     } else if (Preposition != PrepTo) {
         WriteLine("Could you phrase that another way?");
     } else if (DirectObject == MechanicalFish) {
@@ -332,21 +306,17 @@ void VerbFollow() {
 
 void VerbGive() {
     if (IndirectObject == 0) {
-        Write("I don't quite follow.  You want to ");
-        Write(Verb);
-        WriteLine(" what to whom?");
+        WriteLine("I don't quite follow.  You want to ", Verb, " what to whom?");
         return;
     }
     if (Preposition != PrepTo) {
-        Write("You used");
-        Write(Prepositions[Preposition]);
-        WriteLine("in a way I don't understand.");
+        WriteLine("You used", Prepositions[Preposition], "in a way I don't understand.");
         return;
     }
     const int receiver = DirectObject;
     const int thing = IndirectObject;
     if (receiver == Salesman) {
-        GiveToSalesman(thing);
+        WriteAnswer(SalesmansAnswers, thing);
     } else if (receiver == HelmetAddict) {
         WriteLine("He can't see or hear you.");
     } else if (receiver == BlissFreak) {
@@ -356,12 +326,12 @@ void VerbGive() {
     } else if (receiver == Recruiter) {
         WriteLine("    \"That's just what I wanted to talk to you about!\" says the recruiter.");
         Redirect("talk");
-    } else if (NamedIsOneOf(receiver, {MabelArrivals, MabelQuarters, MabelDriveRoom, MabelDockingBay})) {
-        GiveToMabel(thing);
+    } else if (IsOneOf(receiver, {MabelArrivals, MabelQuarters, MabelDriveRoom, MabelDockingBay})) {
+        WriteAnswer(MabelsAnswers, thing);
     } else if (receiver == Quell) {
         GiveToQuell(thing);
     } else if (receiver == Odile) {
-        GiveToOdile(thing);
+        WriteAnswer(OdilesAnswers, thing);
     } else if (receiver == Cat) {
         GiveToCat(thing);
     } else if (receiver == Shopkeeper) {
@@ -381,10 +351,8 @@ void VerbMove() {
         WriteLine("There is a vent in the wall, concealed by the table.");
     } else if (target == CaptainsPhotograph) {
         WriteLine("You find nothing.  You were expecting a safe, perhaps?");
-    } else if (target == DwarfStatue && ObjectLocation[Key] == OutOfPlay) {
-        WriteLine("Hidden under the dwarf, you find a key.");
-        ObjectLocation[Key] = -CaptainsDesk;
-        AddScore(25);
+    } else if (target == DwarfStatue && KeyUnderDwarf()) {
+        FindKeyUnderDwarf(25);
     } else if (target == Clutter) {
         WriteLine("You rummage through the junk and are surprised to find: more junk.");
     } else if (target == HalvardsBed && ObjectLocation[Magazine] == OutOfPlay) {

@@ -4,8 +4,9 @@
 #include "actions/Verbs.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
-#include "shell/Output.h"
+#include "places/Answers.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
@@ -15,18 +16,16 @@ namespace {
 // airlock, goes out with the air. Each of these is tested on its own.
 void BlowOuterDoors() {
     WriteLine("The outer doors burst open, and air rushes out into space...");
-    RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace;
+    OpenOuterDoors();
     if (ObjectLocation[Spacesuit] != Worn) {
         WriteLine("    The rushing air carries you out with it, and your remains are scattered");
-        WriteLine("far and wide among the stars. Spacesuits help with that sort of thing.");
-        AddScore(-50);
-        Playing = false;
+        WriteLine("far and wide among the stars.  Spacesuits help with that sort of thing.");
+        EndGame(-50);
     }
-    if (RoomExits[Rooms::Airlock][North] == Rooms::CrewDeck) {
-        WriteLine("    You were supposed to close the inner door first! A whole deck of Void");
+    if (InnerDoorsOpenOntoLivingDeck()) {
+        WriteLine("    You were supposed to close the inner door first!  A whole deck of Void");
         WriteLine("Moth is sucked dry of air, and 52 of your crewmates die with it.");
-        AddScore(-60);
-        Playing = false;
+        EndGame(-60);
     }
     if (ObjectLocation[Cat] == Carried) {
         WriteLine("Cat, who is not wearing a spacesuit, bursts into pieces.");
@@ -41,25 +40,23 @@ void BlowOuterDoors() {
 }
 
 void PushInnerDoorButton() {
-    if (RoomExits[Rooms::Airlock][North] > 0) {
+    if (InnerDoorsOpen()) {
         WriteLine("The inner doors close and seal tightly.");
-        RoomExits[Rooms::Airlock][North] = 0;
-    } else if (RoomExits[Rooms::Airlock][South] > 0) {
+        CloseInnerDoors();
+    } else if (OuterDoorsOpen()) {
         WriteLine("Nothing happens.");
     } else {
         WriteLine("The inner doors slide open.");
-        // Before the stasis they open onto the crew's deck; afterwards onto the dead one.
-        bool beforeStasis = RoomExits[Rooms::Quarters][West] == Rooms::CrewDeck;
-        RoomExits[Rooms::Airlock][North] = beforeStasis ? Rooms::CrewDeck : Rooms::DeadCrewDeck;
+        OpenInnerDoors();
     }
 }
 
 void PushGreenButton() {
-    WriteLine("    You press the large green button. Nothing perceptible happens, until");
-    WriteLine("Mabel announces, \"Attention, crew: we have arrived at Earth. Please disembark.\"");
-    WriteLine("You peer at the endless black outside and doubt it very much. Perhaps the");
-    WriteLine("old girl has finally gone senile.");
-    ObjectLocation[Quell] = Rooms::CatNappingPlace;
+    WriteLine("    You press the large green button.  Nothing perceptible happens, until");
+    WriteLine("Mabel announces, \"Attention, crew: we have arrived at Earth.  Please");
+    WriteLine("disembark.\"  You peer at the endless black outside and doubt it very much.");
+    WriteLine("Perhaps the old girl has finally gone senile.");
+    PressGreenButton();
     AddScore(10);
 }
 
@@ -70,11 +67,11 @@ void VerbPaint() {
         WriteLine("It doesn't need to be painted.");
     } else if (ObjectLocation[PaintRoller] != Carried) {
         WriteLine("You have nothing to paint with.");
-    } else if (RoomExits[Rooms::OutsideCaptainsOffice][West] == Rooms::CaptainsOffice) {
+    } else if (CorridorPainted()) {
         WriteLine("You?  Fenwick?  Working?");
     } else {
         PrintTextBlock(Blocks::Painting);
-        RoomExits[Rooms::OutsideCaptainsOffice][West] = Rooms::CaptainsOffice;
+        PaintCorridor();
         AddScore(10);
     }
 }
@@ -93,7 +90,7 @@ void VerbPay() {
 // The liquid is the word before the preposition, the vessel the last word.
 void VerbPour() {
     if (IndirectObject == 0) {
-        WriteNamed("Where do you want to pour the ", DirectObject, "?");
+        WriteLine("Where do you want to pour the ", ObjectName[DirectObject], "?");
     } else if (Preposition != PrepIn && Preposition != PrepInto) {
         WriteLine("I am afraid that doesn't make sense.");
     } else if (IndirectObject == Lager) {
@@ -124,17 +121,16 @@ void VerbPour() {
 void VerbPull() {
     if (DirectObject != AirlockLever) {
         WriteLine("It has no effect whatsoever.");
-    } else if (RoomExits[Rooms::Airlock][South] > 0) {
+    } else if (OuterDoorsOpen()) {
         WriteLine("The outer doors clang shut, and the room slowly repressurizes.");
-        RoomExits[Rooms::Airlock][South] = 0;
+        CloseOuterDoors();
     } else {
         BlowOuterDoors();
     }
 }
 
 void VerbPush() {
-    if (DirectObject == Salesman || DirectObject == HelmetAddict || DirectObject == BlissFreak ||
-        DirectObject == Recruiter) {
+    if (IsOneOf(DirectObject, {Salesman, HelmetAddict, BlissFreak, Recruiter})) {
         WriteLine("Wait 'till push comes to shove.");
     } else if (DirectObject == AirlockLever) {
         WriteLine("No no no!  You pull a lever!");

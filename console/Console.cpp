@@ -11,7 +11,9 @@ void UseConsole(Console& console) { Active = &console; }
 void ClearScreen() { Active->Clear(); }
 void SetTextColour(int colour) { Active->SetTextColour(colour); }
 void SetBackground(int colour) { Active->SetBackground(colour); }
-void Write(std::string_view text) { Active->Write(text); }
+void Write(std::string_view text) {
+    if (!text.empty()) Active->Write(text);
+}
 
 void WriteNumber(long number) {
     char digits[24];
@@ -19,9 +21,8 @@ void WriteNumber(long number) {
     Active->Write(std::string_view(digits, static_cast<size_t>(n)));
 }
 
-void WriteLine(std::string_view text) {
-    if (!text.empty()) Active->Write(text);
-    Active->Write("\n");
+void WriteLines(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) WriteLine(line);
 }
 
 void ReadLine(char* buffer, int limit, bool keepInHistory) {

@@ -3,6 +3,8 @@
 // functions below, which talk to whichever console is in use.
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 class Console {
@@ -29,8 +31,29 @@ void SetTextColour(int colour);
 void SetBackground(int colour);
 void Write(std::string_view text);
 void WriteNumber(long number);
-void WriteLine(std::string_view text = {});
+
+// One piece of a line: a text or a whole number, written as it stands.
+inline void WritePiece(std::string_view text) { Write(text); }
+inline void WritePiece(long number) { WriteNumber(number); }
+
+// Writes the pieces one after another and ends the line, so a message built from fixed text,
+// names and numbers is one line: WriteLine("You can't go ", ObjectName[d], "."). Each piece
+// goes straight to the console; nothing is assembled or allocated.
+template <typename... Pieces>
+void WriteLine(const Pieces&... pieces) {
+    (WritePiece(pieces), ...);
+    Write("\n");
+}
+
+// Writes each text as a line of its own.
+void WriteLines(std::initializer_list<std::string_view> lines);
+
 void ReadLine(char* buffer, int limit, bool keepInHistory = false);
+// Reads a line into a fixed field, as many characters as the field holds.
+template <std::size_t N>
+void ReadLine(char (&field)[N], bool keepInHistory = false) {
+    ReadLine(field, static_cast<int>(N) - 1, keepInHistory);
+}
 char ReadKey();
 // Writes a key read from the keyboard, as the menus show it: printable keys only.
 void WriteKey(char key);

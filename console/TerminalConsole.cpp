@@ -94,8 +94,25 @@ void NoteWritten(std::string_view text) {
     }
 }
 
+void PutTerminalBack();
+
+// Output that cannot be written (a full disk, a device that refuses it) ends the program with
+// one line on standard error and exit status 1, rather than playing on unseen.
+void CheckOutput() {
+    if (std::ferror(stdout) == 0) return;
+    PutTerminalBack();
+    std::fputs("voidmoth: the game's output could not be written\n", stderr);
+    std::_Exit(1);
+}
+
+void FlushOutput() {
+    std::fflush(stdout);
+    CheckOutput();
+}
+
 void WriteOut(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
+    CheckOutput();
     NoteWritten(text);
     WriteCopy(Transcript, text);
 }
@@ -139,7 +156,7 @@ void PutTerminalBack() {
 }
 
 void RestoreAtExit() {
-    std::fflush(stdout);
+    FlushOutput();
     if (OutputIsTerminal) {
         // The player's shell prompt starts on a line of its own, in its own colours.
         if (Column != 0) WriteRaw("\n", 1);
@@ -198,7 +215,7 @@ void Catch(int signalNumber, void (*handler)(int)) {
 }
 
 [[noreturn]] void EndOfInput() {
-    std::fflush(stdout);
+    FlushOutput();
     std::exit(0);
 }
 
@@ -245,7 +262,9 @@ enum class Shown { Echoed, InTranscript, Nowhere };
 // Reads one input line: its first limit characters into buffer, the rest dropped; the line
 // end (LF, and a CR just before it) is no part of it. The whole line is shown as asked, then
 // a line end, and goes to the record. False at end of input before any character of a line.
-bool ReadInputLine(char* buffer, int limit, Shown shown) {
+// With enterAfterKey an empty line is the Enter that followed a menu key: it is echoed, but
+// neither the record nor the transcript holds it, as a replay of the record never reads it.
+bool ReadInputLine(char* buffer, int limit, Shown shown, bool enterAfterKey = false) {
     int stored = 0;
     bool any = false;
     bool carriageReturn = false;    // a CR held back until it is known not to end the line
@@ -267,6 +286,13 @@ bool ReadInputLine(char* buffer, int limit, Shown shown) {
     }
     buffer[stored] = '\0';
     if (!any) return false;
+    if (enterAfterKey && stored == 0) {
+        if (shown == Shown::Echoed) {
+            std::fwrite("\n", 1, 1, stdout);
+            NoteWritten("\n");
+        }
+        return true;
+    }
     if (shown == Shown::Echoed) WriteOut("\n");
     if (shown == Shown::InTranscript) WriteCopy(Transcript, "\n");
     WriteCopy(Record, "\n");
@@ -306,6 +332,24 @@ int ReadKeyPress() {
     return key;
 }
 
+// ---- A menu key and its Enter -----------------------------------------------------------
+// Every other answer ends with Enter, so a player often types a menu key and then Enter too.
+// That Enter belongs to the key: it is not the answer to the next question.
+
+bool KeyJustRead = false;           // the last read was a key other than Enter
+
+bool IsEnter(int key) { return key == '\n' || key == '\r'; }
+
+// Keys one at a time, without echo.
+void UseSingleKeys() {
+    if (!HaveFoundModes) return;
+    termios single = FoundModes;
+    single.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    single.c_cc[VMIN] = 1;
+    single.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &single);
+}
+
 #if defined(VOIDMOTH_HAVE_READLINE)
 char Prompt[LineCapacity + 1];
 constexpr int HistoryLimit = 500;   // commands kept, in the game and in its history file
@@ -343,6 +387,16 @@ void RememberCommand(const char* line) {
     // Appended as it is typed, so an interrupted game keeps its commands too.
     if (append_history(1, HistoryFile) != 0) write_history(HistoryFile);
     history_truncate_file(HistoryFile, HistoryLimit);
+}
+
+// Right after a menu key, waits for the first key of the line: an Enter is dropped, any
+// other key is handed to the editor as typed.
+void DropEnterAfterKey() {
+    UseSingleKeys();
+    int key = TerminalByte(-1);
+    PutTerminalBack();
+    if (key < 0) EndOfInput();
+    if (!IsEnter(key)) rl_stuff_char(key);
 }
 
 void EditLine(char* buffer, int limit, bool keepInHistory) {
@@ -448,10 +502,13 @@ void TerminalConsole::SetBackground(int colour) {
 void TerminalConsole::Write(std::string_view text) { WriteOut(text); }
 
 void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
-    std::fflush(stdout);
+    FlushOutput();
     DropKeysTypedAhead();
+    bool afterKey = KeyJustRead;
+    KeyJustRead = false;
 #if defined(VOIDMOTH_HAVE_READLINE)
     if (EditLines) {
+        if (afterKey) DropEnterAfterKey();
         EditLine(buffer, limit, keepInHistory);
         return;
     }
@@ -460,30 +517,29 @@ void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
     // A terminal echoes what is typed on it itself, in its own line mode; a terminal's line
     // read into a file or a pipe is echoed there too, so the record shows the whole game.
     bool echo = !InputIsTerminal || !OutputIsTerminal;
-    if (!ReadInputLine(buffer, limit, echo ? Shown::Echoed : Shown::InTranscript)) EndOfInput();
+    Shown shown = echo ? Shown::Echoed : Shown::InTranscript;
+    if (!ReadInputLine(buffer, limit, shown, afterKey)) EndOfInput();
+    // Right after a menu key, an empty line is that key's Enter.
+    if (afterKey && buffer[0] == '\0' && !ReadInputLine(buffer, limit, shown)) EndOfInput();
     if (!echo) NoteWritten("\n");
 }
 
 char TerminalConsole::ReadKey() {
     if (!InputIsTerminal) {
         char line[2];
-        std::fflush(stdout);
+        FlushOutput();
         if (!ReadInputLine(line, 1, Shown::Nowhere)) EndOfInput();
         return line[0] == '\0' ? '\r' : line[0];
     }
-    if (HaveFoundModes) {
-        termios single = FoundModes;
-        single.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-        single.c_cc[VMIN] = 1;
-        single.c_cc[VTIME] = 0;
-        tcsetattr(STDIN_FILENO, TCSANOW, &single);
-    }
-    std::fflush(stdout);
+    UseSingleKeys();
+    FlushOutput();
     DropKeysTypedAhead();
     int key = ReadKeyPress();
+    if (KeyJustRead && IsEnter(key)) key = ReadKeyPress();
     PutTerminalBack();
     if (key < 0) EndOfInput();
-    if (key == '\n' || key == '\r') key = '\r';
+    KeyJustRead = !IsEnter(key);
+    if (IsEnter(key)) key = '\r';
     // The record holds a key as a line of its own, Enter as an empty line.
     const char recorded[2] = {static_cast<char>(key), '\n'};
     WriteCopy(Record, key == '\r' ? std::string_view("\n") : std::string_view(recorded, 2));
@@ -492,7 +548,7 @@ char TerminalConsole::ReadKey() {
 
 void TerminalConsole::Wait(int milliseconds) {
     if (!OutputIsTerminal || milliseconds <= 0) return;
-    std::fflush(stdout);
+    FlushOutput();
     timespec left = {milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
     while (nanosleep(&left, &left) != 0 && errno == EINTR) {}
     DropTypedAhead = InputIsTerminal;

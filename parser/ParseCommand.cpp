@@ -3,6 +3,7 @@
 #include "console/Console.h"
 #include "world/WorldTables.h"
 
+#include <cstddef>
 #include <cstring>
 
 char Prepositions[PrepositionCount + 1][9];
@@ -10,7 +11,8 @@ char Prepositions[PrepositionCount + 1][9];
 void FillPrepositions() {
     static const char* const Texts[PrepositionCount + 1] = {
         "", " about ", " on ", " in ", " and ", " but ", " to ", " with ", " under ", " behind ", " into "};
-    for (int k = 0; k <= PrepositionCount; ++k) CopyText(Prepositions[k], 8, Texts[k]);
+    for (int k = 0; k <= PrepositionCount; ++k)
+        CopyText(Prepositions[k], static_cast<int>(sizeof Prepositions[k]) - 1, Texts[k]);
 }
 
 namespace {
@@ -21,7 +23,10 @@ struct Slice {
     int length = 0;
 };
 
-void CopySlice(char* field, int capacity, Slice word) {
+// Copies the word into a fixed field, cut to what the field holds.
+template <std::size_t N>
+void CopySlice(char (&field)[N], Slice word) {
+    constexpr int capacity = static_cast<int>(N) - 1;
     int n = word.length < capacity ? word.length : capacity;
     std::memcpy(field, InputLine + word.start, static_cast<size_t>(n));
     field[n] = '\0';
@@ -39,14 +44,27 @@ bool WordBefore(int a, Slice& word) {
     return false;
 }
 
+// Blanks around a command and one full stop at its end are no part of it: the blank often
+// comes from the key that left a help page or a pause, the full stop from writing a sentence.
+// (The parser would otherwise take a leading blank for an empty verb and a trailing blank or
+// full stop for part of the last noun.)
+void TrimCommand() {
+    int length = static_cast<int>(std::strlen(InputLine));
+    while (length > 0 && InputLine[length - 1] == ' ') --length;
+    if (length > 0 && InputLine[length - 1] == '.') --length;
+    while (length > 0 && InputLine[length - 1] == ' ') --length;
+    int start = 0;
+    while (start < length && InputLine[start] == ' ') ++start;
+    std::memmove(InputLine, InputLine + start, static_cast<size_t>(length - start));
+    InputLine[length - start] = '\0';
+}
+
 }  // namespace
 
 int ResolveNoun(const char* word) {
     if (std::strcmp(word, "it") == 0) {
         if (DirectObject >= 1) {
-            Write("(the ");
-            Write(ObjectName[DirectObject]);
-            WriteLine(")");
+            WriteLine("(the ", ObjectName[DirectObject], ")");
             return DirectObject;
         }
         WriteLine("Which \"it\" do you mean?  I don't read minds!");
@@ -60,52 +78,48 @@ int ResolveNoun(const char* word) {
 }
 
 bool ParseCommand() {
-    char previousVerb[VerbLength + 1];
-    CopyText(previousVerb, VerbLength, Verb);
+    const Command previous = TheCommand;
     Verb[0] = '\0';
     char firstNoun[NameLength + 1] = "";
     char secondNoun[NameLength + 1] = "";
+    TrimCommand();
 
     const char* blank = std::strchr(InputLine, ' ');
     if (blank == nullptr) {
-        CopyText(Verb, VerbLength, InputLine);
+        SetVerb(InputLine);
         if (!VerbIs("again")) {
             IndirectObject = 0;
             Preposition = 0;
             DirectObject = 0;
         } else {
-            CopyText(Verb, VerbLength, previousVerb);
+            SetVerb(previous.verb);
         }
         WriteLine();
     } else {
         int p = static_cast<int>(blank - InputLine) + 1;   // 1-based position of the blank
         Preposition = 0;
         Slice scratch{0, p - 1};
-        CopySlice(Verb, VerbLength, scratch);
+        CopySlice(Verb, scratch);
         for (int k = 1; k <= PrepositionCount; ++k) {
             const char* at = std::strstr(InputLine, Prepositions[k]);
             if (at == nullptr) continue;
             Slice word;
             if (WordBefore(static_cast<int>(at - InputLine) + 1, word)) scratch = word;
-            CopySlice(firstNoun, NameLength, scratch);
+            CopySlice(firstNoun, scratch);
             Preposition = static_cast<int16_t>(k);
         }
         if (std::strcmp(firstNoun, Verb) == 0) firstNoun[0] = '\0';
         IndirectObject = firstNoun[0] != '\0' ? static_cast<int16_t>(ResolveNoun(firstNoun)) : 0;
         Slice word;
         if (WordBefore(static_cast<int>(std::strlen(InputLine)) + 1, word)) scratch = word;
-        CopySlice(secondNoun, NameLength, scratch);
+        CopySlice(secondNoun, scratch);
         DirectObject = static_cast<int16_t>(ResolveNoun(secondNoun));
         WriteLine();
         if (IndirectObject == -1) {
-            Write("There is no \"");
-            Write(firstNoun);
-            WriteLine("\" here at the moment.");
+            WriteLine("There is no \"", firstNoun, "\" here at the moment.");
         }
         if (DirectObject == -1) {
-            Write("You do not see a \"");
-            Write(secondNoun);
-            WriteLine("\" in the room.");
+            WriteLine("You do not see a \"", secondNoun, "\" in the room.");
         }
     }
     return IndirectObject >= 0 && DirectObject >= 0;

@@ -1,22 +1,12 @@
 #include "places/DescribeObject.h"
 
-#include "console/Console.h"
+#include "places/Answers.h"
 #include "world/ObjectIds.h"
 #include "world/WorldTables.h"
 
 namespace {
 
-constexpr int MostIds = 10;
-constexpr int MostLines = 5;
-
-// One row of the table: the objects that share a description (0 ends the list) and its
-// lines (a null pointer ends them).
-struct Description {
-    int ids[MostIds];
-    const char* lines[MostLines];
-};
-
-const Description Descriptions[] = {
+const Answer Descriptions[] = {
     {{North, East, South, West, UpWord, DownWord, Floor, Body, Neck, Head},
      {"You see nothing special."}},
     {{Player}, {"You are your usual bedraggled self."}},
@@ -25,7 +15,7 @@ const Description Descriptions[] = {
     {{Salesman}, {"\"You gonna' buy somethin', o' what?\""}},
     {{Goods}, {"You have no money, so there is no point in looking."}},
     {{Road, RoadFurtherOn}, {"The drivers here are insane, so it's best to stay out of the road."}},
-    {{HelmetAddict}, {"The BLISS addict lies prone upon the cold sidewalk, lost in his helmet."}},
+    {{HelmetAddict}, {"The BLISS addict lies prone upon the cold sidewalk, lost inside the helmet."}},
     {{Bliss},
      {"    BLISS: the Brain-Linked Illusory Sleep System.  The helmet works directly",
       "on the brain of its wearer and makes every dream he has seem to come true.",
@@ -145,24 +135,9 @@ const Description Descriptions[] = {
     {{PopTopCan}, {"It is a familiar pop-top can."}},
     {{MeadowTrees, ChurchyardTrees}, {"You can't see the forest for them."}},
     {{DirtPath}, {"The dirt makes up a path."}},
+    {{}, {"There is nothing special about it."}},
 };
-
-const Description* DescriptionOf(int id) {
-    for (const Description& row : Descriptions) {
-        for (int k = 0; k < MostIds && row.ids[k] != 0; ++k) {
-            if (row.ids[k] == id) return &row;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace
 
-void DescribeObject(int id) {
-    const Description* row = DescriptionOf(id);
-    if (row == nullptr) {
-        WriteLine("There is nothing special about it.");
-        return;
-    }
-    for (int k = 0; k < MostLines && row->lines[k] != nullptr; ++k) WriteLine(row->lines[k]);
-}
+void DescribeObject(int id) { WriteAnswer(Descriptions, id); }

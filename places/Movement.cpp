@@ -3,6 +3,7 @@
 #include "console/Console.h"
 #include "places/ShowRoom.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
@@ -34,8 +35,7 @@ void RefuseStep(int here, int direction) {
     } else if ((here == Rooms::Street || here == Rooms::StreetFurtherOn) && direction == West) {
         WriteLine("You haven't gone three steps when you are hit by a taxi.");
         WriteLine("You are dead.");
-        Playing = false;
-        AddScore(-50);
+        EndGame(-50);
     } else if (here == Rooms::OutsideCaptainsOffice && direction == West) {
         WriteLine("You can't see the captain without a reason.");
     } else if (here == Rooms::InsidePhotograph && direction != South) {
@@ -45,9 +45,7 @@ void RefuseStep(int here, int direction) {
     } else if (here == Rooms::Lift && direction == East) {
         DescribeLiftFloor();
     } else {
-        Write("You can't go ");
-        Write(ObjectName[direction]);
-        WriteLine(".");
+        WriteLine("You can't go ", ObjectName[direction], ".");
     }
 }
 
@@ -113,7 +111,6 @@ void MovePlayer(int direction) {
 }
 
 void EnterPlace() {
-    AddScore(1);
     if (DirectObject == 0) {
         if (CurrentRoom == Rooms::Street || CurrentRoom == Rooms::StreetFurtherOn) {
             MovePlayer(East);
@@ -139,7 +136,6 @@ void EnterPlace() {
 }
 
 void ExitPlace() {
-    AddScore(1);
     if (DirectObject != 0) WriteLine("A simple \"exit\" will suffice.");
     if (CurrentRoom == Rooms::Store || CurrentRoom == Rooms::RecruitingOffice ||
         CurrentRoom == Rooms::Pub) {

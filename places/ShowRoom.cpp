@@ -26,23 +26,18 @@ void ShowRoom() {
             if (std::strcmp(text[line], ".") != 0) WriteLine(text[line]);
         }
     } else {
-        Write("  ");
-        WriteLine(text[0]);
+        WriteLine("  ", text[0]);
     }
 
     // One scan: things lying here and persons here or with the player, in id order.
     for (int i = 1; i <= ObjectCount; ++i) {
         int location = ObjectLocation[i];
         if (ObjectType[i] == TypeThing && location == CurrentRoom) {
-            Write("    There is a ");
-            Write(ObjectName[i]);
-            WriteLine(" here.");
+            WriteLine("    There is a ", ObjectName[i], " here.");
         }
         if (ObjectType[i] == TypePerson && (location == CurrentRoom || location == Carried)) {
-            Write("    ");
-            if (NeedsArticle(ObjectName[i])) Write("A ");
-            Write(ObjectName[i]);
-            WriteLine(" is standing here.");
+            const char* article = NeedsArticle(ObjectName[i]) ? "A " : "";
+            WriteLine("    ", article, ObjectName[i], " is standing here.");
         }
     }
 }

@@ -40,9 +40,7 @@ void RideLift() {
     if (floor > 50) floor = 50;
     LiftFloor = static_cast<int16_t>(floor);
     PrintTextBlock(Blocks::LiftRide);
-    Write("    The lift stops at floor ");
-    WriteNumber(LiftFloor);
-    WriteLine(".");
+    WriteLine("    The lift stops at floor ", LiftFloor, ".");
     RoomExits[Rooms::Lift][East] = static_cast<int16_t>(LiftDoorFor(LiftFloor));
 }
 
@@ -72,9 +70,7 @@ void SitOn() {
     } else if (DirectObject == Bar || DirectObject == Barstool) {
         SitAtBar();
     } else {
-        Write("You take a seat on the ");
-        Write(ObjectName[DirectObject]);
-        WriteLine(".");
+        WriteLine("You take a seat on the ", ObjectName[DirectObject], ".");
     }
 }
 

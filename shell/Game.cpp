@@ -18,15 +18,21 @@
 namespace {
 
 // Every new game, and every restart, begins from the world as voidmoth.000 holds it.
-void LoadInitialState() {
-    CopyText(StateFileName, FileNameLength, "voidmoth.000");
-    LoadGameState(StateFileName);
+void LoadInitialState() { LoadGameState("voidmoth.000"); }
+
+// The verb reads "restart" while a new game is to begin: when the program starts, after a
+// confirmed "restart" and after a yes to the question at game over.
+constexpr const char* RestartWord = "restart";
+
+void BeginNewGame() {
+    SetVerb(RestartWord);
+    LoadInitialState();
 }
 
+bool NewGameBegins() { return VerbIs(RestartWord); }
+
 void WriteNameInBrackets(int id) {
-    Write("(");
-    Write(ObjectName[id]);
-    WriteLine(")");
+    WriteLine("(", ObjectName[id], ")");
 }
 
 // ---- The shell's own words --------------------------------------------------------------
@@ -41,11 +47,12 @@ void Quit() {
 void WaitAround() { WriteLine("Nothing happens."); }
 void ShowScore() { ReportScore(Score); }
 
-// Verb stays "restart", which is how the game over knows the world is already reloaded.
+// A confirmed restart ends this game with the next one already begun: the game over sees it
+// by the verb and asks nothing.
 void Restart() {
     Write("Do you really want to restart?");
     if (ReadYesNo()) {
-        LoadInitialState();
+        BeginNewGame();
         Playing = false;
     }
 }
@@ -55,7 +62,7 @@ void VerboseMode() { Verbose = true; }
 
 void Go() {
     if (Preposition == PrepIn || Preposition == PrepInto) {
-        CopyText(Verb, VerbLength, "enter");
+        SetVerb("enter");
         DispatchVerb();
     } else if (DirectObject == WayDown) {
         MovePlayer(East);
@@ -65,9 +72,7 @@ void Go() {
         // "go" alone names nothing to quote, so it gets the exit verb's request instead.
         WriteLine("Please specify a direction.");
     } else {
-        Write("\"");
-        Write(ObjectName[DirectObject]);
-        WriteLine("\" is not a valid direction.");
+        WriteLine("\"", ObjectName[DirectObject], "\" is not a valid direction.");
     }
 }
 
@@ -100,7 +105,7 @@ const ShellCommand ShellCommands[] = {
     {{"wait", nullptr}, WaitAround},
     {{"score", nullptr}, ShowScore},
     {{"colors", nullptr}, ChooseColours},
-    {{"restart", nullptr}, Restart},
+    {{RestartWord, nullptr}, Restart},
     {{"brief", nullptr}, Brief},
     {{"verbose", nullptr}, VerboseMode},
     {{"help", "?"}, ShowHelp},
@@ -219,7 +224,7 @@ void PlayGame() {
     while (Playing) {
         WriteLine();
         Write(">");
-        ReadLine(InputLine, InputLength, true);
+        ReadLine(InputLine, true);
         RunCommandLine();
     }
 
@@ -228,16 +233,13 @@ void PlayGame() {
     WriteLine();
     ReportScore(Score);
     WriteLine();
-    if (VerbIs("restart")) {
+    if (NewGameBegins()) {
         // A confirmed "restart" has already reloaded the world: straight on to the next game.
         ReadKey();
         return;
     }
     Write("Do you want to restart?");
-    if (ReadYesNo()) {
-        CopyText(Verb, VerbLength, "restart");
-        LoadInitialState();
-    }
+    if (ReadYesNo()) BeginNewGame();
     WriteLine();
 }
 
@@ -252,9 +254,9 @@ void StartVoidMoth() {
     CurrentRoom = 0;
     LoadInitialState();
     if (!Playing || CurrentRoom <= 0) return;
-    CopyText(Verb, VerbLength, "restart");
+    SetVerb(RestartWord);
     ChooseColours();
-    while (VerbIs("restart")) PlayGame();
+    while (NewGameBegins()) PlayGame();
 }
 
 void RunCommandLine() {

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -186,6 +187,9 @@ int ReadOptions(int argc, char** argv, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Under a file-size limit a save that grows too large fails like a full disk and is
+    // reported, instead of the signal killing the game in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
     FindInstalledData();
     GameDirectory(SaveDirectory, sizeof SaveDirectory, "XDG_DATA_HOME", ".local/share");
     GameDirectory(StateDirectory, sizeof StateDirectory, "XDG_STATE_HOME", ".local/state");

@@ -14,34 +14,20 @@ void WriteCentred(std::string_view text) {
     WriteLine(text);
 }
 
-void WriteNamed(const char* before, int id, const char* after) {
-    Write(before);
-    Write(ObjectName[id]);
-    WriteLine(after);
-}
-
 bool ReadYesNo() {
-    ReadLine(InputLine, InputLength);
+    ReadLine(InputLine);
     return std::strcmp(InputLine, "y") == 0 || std::strcmp(InputLine, "yes") == 0;
 }
 
 bool ReadWholeNumber(int& value, bool restIgnored) {
     char line[InputLength + 1];
-    ReadLine(line, InputLength);
+    ReadLine(line);
     const char* c = line;
     while (*c == ' ') ++c;
-    bool negative = *c == '-';
-    if (*c == '-' || *c == '+') ++c;
-    if (*c < '0' || *c > '9') return false;
     long number = 0;
-    while (*c >= '0' && *c <= '9') {
-        number = number * 10 + (*c - '0');
-        if (number > 32768) return false;
-        ++c;
-    }
+    if (!ParseDecimal(c, number)) return false;
     while (*c == ' ') ++c;
     if (*c != '\0' && !restIgnored) return false;
-    if (negative) number = -number;
     if (number < INT16_MIN || number > INT16_MAX) return false;
     value = static_cast<int>(number);
     return true;

@@ -6,9 +6,6 @@
 // Writes text centred on the 80-column screen and ends the line.
 void WriteCentred(std::string_view text);
 
-// Writes before, the name of object id and after as one line.
-void WriteNamed(const char* before, int id, const char* after);
-
 // Reads a whole answer line into InputLine; only "y" and "yes" are yes.
 bool ReadYesNo();
 

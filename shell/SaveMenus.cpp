@@ -36,22 +36,30 @@ char ReadMenuKey() {
     return key;
 }
 
-// The position a key names, 1 to the number of saved games; 0 for any other key.
-int PositionOf(char key) {
+// The steps both menus share: the list of positions, the question, the key. The position
+// chosen, 1 to the number of saved games; 0 when the player cancelled or pressed a key that
+// names no position (which is refused with illegal).
+int ChoosePosition(const char* question, const char* illegal) {
+    ListPositions();
+    Write(question);
+    char key = ReadMenuKey();
+    if (key == 'c') return 0;
     int position = key - '0';
-    return position >= 1 && position <= PositionsInUse() ? position : 0;
+    if (position >= 1 && position <= PositionsInUse()) return position;
+    WriteLine(illegal);
+    return 0;
 }
 
 // Points the file-name field at the saved game of a position.
 void NameSlotFile(int position) {
     char name[] = "voidmoth.00?";
     name[11] = static_cast<char>('0' + position);
-    CopyText(StateFileName, FileNameLength, name);
+    CopyText(StateFileName, name);
 }
 
-void ReadGameName(int position) {
+void ReadGameName(char (&name)[SaveNameLength + 1]) {
     Write("Enter a name for this game> ");
-    ReadLine(SaveNames[position], SaveNameLength);
+    ReadLine(name, SaveNameLength);
 }
 
 }  // namespace
@@ -61,15 +69,8 @@ void RestoreMenu() {
         WriteLine("There are no saved games to restore.");
         return;
     }
-    ListPositions();
-    Write("Restore from which position? ");
-    char key = ReadMenuKey();
-    if (key == 'c') return;
-    int position = PositionOf(key);
-    if (position == 0) {
-        WriteLine("Illegal load value.");
-        return;
-    }
+    int position = ChoosePosition("Restore from which position? ", "Illegal load value.");
+    if (position == 0) return;
     NameSlotFile(position);
     LoadGameState(StateFileName);
     WriteLine();
@@ -83,35 +84,40 @@ void SaveMenu() {
     WriteLine();
     Write("Which would you like? ");
     char key = ReadMenuKey();
-    if (SaveCount >= SaveSlots && key == 's') key = 'c';
+    bool full = SaveCount >= SaveSlots && key == 's';
+    if (full) key = 'c';
     WriteLine();
+    // Added to the menu: an "s" that the full menu does not offer is answered, so that the
+    // player does not take the name he types next for a saved game.
+    if (full) WriteLine("All nine positions are in use: replace one of them instead.");
 
     if (key == 's') {
-        // A new game: the state file first, then the table that names it.
-        SaveCount = static_cast<int16_t>(PositionsInUse() + 1);
-        ReadGameName(SaveCount);
-        NameSlotFile(SaveCount);
-        SaveGameState(StateFileName);
+        // A new game: the state file first, then the table that names it. Only a game whose
+        // file was written takes its position and its name.
+        int position = PositionsInUse() + 1;
+        char name[SaveNameLength + 1];
+        ReadGameName(name);
+        NameSlotFile(position);
+        if (!SaveGameState(StateFileName)) return;
+        CopyText(SaveNames[position], name);
+        SaveCount = static_cast<int16_t>(position);
         WriteSaveNames();
     } else if (key == 'r') {
-        ListPositions();
-        Write("Save over which file? ");
-        char slot = ReadMenuKey();
-        if (slot == 'c') return;
-        int position = PositionOf(slot);
-        if (position == 0) {
-            WriteLine("Illegal save value.");
-            return;
-        }
+        int position = ChoosePosition("Save over which file? ", "Illegal save value.");
+        if (position == 0) return;
         WriteLine();
         Write("Change name of file? ");
-        if (ReadYesNo()) {
-            // A renaming: the table first, then the state file.
+        bool renaming = ReadYesNo();
+        char name[SaveNameLength + 1];
+        if (renaming) {
             WriteLine();
-            ReadGameName(position);
-            WriteSaveNames();
+            ReadGameName(name);
         }
+        // The state file first, then the table: a renamed game whose file could not be
+        // written keeps its old name, so the table never names a game that is not there.
         NameSlotFile(position);
-        SaveGameState(StateFileName);
+        if (!SaveGameState(StateFileName) || !renaming) return;
+        CopyText(SaveNames[position], name);
+        WriteSaveNames();
     }
 }

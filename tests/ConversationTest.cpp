@@ -276,8 +276,8 @@ TEST_F(ConversationTest, OdileBackOnTheStrangeWorldJoinsThePlayer) {
         "    \"Odile, I love you!  I always have,\" you blurt out.  \"Please come back to",
         "the ship with me.\"",
         "    Odile blinks, and at first the words come out backwards: \"Lliw i, sey...",
-        "I mean, yes, Toby, I will!  Of course I will!\"",
-        "She takes your hand and smiles.",
+        "I mean, yes, Toby, I will!  Of course I will!\"  She takes your hand and",
+        "smiles.",
     }));
     ExpectFitsTheScreen(said);
     EXPECT_EQ(ObjectLocation[71], Carried);

@@ -1,6 +1,7 @@
-// Nothing may be allocated while the game is played: every table has a fixed size and every
-// message is written in pieces. This test counts the heap allocations made between the first
-// command and the end of a long scripted game.
+// Nothing may be allocated while the game is played: every table has a fixed size, every
+// message is written in pieces and the files are read and written through fixed buffers. This
+// test counts the heap allocations made between the first command and the end of a long
+// scripted game that also saves, restores and restarts.
 #include "tests/Harness.h"
 
 #include "shell/Game.h"
@@ -71,6 +72,11 @@ TEST_F(NoAllocationTest, AScriptedGameAllocatesNothingAfterStartUp) {
         for (const char* line : round) script.emplace_back(line);
         script.emplace_back("");        // the help screen's key
     }
+    // Saving, restoring and restarting allocate nothing either.
+    for (const char* line : {"save", "s", "voyage", "take fish", "save", "r", "1", "no", "restore", "1",
+                             "save", "r", "1", "yes", "renamed", "restart", "y", "", "", "look", "restore", "1",
+                             "look"})
+        script.emplace_back(line);
     script.emplace_back("quit");
     script.emplace_back("y");
     script.emplace_back("n");
@@ -87,6 +93,7 @@ TEST_F(NoAllocationTest, AScriptedGameAllocatesNothingAfterStartUp) {
     UseConsole(console);
     EXPECT_EQ(Allocations, 0);
     EXPECT_GT(game.NextInput, script.size() - 3);
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nrenamed\r\n");
 }
 
 }  // namespace

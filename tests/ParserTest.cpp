@@ -47,8 +47,18 @@ TEST_F(ParserTest, SplitsVerbPrepositionAndNouns) {
         {"take abcdefghijXYZ", "take", 0, 0, 26, true},
         {"take Fish", "take", 0, 0, -1, false},
         {"take key", "take", 0, 0, -1, false},
-        {" fish", "", 0, 0, 20, true},
         {"go into pail", "go", PrepInto, 0, 21, true},
+        // Blanks around the command and one full stop at its end are dropped.
+        {" look", "look", 0, 0, 0, true},
+        {"  take fish  ", "take", 0, 0, 20, true},
+        {"take ", "take", 0, 0, 0, true},
+        {"   ", "", 0, 0, 0, true},
+        {"look at pail.", "look", 0, 0, 21, true},
+        {"put fish in pail .", "put", PrepIn, 20, 21, true},
+        {" take fish. ", "take", 0, 0, 20, true},
+        {"look.", "look", 0, 0, 0, true},
+        {".", "", 0, 0, 0, true},
+        {"take fish..", "take", 0, 0, -1, false},
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -64,10 +74,8 @@ TEST_F(ParserTest, NotFoundMessagesFollowTheEmptyLine) {
     EXPECT_FALSE(Parse("put Fish in pale"));
     EXPECT_EQ(console.OutputLines(), (Lines{"", "There is no \"Fish\" here at the moment.",
                                             "You do not see a \"pale\" in the room."}));
-    EXPECT_FALSE(Parse("take fish "));
-    EXPECT_EQ(console.OutputLines(), (Lines{"", "You do not see a \"fish \" in the room."}));
-    EXPECT_FALSE(Parse("take "));
-    EXPECT_EQ(console.OutputLines(), (Lines{"", "You do not see a \"take\" in the room."}));
+    EXPECT_FALSE(Parse("take fish.."));
+    EXPECT_EQ(console.OutputLines(), (Lines{"", "You do not see a \"fish.\" in the room."}));
 }
 
 TEST_F(ParserTest, ItNamesThePreviousDirectObject) {

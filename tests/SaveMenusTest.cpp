@@ -166,25 +166,40 @@ size_t LineMentioning(const Lines& lines, const std::string& text) {
     return lines.size();
 }
 
-TEST_F(SaveMenusTest, ANewSaveWritesTheFileFirstAndARenameTheTableFirst) {
-    // Directories standing where the files belong make both writes fail, so that the
-    // two failure reports tell the order of the writes.
+TEST_F(SaveMenusTest, ASaveTakesItsPositionAndNameOnlyWhenItsFileWasWritten) {
+    // Directories standing where the files belong make the writes fail. A new save whose
+    // file could not be written takes no position and leaves the table alone.
     SaveAs(1, "one");
+    WriteTable("1\none\n");
     std::filesystem::create_directory(directory.File("voidmoth.002"));
-    std::filesystem::create_directory(directory.File("voidmoth.tbl"));
     Lines output = Say("save", {"s", "two"});
-    size_t file = LineMentioning(output, "voidmoth.002");
-    size_t table = LineMentioning(output, "voidmoth.tbl");
-    ASSERT_LT(table, output.size());
-    EXPECT_LT(file, table);
+    EXPECT_EQ(output.back(), "Could not write \"voidmoth.002\".");
+    EXPECT_EQ(SaveCount, 1);
+    EXPECT_STREQ(SaveNames[2], "");
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\none\n");
+    EXPECT_EQ(Say("restore", {"c"}), (Lines{"", "1) one", "", "c) cancel", "", "Restore from which position? c"}));
 
+    // Once the file is written the game has its position, even when the table then fails.
+    std::filesystem::remove(directory.File("voidmoth.002"));
+    std::filesystem::remove(directory.File("voidmoth.tbl"));
+    std::filesystem::create_directory(directory.File("voidmoth.tbl"));
+    output = Say("save", {"s", "two"});
+    EXPECT_EQ(output.back(), "Could not write \"voidmoth.tbl\".");
+    EXPECT_EQ(directory.Read("voidmoth.002"), StateFileText());
+    EXPECT_EQ(SaveCount, 2);
+    EXPECT_STREQ(SaveNames[2], "two");
+
+    // A renaming whose file could not be written keeps the old name: the table is not
+    // written, so it never names a game that the file does not hold.
+    std::filesystem::remove(directory.File("voidmoth.tbl"));
+    WriteTable("2\none\ntwo\n");
     std::filesystem::remove(directory.File("voidmoth.001"));
     std::filesystem::create_directory(directory.File("voidmoth.001"));
     output = Say("save", {"r", "1", "y", "first"});
-    file = LineMentioning(output, "voidmoth.001");
-    table = LineMentioning(output, "voidmoth.tbl");
-    ASSERT_LT(file, output.size());
-    EXPECT_LT(table, file);
+    EXPECT_EQ(output.back(), "Could not write \"voidmoth.001\".");
+    EXPECT_EQ(LineMentioning(output, "voidmoth.tbl"), output.size());
+    EXPECT_STREQ(SaveNames[1], "one");
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "2\none\ntwo\n");
 }
 
 }  // namespace

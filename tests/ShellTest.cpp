@@ -38,7 +38,8 @@ struct ShellCase {
 TEST_F(ShellTest, ShellWordsAnswerThemselvesAndCostNothing) {
     const ShellCase cases[] = {
         {"", {}, {"", "I beg your pardon?"}},
-        {" fish", {}, {"", "I beg your pardon?"}},
+        {"  ", {}, {"", "I beg your pardon?"}},     // blanks around a command are dropped
+        {" wait ", {}, {"", "Nothing happens."}},
         {"wait", {}, {"", "Nothing happens."}},
         {"wait fish", {}, {"", "Nothing happens."}},
         {"thanks", {}, {"", "You're welcome."}},
@@ -486,7 +487,8 @@ TEST_F(ShellTest, NineSavedGamesOfferNoNewSave) {
     SaveCount = 9;
     for (int i = 1; i <= 9; ++i) CopyText(SaveNames[i], SaveNameLength, "slot");
     EXPECT_EQ(Say("save", {"s"}), (Lines{"", "r) replace existing game", "c) cancel", "",
-                                         "Which would you like? s", ""}));
+                                         "Which would you like? s", "",
+                                         "All nine positions are in use: replace one of them instead."}));
     EXPECT_EQ(SaveCount, 9);
     EXPECT_EQ(console.NextInput, console.Input.size());
     Lines output = Say("save", {"r", "0"});

@@ -6,35 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 struct TableSnapshot {
-    int16_t locations[ObjectCount + 1];
-    uint8_t types[ObjectCount + 1];
-    int16_t exits[RoomCount + 1][5];
-    int16_t room;
-    int16_t score;
+    GameState state;
     bool playing;
 
-    static TableSnapshot Take() {
-        TableSnapshot s{};
-        std::memcpy(s.locations, ObjectLocation, sizeof s.locations);
-        std::memcpy(s.types, ObjectType, sizeof s.types);
-        std::memcpy(s.exits, RoomExits, sizeof s.exits);
-        s.room = CurrentRoom;
-        s.score = Score;
-        s.playing = Playing;
-        return s;
-    }
+    static TableSnapshot Take() { return {PlayState, Playing}; }
 
     void Restore() const {
-        std::memcpy(ObjectLocation, locations, sizeof locations);
-        std::memcpy(ObjectType, types, sizeof types);
-        std::memcpy(RoomExits, exits, sizeof exits);
-        CurrentRoom = room;
-        Score = score;
+        PlayState = state;
         Playing = playing;
     }
 
@@ -48,15 +30,15 @@ struct TableSnapshot {
                                   std::to_string(after));
         };
         for (int i = 1; i <= ObjectCount; ++i) {
-            note("location " + std::to_string(i), locations[i], ObjectLocation[i]);
-            note("type " + std::to_string(i), types[i], ObjectType[i]);
+            note("location " + std::to_string(i), state.locations[i], ObjectLocation[i]);
+            note("type " + std::to_string(i), state.types[i], ObjectType[i]);
         }
         for (int r = 1; r <= RoomCount; ++r)
             for (int d = 1; d <= 4; ++d)
-                note("exit " + std::to_string(r) + "/" + std::to_string(d), exits[r][d],
+                note("exit " + std::to_string(r) + "/" + std::to_string(d), state.exits[r][d],
                      RoomExits[r][d]);
-        note("room", room, CurrentRoom);
-        note("score", score, Score);
+        note("room", state.room, CurrentRoom);
+        note("score", state.score, Score);
         note("playing", playing, Playing);
         return changes;
     }

@@ -359,6 +359,44 @@ TEST_F(TerminalTest, AnInterruptedGameLeavesTheTerminalAsItWasFound) {
 
 }  // namespace
 
+TEST_F(TerminalTest, AnEnterTypedRightAfterAMenuKeyIsNotTheNextAnswer) {
+    TerminalSession session(directory.Path());
+    ToTheFirstCommand(session);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // "s" and Enter at once, as for every other answer: the Enter is not an empty name.
+    session.Type("save\r");
+    ASSERT_TRUE(session.WaitFor("Which would you like? "));
+    ASSERT_TRUE(session.WaitForSingleKeys());
+    session.Type("s\r");
+    ASSERT_TRUE(session.WaitFor("Enter a name for this game> "));
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("bilge\r");
+    ASSERT_TRUE(session.WaitFor("\n>"));
+
+    // The key's Enter may also come late, once the next question waits.
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("restore\r");
+    ASSERT_TRUE(session.WaitFor("Restore from which position? "));
+    ASSERT_TRUE(session.WaitForSingleKeys());
+    session.Type("1");
+    ASSERT_TRUE(session.WaitFor("Bilge Deck"));
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("\r");
+    session.Type("wait\r");
+    ASSERT_TRUE(session.WaitFor("Nothing happens."));
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    EXPECT_EQ(session.screen.find("I beg your pardon?"), std::string::npos);
+
+    // An Enter that is the answer itself still counts: here, an empty command.
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("\r");
+    ASSERT_TRUE(session.WaitFor("I beg your pardon?"));
+
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nbilge\r\n");
+}
+
 namespace {
 
 TEST_F(TerminalTest, TheEnvironmentDecidesWhichEscapesATerminalIsSent) {
@@ -475,7 +513,7 @@ TEST_F(TerminalTest, ARecordPlayedBackPrintsTheTranscriptByteForByte) {
         TypeLine(session, "save");
         ASSERT_TRUE(session.WaitFor("Which would you like? "));
         ASSERT_TRUE(session.WaitForSingleKeys());
-        session.Type("s");
+        session.Type("s\r");      // the Enter that follows a key is no part of the record
         ASSERT_TRUE(session.WaitFor("Enter a name for this game> "));
         TypeLine(session, "first");
         ASSERT_TRUE(session.WaitFor("\n>"));

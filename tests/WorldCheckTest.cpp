@@ -192,6 +192,117 @@ TEST_F(ShippedWorld, RoomTextsNameTheSceneryThatLiesThere) {
     }
 }
 
+// Whether the player, standing in room at the start of the story, can name an object by word.
+bool NamesSomethingIn(int room, const std::string& word) {
+    int16_t here = CurrentRoom;
+    CurrentRoom = static_cast<int16_t>(room);
+    bool found = false;
+    for (int id = 1; id <= ObjectCount && !found; ++id)
+        found = word == ObjectName[id] && IsPresent(id);
+    CurrentRoom = here;
+    return found;
+}
+
+// Every noun of a room text that a player would type is a word the game knows there.
+TEST_F(ShippedWorld, TheNounsOfEveryRoomTextAreWordsTheGameKnowsThere) {
+    // The things each room text names, as the text names them.
+    const std::map<int, const char*> nouns = {
+        {1, "shelves goods salesman toaster rat"},
+        {2, "pedestrian taxis road crowd freak store"},
+        {3, "office pedestrian addict sidewalk helmet bliss gutter road"},
+        {4, "posters notice recruiter desk computer"},
+        {6, "viewscreen Mabel doors"},
+        {7, "table wall viewscreen Mabel puzzle bunk pillow locker sink mirror toilet "
+            "tank fish dispenser poster"},
+        {8, "crew corridor airlock"},
+        {9, "door guard"},
+        {10, "doors button lever notice"},
+        {11, "stars hull"},
+        {12, "dust viewscreen rubble"},
+        {13, "tables"},
+        {14, "urn flowers"},
+        {15, "porthole"},
+        {16, "booth"},
+        {17, "equipment console button viewscreen Mabel"},
+        {18, "chair viewscreen controls equipment"},
+        {19, "desk dwarf photograph"},
+        {20, "stairs"},
+        {21, "lift sign"},
+        {22, "clutter clothes bed sink mirror"},
+        {23, "plants"},
+        {24, "stretcher cabinet door"},
+        {25, "enlarger curtain"},
+        {26, "chair armchair projector"},
+        {27, "shuttle doors Mabel viewscreen"},
+        {28, "bench doorway cockpit"},
+        {29, "projector carousel screen"},
+        {30, "equipment window"},
+        {31, "bench door curtain"},
+        {32, "couch panel windscreen shuttle"},
+        {33, "pew altar spotlight hotdog"},
+        {34, "portraits"},
+        {35, "sofa"},
+        {36, "cushion"},
+        {37, "suits robes pyjamas rails"},
+        {38, "door knocker doormat"},
+        {39, "moose rug wall photos closet"},
+        {40, "bed dresser shower mirror toilet"},
+        {41, "forest trees shuttle grass path dirt"},
+        {42, "sign road town"},
+        {43, "river fisherman pail box"},
+        {44, "trees headstones grave"},
+        {45, "shelves smoke counter shopkeeper cigarette"},
+        {46, "buildings barrier"},
+        {47, "barmaid bar barstool man"},
+        {48, "coffee Mabel"},
+    };
+    // Words that players typed and the game did not know: where a room text names one, the
+    // game knows it there.
+    const std::map<int, const char*> tried = {
+        {1, "till gadgets stick counter"}, {2, "door drivers traffic"}, {3, "door drivers"},
+        {7, "door"}, {13, "counter words"}, {14, "niche"}, {17, "note"},
+        {18, "labels handwriting"}, {19, "statue"}, {25, "rules"}, {27, "hatch"},
+        {28, "seats"}, {32, "seat"}, {33, "offerings pews"}, {34, "archway"}, {37, "clothes"},
+        {40, "arch"}, {41, "hatch"}, {44, "plot soil"}, {46, "workmen"}, {47, "drink door"},
+    };
+    for (int r = 1; r <= RoomCount; ++r) {
+        if (r == 5) continue;   // the dream: nothing is typed there
+        ASSERT_EQ(nouns.count(r), 1u) << "room " << r << " has no list of nouns";
+        std::istringstream words(nouns.at(r));
+        for (std::string word; words >> word;) {
+            EXPECT_TRUE(MentionsWord(RoomWords(r), word)) << "room " << r << " names no " << word;
+            EXPECT_TRUE(NamesSomethingIn(r, word)) << "room " << r << ": \"" << word << "\"";
+        }
+    }
+    for (const auto& [room, list] : tried) {
+        std::istringstream words(list);
+        for (std::string word; words >> word;) {
+            bool named = MentionsWord(RoomWords(room), word);
+            EXPECT_TRUE(!named || NamesSomethingIn(room, word))
+                << "room " << room << ": \"" << word << "\"";
+        }
+    }
+}
+
+// What a room text offers to sit on takes a seat, and what it offers to read can be read.
+TEST_F(ShippedWorld, WhatTheTextsOfferToSitOnOrToReadAnswersSo) {
+    const std::set<std::string> seats = {"chair", "armchair", "bench", "couch", "sofa", "pew",
+                                         "cushion", "barstool", "toilet", "bed"};
+    for (int id = 1; id <= ObjectCount; ++id) {
+        bool seat = seats.count(ObjectName[id]) != 0;
+        EXPECT_TRUE(!seat || ObjectType[id] == TypeSeat) << "object " << id << " " << ObjectName[id];
+    }
+    // The things that "read" has words for: the notices, the brochure, the report, the lift
+    // sign, the magazine, the holy book and the village sign.
+    const std::set<int> readable = {29, 60, 90, 99, 100, 122, 149, 189};
+    for (int r = 1; r <= RoomCount; ++r) {
+        if (!MentionsWord(RoomWords(r), "read") && !MentionsWord(RoomWords(r), "written")) continue;
+        bool any = false;
+        for (int id : readable) any = any || RoomOf(id) == r;
+        EXPECT_TRUE(any) << "room " << r << " offers something to read that has no words";
+    }
+}
+
 TEST_F(ShippedWorld, TextBlocksOpenWithAParagraphAndStopAtAnEmptySlot) {
     for (int n = 1; n <= TextBlockCount; ++n) {
         if (n != 21) {
@@ -242,7 +353,7 @@ TEST_F(ShippedWorld, TheStoryStartsWhereItsRulesExpectIt) {
         {57, 10, "the spacesuit is in the airlock"},
         {15, 2, "a person in the street to spit at"},
         {23, 3, "a person in the street to spit at"},
-        {146, 3, "the dream helmet lies in the street"},
+        {146, 3, "the dream helmet is on the addict's head in the street"},
     };
     for (const Place& p : places) EXPECT_EQ(ObjectLocation[p.id], p.location) << p.what;
 
@@ -285,7 +396,7 @@ TEST_F(ShippedWorld, TheStoryStartsWhereItsRulesExpectIt) {
         {98, TypeThing, "the key"},
         {61, TypeThing, "the paint roller"},
         {57, TypeThing, "the spacesuit"},
-        {146, TypeThing, "the dream helmet"},
+        {146, TypeHidden, "the dream helmet, worn by the addict, is neither listed nor taken"},
         {63, TypePerson, "Quell"},
         {71, TypePerson, "Odile"},
         {153, TypePerson, "Cat"},

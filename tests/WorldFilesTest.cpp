@@ -4,10 +4,12 @@
 #include "world/WorldFile.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
 
 namespace {
 
@@ -43,37 +45,8 @@ size_t LocationLine(size_t id) { return 3 * id + 2; }
 size_t TypeLine(size_t id) { return 3 * id + 3; }
 size_t ExitLine(size_t room, size_t direction) { return 668 + 4 * room + direction; }
 
-struct GameStateCopy {
-    int16_t room;
-    int16_t score;
-    char names[ObjectCount + 1][NameLength + 1];
-    int16_t locations[ObjectCount + 1];
-    uint8_t types[ObjectCount + 1];
-    int16_t exits[RoomCount + 1][5];
-};
-
-GameStateCopy TakeState() {
-    GameStateCopy state;
-    state.room = CurrentRoom;
-    state.score = Score;
-    std::memcpy(state.names, ObjectName, sizeof ObjectName);
-    std::memcpy(state.locations, ObjectLocation, sizeof ObjectLocation);
-    std::memcpy(state.types, ObjectType, sizeof ObjectType);
-    std::memcpy(state.exits, RoomExits, sizeof RoomExits);
-    return state;
-}
-
-void PutState(const GameStateCopy& state) {
-    CurrentRoom = state.room;
-    Score = state.score;
-    std::memcpy(ObjectName, state.names, sizeof ObjectName);
-    std::memcpy(ObjectLocation, state.locations, sizeof ObjectLocation);
-    std::memcpy(ObjectType, state.types, sizeof ObjectType);
-    std::memcpy(RoomExits, state.exits, sizeof RoomExits);
-}
-
 // The first entry in which the tables differ from state, or "" when every entry agrees.
-std::string FirstDifference(const GameStateCopy& state) {
+std::string FirstDifference(const GameState& state) {
     if (CurrentRoom != state.room) return "CurrentRoom " + std::to_string(CurrentRoom);
     if (Score != state.score) return "Score " + std::to_string(Score);
     for (int i = 1; i <= ObjectCount; ++i) {
@@ -100,6 +73,32 @@ std::vector<std::string> FilesIn(const TempDirectory& directory) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// While it lives, files cannot grow beyond bytes (0: no limit is set), and a write that
+// would make one grow fails instead of raising a signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : active(bytes > 0) {
+        if (!active) return;
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        previousAction = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        if (!active) return;
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousAction);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    bool active;
+    rlimit previous{};
+    void (*previousAction)(int) = SIG_DFL;
+};
 
 // Every test runs in a directory of its own, where it writes the files it needs.
 class FilesTest : public GameTest {
@@ -134,11 +133,11 @@ protected:
         GameTest::SetUp();
         Score = 12;
         ObjectType[57] = TypeSeat;
-        baseState = TakeState();
+        baseState = PlayState;
         MakeVoyageState();
-        voyageState = TakeState();
+        voyageState = PlayState;
         voyageLines = SplitLines(StateFileText());
-        PutState(baseState);
+        PlayState = baseState;
     }
 
     // Writes the voyage, changed as the test needs, as voidmoth.000 and loads it.
@@ -149,8 +148,8 @@ protected:
         return console.OutputLines();
     }
 
-    GameStateCopy baseState;
-    GameStateCopy voyageState;
+    GameState baseState;
+    GameState voyageState;
     FileLines voyageLines;
 };
 
@@ -305,7 +304,7 @@ TEST_F(WorldFileTest, TextBlocksSkipDotLinesAndKeepEmptyOnes) {
 TEST_F(StateFileTest, LoadingReproducesEveryEntryWithEitherLineEnd) {
     for (const char* end : {"\r\n", "\n"}) {
         SCOPED_TRACE(end[0] == '\r' ? "CR LF" : "LF");
-        PutState(baseState);
+        PlayState = baseState;
         EXPECT_EQ(LoadVoyage(voyageLines, end), Lines{});
         EXPECT_EQ(FirstDifference(voyageState), "");
         EXPECT_EQ(ObjectLocation[9], -212);
@@ -340,18 +339,18 @@ TEST_F(StateFileTest, LinesAreReadByTheirFirstCharactersAndLeadingNumber) {
 TEST_F(StateFileTest, ABadTypeLetterIsReportedAndTheObjectKeepsItsTypeWhileTheRestLoads) {
     for (const char* letter : {"q", "X", "", " x", "T"}) {
         SCOPED_TRACE(letter);
-        PutState(baseState);
+        PlayState = baseState;
         FileLines lines = voyageLines;
         lines[TypeLine(57)] = letter;
         EXPECT_EQ(LoadVoyage(lines), Lines{"Error in otype #57 in file voidmoth.000"});
         EXPECT_EQ(ObjectType[57], TypeSeat);
-        GameStateCopy expected = voyageState;
+        GameState expected = voyageState;
         expected.types[57] = TypeSeat;
         EXPECT_EQ(FirstDifference(expected), "");
     }
 
     // Every bad object is named, in order.
-    PutState(baseState);
+    PlayState = baseState;
     FileLines lines = voyageLines;
     lines[TypeLine(1)] = "?";
     lines[TypeLine(223)] = "Z";
@@ -400,6 +399,65 @@ TEST_F(StateFileTest, AForeignOrDamagedFileIsRefusedWholeAndChangesNothing) {
     }
 }
 
+TEST_F(StateFileTest, AFileWhoseValuesWouldBreakTheWorldIsRefusedWhole) {
+    struct Value {
+        const char* what;
+        size_t line;
+        const char* text;
+        bool taken;
+    };
+    const Value cases[] = {
+        {"room far beyond the rooms", 2, "32767", false},
+        {"negative room", 2, "-160", false},
+        {"room just past the last", 2, "49", false},
+        {"no room", 2, "0", false},
+        {"the first room", 2, "1", true},
+        {"the last room", 2, "48", true},
+        {"location that is no encoding", LocationLine(30), "-490", false},
+        {"location between the rooms and used up", LocationLine(30), "97", false},
+        {"location just past the rooms", LocationLine(30), "49", false},
+        {"location past out of play", LocationLine(30), "100", false},
+        {"inside an object that does not exist", LocationLine(30), "-224", false},
+        {"inside the last object", LocationLine(30), "-223", true},
+        {"an object inside itself", LocationLine(30), "-30", false},
+        {"used up", LocationLine(30), "98", true},
+        {"exit beyond the rooms", ExitLine(2, North), "32767", false},
+        {"exit just past the last room", ExitLine(2, North), "49", false},
+        {"negative exit", ExitLine(48, West), "-1", false},
+        {"exit to the last room", ExitLine(48, West), "48", true},
+    };
+    for (const Value& value : cases) {
+        SCOPED_TRACE(value.what);
+        PlayState = baseState;
+        FileLines lines = voyageLines;
+        lines[value.line] = value.text;
+        Lines output = LoadVoyage(lines);
+        if (value.taken) {
+            EXPECT_EQ(output, Lines{});
+            EXPECT_NE(FirstDifference(voyageState), "");
+        } else {
+            EXPECT_EQ(output, Lines{"File \"voidmoth.000\" is corrupted or incompatable."});
+            EXPECT_TRUE(PlayState == baseState) << FirstDifference(baseState);
+        }
+    }
+
+    // Holders that hold each other, two or many in a ring.
+    for (int ring : {2, 3, ObjectCount}) {
+        SCOPED_TRACE(ring);
+        PlayState = baseState;
+        FileLines lines = voyageLines;
+        for (int k = 1; k <= ring; ++k) lines[LocationLine(static_cast<size_t>(k))] = std::to_string(-(k % ring + 1));
+        EXPECT_EQ(LoadVoyage(lines), Lines{"File \"voidmoth.000\" is corrupted or incompatable."});
+        EXPECT_TRUE(PlayState == baseState) << FirstDifference(baseState);
+    }
+    // A long chain that ends is no ring.
+    FileLines lines = voyageLines;
+    for (int k = 1; k < ObjectCount; ++k) lines[LocationLine(static_cast<size_t>(k))] = std::to_string(-(k + 1));
+    lines[LocationLine(ObjectCount)] = "5";
+    EXPECT_EQ(LoadVoyage(lines), Lines{});
+    EXPECT_EQ(ObjectLocation[1], -2);
+}
+
 TEST_F(StateFileTest, ABadTypeLetterInAFileThatTurnsOutDamagedIsReportedAndNothingChanges) {
     FileLines lines = voyageLines;
     lines[TypeLine(57)] = "q";
@@ -417,7 +475,7 @@ TEST_F(StateFileTest, ABadTypeLetterInAFileThatTurnsOutDamagedIsReportedAndNothi
 }
 
 TEST_F(StateFileTest, SavingThenLoadingReproducesEveryEntryExactly) {
-    PutState(voyageState);
+    PlayState = voyageState;
     SaveGameState("voidmoth.001");
     EXPECT_EQ(console.OutputLines(), Lines{});
     EXPECT_STREQ(StateFileName, "voidmoth.001");
@@ -427,15 +485,15 @@ TEST_F(StateFileTest, SavingThenLoadingReproducesEveryEntryExactly) {
     EXPECT_EQ(voyageLines[LocationLine(9)], "-212");
     EXPECT_EQ(voyageLines[3], "-45");
 
-    PutState(baseState);
+    PlayState = baseState;
     LoadGameState("voidmoth.001");
     EXPECT_EQ(console.OutputLines(), Lines{});
     EXPECT_EQ(FirstDifference(voyageState), "");
 
     // Saving again replaces the file whole and leaves nothing else beside it.
-    PutState(baseState);
+    PlayState = baseState;
     SaveGameState("voidmoth.001");
-    PutState(voyageState);
+    PlayState = voyageState;
     LoadGameState("voidmoth.001");
     EXPECT_EQ(FirstDifference(baseState), "");
     EXPECT_EQ(FilesIn(directory), std::vector<std::string>{"voidmoth.001"});
@@ -447,17 +505,16 @@ TEST_F(StateFileTest, AFailedSaveIsReportedAndLeavesTheOldFileAsItWas) {
         const char* fileName;
         void (*place)(const TempDirectory&);
         std::vector<std::string> filesAfter;
+        bool limited = false;
     };
     const Obstacle cases[] = {
         {"the directory does not exist", "nodir/voidmoth.001", [](const TempDirectory&) {}, {"voidmoth.001"}},
         {"a directory in place of the new file", "voidmoth.001",
          [](const TempDirectory& d) { std::filesystem::create_directory(d.File("voidmoth.001.tmp")); },
          {"voidmoth.001", "voidmoth.001.tmp"}},
-        {"the disk is full", "voidmoth.001",
-         [](const TempDirectory& d) { std::filesystem::create_symlink("/dev/full", d.File("voidmoth.001.tmp")); },
-         {"voidmoth.001"}},
+        {"the disk is full (played by a file-size limit)", "voidmoth.001", [](const TempDirectory&) {},
+         {"voidmoth.001"}, true},
     };
-    ASSERT_TRUE(std::filesystem::exists("/dev/full"));   // the full disk is played by this device
     const std::string oldGame = "an older voyage\r\n";
     for (const Obstacle& obstacle : cases) {
         SCOPED_TRACE(obstacle.what);
@@ -465,7 +522,10 @@ TEST_F(StateFileTest, AFailedSaveIsReportedAndLeavesTheOldFileAsItWas) {
         directory.Write("voidmoth.001", oldGame);
         obstacle.place(directory);
         console.ForgetOutput();
-        SaveGameState(obstacle.fileName);
+        {
+            FileSizeLimit limit(obstacle.limited ? 1000 : 0);
+            EXPECT_FALSE(SaveGameState(obstacle.fileName));
+        }
         EXPECT_EQ(console.OutputLines(), Lines{std::string("Could not write \"") + obstacle.fileName + "\"."});
         EXPECT_EQ(directory.Read("voidmoth.001"), oldGame);
         EXPECT_EQ(FilesIn(directory), obstacle.filesAfter);
@@ -481,6 +541,48 @@ TEST_F(StateFileTest, AFailedSaveIsReportedAndLeavesTheOldFileAsItWas) {
     EXPECT_EQ(console.OutputLines(), Lines{"Could not write \"voidmoth.001\"."});
     EXPECT_TRUE(std::filesystem::is_directory(directory.File("voidmoth.001")));
     EXPECT_EQ(FilesIn(directory), std::vector<std::string>{"voidmoth.001"});
+}
+
+TEST_F(StateFileTest, NoSaveIsWrittenThroughALink) {
+    struct Planted {
+        const char* what;
+        void (*place)(const TempDirectory&);
+        bool written;
+        std::vector<std::string> filesAfter;
+    };
+    const Planted cases[] = {
+        {"a temporary file left by a write that was cut short is replaced",
+         [](const TempDirectory& d) { d.Write("voidmoth.001.tmp", "Void Moth Version 2.1\r\n3\r\n"); }, true,
+         {"precious", "voidmoth.001"}},
+        {"a link under the temporary name stops the save",
+         [](const TempDirectory& d) { std::filesystem::create_symlink(d.File("precious"), d.File("voidmoth.001.tmp")); },
+         false, {"precious", "voidmoth.001", "voidmoth.001.tmp"}},
+        {"a link to nowhere under the temporary name stops the save",
+         [](const TempDirectory& d) { std::filesystem::create_symlink(d.File("nowhere"), d.File("voidmoth.001.tmp")); },
+         false, {"precious", "voidmoth.001", "voidmoth.001.tmp"}},
+        {"a link under the save's own name is replaced, not written through",
+         [](const TempDirectory& d) {
+             std::filesystem::remove(d.File("voidmoth.001"));
+             std::filesystem::create_symlink(d.File("precious"), d.File("voidmoth.001"));
+         },
+         true, {"precious", "voidmoth.001"}},
+    };
+    const std::string oldGame = "an older voyage\r\n";
+    PlayState = voyageState;
+    for (const Planted& planted : cases) {
+        SCOPED_TRACE(planted.what);
+        for (const std::string& name : FilesIn(directory)) std::filesystem::remove(directory.File(name));
+        directory.Write("precious", "not a saved game\n");
+        directory.Write("voidmoth.001", oldGame);
+        planted.place(directory);
+        console.ForgetOutput();
+        EXPECT_EQ(SaveGameState("voidmoth.001"), planted.written);
+        EXPECT_EQ(console.OutputLines(), planted.written ? Lines{} : Lines{"Could not write \"voidmoth.001\"."});
+        EXPECT_EQ(directory.Read("voidmoth.001"), planted.written ? JoinLines(voyageLines) : oldGame);
+        EXPECT_FALSE(std::filesystem::is_symlink(directory.File("voidmoth.001")));
+        EXPECT_EQ(directory.Read("precious"), "not a saved game\n");
+        EXPECT_EQ(FilesIn(directory), planted.filesAfter);
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -557,18 +659,16 @@ TEST_F(SaveNamesTest, AFailedWriteIsReportedAndLeavesTheOldTableAsItWas) {
     SaveCount = 2;
     CopyText(SaveNames[1], SaveNameLength, "First voyage");
     CopyText(SaveNames[2], SaveNameLength, "Second voyage");
-    using Obstruct = void (*)(const TempDirectory&);
-    const Obstruct obstacles[] = {
-        [](const TempDirectory& d) { std::filesystem::create_directory(d.File("voidmoth.tbl.tmp")); },
-        [](const TempDirectory& d) { std::filesystem::create_symlink("/dev/full", d.File("voidmoth.tbl.tmp")); },
-    };
-    ASSERT_TRUE(std::filesystem::exists("/dev/full"));
-    for (Obstruct obstruct : obstacles) {
+    for (bool limited : {false, true}) {
+        SCOPED_TRACE(limited ? "a file-size limit" : "a directory in place of the new table");
         std::filesystem::remove_all(directory.File("voidmoth.tbl.tmp"));
         directory.Write("voidmoth.tbl", oldTable);
-        obstruct(directory);
+        if (!limited) std::filesystem::create_directory(directory.File("voidmoth.tbl.tmp"));
         console.ForgetOutput();
-        WriteSaveNames();
+        {
+            FileSizeLimit limit(limited ? 10 : 0);
+            EXPECT_FALSE(WriteSaveNames());
+        }
         EXPECT_EQ(console.OutputLines(), Lines{"Could not write \"voidmoth.tbl\"."});
         EXPECT_EQ(directory.Read("voidmoth.tbl"), oldTable);
         EXPECT_EQ(SaveCount, 2);

@@ -5,38 +5,38 @@
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-constexpr int NumberLineLength = 90;
 constexpr char SaveTableName[] = "voidmoth.tbl";
 constexpr char ReplacementSuffix[] = ".tmp";
 
-// Reads a number line: one signed decimal integer after any spaces, the rest of the line
-// ignored. False when the line holds no number. A number too long for any table saturates
-// far beyond every range the files use, so that callers can still tell it is out of range.
-bool ParseNumber(const char* line, long& value) {
-    int i = 0;
-    while (line[i] == ' ' || line[i] == '\t') ++i;
-    bool negative = false;
-    if (line[i] == '-' || line[i] == '+') negative = line[i++] == '-';
-    if (line[i] < '0' || line[i] > '9') return false;
-    long magnitude = 0;
-    for (; line[i] >= '0' && line[i] <= '9'; ++i)
-        if (magnitude <= 1000000) magnitude = magnitude * 10 + (line[i] - '0');
-    value = negative ? -magnitude : magnitude;
-    return true;
+// A line of the file into a field, cut to the field's capacity.
+template <size_t Size>
+bool ReadLineInto(TextFile& file, char (&field)[Size]) {
+    return ReadFileLine(file, field, static_cast<int>(Size) - 1);
 }
 
-// Reads the next line as a signed 16-bit number; false if the file has no line left or the
-// line holds no number that fits.
-bool ReadNumberLine(std::FILE* file, int16_t& number) {
-    char line[NumberLineLength + 1];
+// Reads a number line: one signed decimal integer after any spaces, the rest of the line
+// ignored. False when the file has no line left or the line holds no number.
+bool ReadNumberLine(TextFile& file, long& value) {
+    char line[InputLength + 1];
+    if (!ReadLineInto(file, line)) return false;
+    const char* c = line;
+    while (*c == ' ' || *c == '\t') ++c;
+    return ParseDecimal(c, value);
+}
+
+// A number line that must fit a signed 16-bit entry.
+bool ReadNumberLine(TextFile& file, int16_t& number) {
     long value = 0;
-    if (!ReadFileLine(file, line, NumberLineLength) || !ParseNumber(line, value)) return false;
-    if (value < INT16_MIN || value > INT16_MAX) return false;
+    if (!ReadNumberLine(file, value) || value < INT16_MIN || value > INT16_MAX) return false;
     number = static_cast<int16_t>(value);
     return true;
 }
@@ -48,48 +48,23 @@ int TypeOfLetter(char letter) {
     return -1;
 }
 
-// The changeable state as a state file describes it. A load fills this copy first and hands
-// it to the tables only once the whole file has been read, so a damaged file changes nothing.
-struct GameState {
-    int16_t room;
-    int16_t score;
-    char names[ObjectCount + 1][NameLength + 1];
-    int16_t locations[ObjectCount + 1];
-    uint8_t types[ObjectCount + 1];
-    int16_t exits[RoomCount + 1][5];
-};
+// A load fills this copy first and hands it to the tables only once the whole file has been
+// read and found to keep the world's invariants, so a damaged file changes nothing.
 GameState Incoming;
-
-void TakeCurrentState(GameState& state) {
-    state.room = CurrentRoom;
-    state.score = Score;
-    std::memcpy(state.names, ObjectName, sizeof ObjectName);
-    std::memcpy(state.locations, ObjectLocation, sizeof ObjectLocation);
-    std::memcpy(state.types, ObjectType, sizeof ObjectType);
-    std::memcpy(state.exits, RoomExits, sizeof RoomExits);
-}
-
-void PutStateInPlay(const GameState& state) {
-    CurrentRoom = state.room;
-    Score = state.score;
-    std::memcpy(ObjectName, state.names, sizeof ObjectName);
-    std::memcpy(ObjectLocation, state.locations, sizeof ObjectLocation);
-    std::memcpy(ObjectType, state.types, sizeof ObjectType);
-    std::memcpy(RoomExits, state.exits, sizeof RoomExits);
-}
 
 // Reads a whole state file into state, which starts as the current state so that an object
 // with a bad type letter keeps the type it had. False when the file is foreign or damaged:
 // a wrong header, a number line without a number, a file that ends before its last line.
-bool ReadStateFile(std::FILE* file, const char* fileName, GameState& state) {
-    char line[NumberLineLength + 1];
-    if (!ReadFileLine(file, line, InputLength) || std::strcmp(line, StateFileHeader) != 0)
-        return false;
+bool ReadStateFile(TextFile& file, const char* fileName, GameState& state) {
+    char line[InputLength + 1];
+    if (!ReadLineInto(file, line) || std::strcmp(line, StateFileHeader) != 0) return false;
     if (!ReadNumberLine(file, state.room) || !ReadNumberLine(file, state.score)) return false;
     for (int i = 1; i <= ObjectCount; ++i) {
-        if (!ReadFileLine(file, state.names[i], NameLength)) return false;
+        // Cleared first, so that no part of the name it replaces stays behind its end.
+        std::memset(state.names[i], 0, sizeof state.names[i]);
+        if (!ReadLineInto(file, state.names[i])) return false;
         if (!ReadNumberLine(file, state.locations[i])) return false;
-        if (!ReadFileLine(file, line, NumberLineLength)) return false;
+        if (!ReadLineInto(file, line)) return false;
         int type = TypeOfLetter(line[0]);
         if (type < 0) {
             Write("Error in otype #");
@@ -103,7 +78,7 @@ bool ReadStateFile(std::FILE* file, const char* fileName, GameState& state) {
     for (int r = 1; r <= RoomCount; ++r)
         for (int d = North; d <= West; ++d)
             if (!ReadNumberLine(file, state.exits[r][d])) return false;
-    return std::ferror(file) == 0;
+    return !file.failed;
 }
 
 void ReportStateFile(const char* fileName, const char* problem) {
@@ -113,30 +88,60 @@ void ReportStateFile(const char* fileName, const char* problem) {
     WriteLine(problem);
 }
 
-// A file being replaced: the new text goes to a temporary file beside the old one, which is
-// renamed over it only when every line has been written, so a failed write never destroys
-// what was there.
+// A file being replaced: the new text goes to a temporary file made afresh beside the old one
+// (never opened through a link or over a file that is not its own), is flushed to the disk and
+// only then renamed over the old one, so a failed write, or a power cut, never destroys what
+// was there.
 struct Replacement {
     const char* name;
     char temporaryName[256];
-    std::FILE* file;
+    int file;
     bool failed;
+    char pending[4096];     // written out whenever it fills, and at the end
+    size_t used;
 };
+Replacement Out;
 
 void BeginReplacement(Replacement& out, const char* name) {
     out.name = name;
-    out.file = nullptr;
+    out.file = -1;
+    out.used = 0;
     int length = std::snprintf(out.temporaryName, sizeof out.temporaryName, "%s%s", name,
                                ReplacementSuffix);
     out.failed = length < 0 || length >= static_cast<int>(sizeof out.temporaryName);
-    if (!out.failed) out.file = std::fopen(out.temporaryName, "wb");
-    if (out.file == nullptr) out.failed = true;
+    if (out.failed) return;
+    // A temporary file left by an earlier write that was cut short is taken away. Anything
+    // else under its name (a link, a directory) is no file of the game's: it stays as it is,
+    // and the exclusive creation below fails.
+    struct stat found;
+    if (lstat(out.temporaryName, &found) == 0 && S_ISREG(found.st_mode)) unlink(out.temporaryName);
+    out.file = open(out.temporaryName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (out.file < 0) out.failed = true;
+}
+
+void WritePending(Replacement& out) {
+    size_t done = 0;
+    while (!out.failed && done < out.used) {
+        ssize_t n = write(out.file, out.pending + done, out.used - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            out.failed = true;
+        else
+            done += static_cast<size_t>(n);
+    }
+    out.used = 0;
+}
+
+void PutText(Replacement& out, const char* text) {
+    for (; !out.failed && *text != '\0'; ++text) {
+        if (out.used == sizeof out.pending) WritePending(out);
+        out.pending[out.used++] = *text;
+    }
 }
 
 void PutLine(Replacement& out, const char* text) {
-    if (out.failed) return;
-    if (std::fputs(text, out.file) == EOF || std::fputs("\r\n", out.file) == EOF)
-        out.failed = true;
+    PutText(out, text);
+    PutText(out, "\r\n");
 }
 
 void PutNumber(Replacement& out, long number) {
@@ -145,44 +150,70 @@ void PutNumber(Replacement& out, long number) {
     PutLine(out, text);
 }
 
-void FinishReplacement(Replacement& out) {
-    if (out.file != nullptr) {
-        if (std::fclose(out.file) != 0) out.failed = true;
+// Makes the rename of a file in the directory of path last through a power cut. Not every
+// file system can flush a directory; the file itself is safe on the disk either way.
+void FlushDirectoryOf(const char* path) {
+    char directory[sizeof Out.temporaryName] = ".";
+    if (const char* slash = std::strrchr(path, '/')) {
+        size_t length = static_cast<size_t>(slash - path);
+        if (length == 0) length = 1;    // the root
+        if (length < sizeof directory) {
+            std::memcpy(directory, path, length);
+            directory[length] = '\0';
+        }
+    }
+    int handle = open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
+// True when the new file has taken the old one's place; otherwise says so in one line, and
+// the temporary file this write made is gone.
+bool FinishReplacement(Replacement& out) {
+    if (out.file >= 0) {
+        WritePending(out);
+        if (!out.failed && fsync(out.file) != 0) out.failed = true;
+        if (close(out.file) != 0) out.failed = true;
         if (!out.failed && std::rename(out.temporaryName, out.name) != 0) out.failed = true;
-        // Only a temporary file this write made is removed; whatever else may stand under
-        // its name is left alone.
-        if (out.failed) std::remove(out.temporaryName);
+        if (out.failed)
+            unlink(out.temporaryName);
+        else
+            FlushDirectoryOf(out.name);
+        out.file = -1;
     }
     if (out.failed) {
         Write("Could not write \"");
         Write(out.name);
         WriteLine("\".");
     }
+    return !out.failed;
 }
 
 }  // namespace
 
 void LoadGameState(const char* fileName) {
-    CopyText(StateFileName, FileNameLength, fileName);
-    std::FILE* file = std::fopen(DataFilePath(fileName), "rb");
-    if (file == nullptr) {
+    CopyText(StateFileName, fileName);
+    static TextFile file;
+    if (!OpenTextFile(file, DataFilePath(fileName))) {
         ReportStateFile(fileName, "is missing.");
         return;
     }
-    TakeCurrentState(Incoming);
+    Incoming = PlayState;
     bool whole = ReadStateFile(file, fileName, Incoming);
-    std::fclose(file);
-    if (!whole) {
-        // A damaged file is refused whole, like a foreign one, rather than half loaded.
+    CloseTextFile(file);
+    // A damaged file, or one whose values would break the world (a room that does not exist,
+    // an object inside itself), is refused whole, like a foreign one, rather than half loaded.
+    if (!whole || !KeepsInvariants(Incoming)) {
         ReportStateFile(fileName, "is corrupted or incompatable.");
         return;
     }
-    PutStateInPlay(Incoming);
+    PlayState = Incoming;
 }
 
-void SaveGameState(const char* fileName) {
-    CopyText(StateFileName, FileNameLength, fileName);
-    Replacement out;
+bool SaveGameState(const char* fileName) {
+    CopyText(StateFileName, fileName);
+    Replacement& out = Out;
     BeginReplacement(out, fileName);
     PutLine(out, StateFileHeader);
     PutNumber(out, CurrentRoom);
@@ -195,33 +226,32 @@ void SaveGameState(const char* fileName) {
     }
     for (int r = 1; r <= RoomCount; ++r)
         for (int d = North; d <= West; ++d) PutNumber(out, RoomExits[r][d]);
-    FinishReplacement(out);
+    return FinishReplacement(out);
 }
 
 void ReadSaveNames() {
-    std::FILE* file = std::fopen(SaveTableName, "rb");
-    if (file == nullptr) {
+    static TextFile file;
+    if (!OpenTextFile(file, SaveTableName)) {
         SaveCount = 0;
         return;
     }
-    char line[NumberLineLength + 1];
     long count = 0;
     // A count line without a number is a damaged table: it is read as no saved games.
-    if (!ReadFileLine(file, line, NumberLineLength) || !ParseNumber(line, count)) count = 0;
+    if (!ReadNumberLine(file, count)) count = 0;
     // Only an edited table holds a count outside 0..9; it is taken as the nearest of them.
     if (count < 0) count = 0;
     if (count > SaveSlots) count = SaveSlots;
     SaveCount = static_cast<int16_t>(count);
     // A name line the table lacks reads as an empty name.
-    for (int k = 1; k <= SaveCount; ++k) ReadFileLine(file, SaveNames[k], SaveNameLength);
-    std::fclose(file);
+    for (int k = 1; k <= SaveCount; ++k) ReadLineInto(file, SaveNames[k]);
+    CloseTextFile(file);
 }
 
-void WriteSaveNames() {
+bool WriteSaveNames() {
     int count = SaveCount < 0 ? 0 : SaveCount > SaveSlots ? SaveSlots : SaveCount;
-    Replacement out;
+    Replacement& out = Out;
     BeginReplacement(out, SaveTableName);
     PutNumber(out, count);
     for (int k = 1; k <= count; ++k) PutLine(out, SaveNames[k]);
-    FinishReplacement(out);
+    return FinishReplacement(out);
 }

@@ -9,11 +9,12 @@ void LoadGameState(const char* fileName);
 
 // Writes the changeable state to fileName, replacing it only once the new file is whole.
 // A write that fails is reported in one line and leaves the old file as it was. StateFileName
-// takes the name of the file, written or not.
-void SaveGameState(const char* fileName);
+// takes the name of the file, written or not. True when the file was written.
+bool SaveGameState(const char* fileName);
 
 // Reads voidmoth.tbl into SaveCount and SaveNames (no file: no saved games).
 void ReadSaveNames();
 
-// Writes SaveCount and SaveNames to voidmoth.tbl, replacing it as SaveGameState does.
-void WriteSaveNames();
+// Writes SaveCount and SaveNames to voidmoth.tbl, replacing it as SaveGameState does; true
+// when it was written.
+bool WriteSaveNames();

@@ -4,14 +4,48 @@
 #include "world/DataFiles.h"
 #include "world/WorldTables.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 const char StateFileHeader[] = "Void Moth Version 2.1";
 
-bool ReadFileLine(std::FILE* file, char* buffer, int limit) {
+bool OpenTextFile(TextFile& file, const char* name) {
+    file.failed = false;
+    file.start = file.end = 0;
+    file.handle = open(name, O_RDONLY | O_CLOEXEC);
+    return file.handle >= 0;
+}
+
+void CloseTextFile(TextFile& file) {
+    if (file.handle >= 0) close(file.handle);
+    file.handle = -1;
+}
+
+namespace {
+
+// The next character of the file, or EOF at its end or after a read error.
+int NextCharacter(TextFile& file) {
+    while (file.start == file.end) {
+        if (file.failed) return EOF;
+        ssize_t n = read(file.handle, file.buffer, sizeof file.buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) file.failed = true;
+        if (n <= 0) return EOF;
+        file.start = 0;
+        file.end = static_cast<int>(n);
+    }
+    return static_cast<unsigned char>(file.buffer[file.start++]);
+}
+
+}  // namespace
+
+bool ReadFileLine(TextFile& file, char* buffer, int limit) {
     int length = 0;
     bool cut = false;
-    int c = std::fgetc(file);
+    int c = NextCharacter(file);
     if (c == EOF) {
         buffer[0] = '\0';
         return false;
@@ -21,7 +55,7 @@ bool ReadFileLine(std::FILE* file, char* buffer, int limit) {
             buffer[length++] = static_cast<char>(c);
         else
             cut = true;
-        c = std::fgetc(file);
+        c = NextCharacter(file);
     }
     // A CR just before the line end belongs to the line end, not to the text; when the line
     // was cut, that CR lay beyond the part kept.
@@ -41,8 +75,8 @@ void ReportWorldFile(const char* problem) {
 
 void LoadWorldFile() {
     Playing = false;
-    std::FILE* file = std::fopen(DataFilePath("voidmoth.dat"), "rb");
-    if (file == nullptr) {
+    static TextFile file;
+    if (!OpenTextFile(file, DataFilePath("voidmoth.dat"))) {
         ReportWorldFile("is missing.");
         return;
     }
@@ -50,7 +84,7 @@ void LoadWorldFile() {
     ReadFileLine(file, header, InputLength);
     if (std::strcmp(header, StateFileHeader) != 0) {
         ReportWorldFile("is corrupted or incompatable.");
-        std::fclose(file);
+        CloseTextFile(file);
         return;
     }
     // A file that ends early leaves the lines it lacks empty; the game is still played.
@@ -58,8 +92,8 @@ void LoadWorldFile() {
         for (int l = 0; l < RoomLines; ++l) ReadFileLine(file, RoomText[r][l], LineLength);
     for (int n = 1; n <= TextBlockCount; ++n)
         for (int l = 1; l <= BlockLines; ++l) ReadFileLine(file, TextBlock[n][l], LineLength);
-    bool damaged = std::ferror(file) != 0;
-    std::fclose(file);
+    bool damaged = file.failed;
+    CloseTextFile(file);
     if (damaged) {
         // A disk that fails in the middle of the world text is reported like a damaged file
         // and no game is played, rather than stopping the program outright.

@@ -1,7 +1,6 @@
 // voidmoth.dat: the room texts and the narrative passages, read once at start-up.
 #pragma once
 
-#include <cstdio>
 
 extern const char StateFileHeader[];    // "Void Moth Version 2.1"
 
@@ -11,7 +10,21 @@ void LoadWorldFile();
 // Writes lines 1..10 of text block n, skipping every line that reads ".".
 void PrintTextBlock(int n);
 
+// A text file open for reading through a buffer of its own, so that reading a file (a restore,
+// a restart) allocates nothing.
+struct TextFile {
+    int handle = -1;
+    bool failed = false;        // a read error happened
+    int start = 0;              // the unread part of buffer
+    int end = 0;
+    char buffer[4096];
+};
+
+// Opens the file name for reading; false when it cannot be opened.
+bool OpenTextFile(TextFile& file, const char* name);
+void CloseTextFile(TextFile& file);
+
 // Reads one line of a text file into buffer: its first limit characters are kept and the rest
 // of the line is dropped; the line end (LF, or CR LF) is not kept. Returns false, leaving the
 // buffer empty, when no line is left (the end of the file, or a read error).
-bool ReadFileLine(std::FILE* file, char* buffer, int limit);
+bool ReadFileLine(TextFile& file, char* buffer, int limit);

@@ -7,12 +7,13 @@ const char TypeLetters[TypeCount + 1] = "tcodxeamspi";
 char RoomText[RoomCount + 1][RoomLines][LineLength + 1];
 char TextBlock[TextBlockCount + 1][BlockLines + 1][LineLength + 1];
 
-char ObjectName[ObjectCount + 1][NameLength + 1];
-int16_t ObjectLocation[ObjectCount + 1];
-uint8_t ObjectType[ObjectCount + 1];
-int16_t RoomExits[RoomCount + 1][5];
-int16_t CurrentRoom;
-int16_t Score;
+GameState PlayState;
+char (&ObjectName)[ObjectCount + 1][NameLength + 1] = PlayState.names;
+int16_t (&ObjectLocation)[ObjectCount + 1] = PlayState.locations;
+uint8_t (&ObjectType)[ObjectCount + 1] = PlayState.types;
+int16_t (&RoomExits)[RoomCount + 1][5] = PlayState.exits;
+int16_t& CurrentRoom = PlayState.room;
+int16_t& Score = PlayState.score;
 
 bool Playing;
 bool Verbose;
@@ -22,10 +23,6 @@ char SaveNames[SaveSlots + 1][SaveNameLength + 1];
 char StateFileName[FileNameLength + 1];
 
 char InputLine[InputLength + 1];
-char Verb[VerbLength + 1];
-int16_t DirectObject;
-int16_t IndirectObject;
-int16_t Preposition;
 
 void AddScore(int points) {
     int total = Score + points;
@@ -37,8 +34,9 @@ void AddScore(int points) {
 
 bool IsPresent(int id) {
     // Climb the chain of holders until a room, the player or a closed container decides.
-    // A chain that loops (only an edited file can hold one) ends after as many steps as
-    // there are objects: the object is then simply not present.
+    // No state file with a looping chain is taken in (KeepsInvariants); should one arise all
+    // the same, the climb ends after as many steps as there are objects: the object is then
+    // simply not present.
     for (int steps = 0; steps <= ObjectCount; ++steps) {
         if (id < 1 || id > ObjectCount) return false;
         int loc = ObjectLocation[id];
@@ -56,12 +54,7 @@ bool IsPresent(int id) {
 void ClearWorld() {
     std::memset(RoomText, 0, sizeof RoomText);
     std::memset(TextBlock, 0, sizeof TextBlock);
-    std::memset(ObjectName, 0, sizeof ObjectName);
-    std::memset(ObjectLocation, 0, sizeof ObjectLocation);
-    std::memset(ObjectType, 0, sizeof ObjectType);
-    std::memset(RoomExits, 0, sizeof RoomExits);
-    CurrentRoom = 0;
-    Score = 0;
+    PlayState = {};
     Playing = false;
     Verbose = false;
     LiftFloor = 0;
@@ -69,10 +62,7 @@ void ClearWorld() {
     std::memset(SaveNames, 0, sizeof SaveNames);
     std::memset(StateFileName, 0, sizeof StateFileName);
     std::memset(InputLine, 0, sizeof InputLine);
-    std::memset(Verb, 0, sizeof Verb);
-    DirectObject = 0;
-    IndirectObject = 0;
-    Preposition = 0;
+    TheCommand = {};
 }
 
 void CopyText(char* field, int capacity, const char* text) {
@@ -81,7 +71,52 @@ void CopyText(char* field, int capacity, const char* text) {
         field[n] = text[n];
         ++n;
     }
-    field[n] = '\0';
+    while (n <= capacity) field[n++] = '\0';
+}
+
+bool ParseDecimal(const char*& text, long& value) {
+    const char* c = text;
+    bool negative = *c == '-';
+    if (*c == '-' || *c == '+') ++c;
+    if (*c < '0' || *c > '9') return false;
+    long magnitude = 0;
+    for (; *c >= '0' && *c <= '9'; ++c)
+        if (magnitude <= 1000000) magnitude = magnitude * 10 + (*c - '0');
+    value = negative ? -magnitude : magnitude;
+    text = c;
+    return true;
+}
+
+namespace {
+
+bool IsLocation(int loc) {
+    return (loc >= 1 && loc <= RoomCount) || loc == Carried || loc == UsedUp || loc == OutOfPlay ||
+           (loc < 0 && -loc <= ObjectCount);
+}
+
+// Whether the chain of holders above object id reaches a room, the player or the outside of
+// play; a chain longer than there are objects must come back to one of them.
+bool HolderChainEnds(const GameState& state, int id) {
+    for (int steps = 0; steps <= ObjectCount; ++steps) {
+        int loc = state.locations[id];
+        if (loc >= 0) return true;
+        id = -loc;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool KeepsInvariants(const GameState& state) {
+    if (state.room < 1 || state.room > RoomCount) return false;
+    for (int i = 1; i <= ObjectCount; ++i)
+        if (!IsLocation(state.locations[i]) || state.types[i] >= TypeCount) return false;
+    for (int i = 1; i <= ObjectCount; ++i)
+        if (!HolderChainEnds(state, i)) return false;
+    for (int r = 1; r <= RoomCount; ++r)
+        for (int d = North; d <= West; ++d)
+            if (state.exits[r][d] < 0 || state.exits[r][d] > RoomCount) return false;
+    return true;
 }
 
 bool VerbIs(const char* word) { return std::strcmp(Verb, word) == 0; }

@@ -3,6 +3,9 @@
 // Every table is indexed from 1, as the rules number rooms, objects, lines and slots.
 #pragma once
 
+#include "parser/Command.h"
+
+#include <cstddef>
 #include <cstdint>
 
 constexpr int RoomCount = 48;
@@ -15,7 +18,6 @@ constexpr int NameLength = 10;
 constexpr int SaveSlots = 9;
 constexpr int SaveNameLength = 30;
 constexpr int InputLength = 90;
-constexpr int VerbLength = 10;
 constexpr int FileNameLength = 20;
 
 // Object types; the letters are how the files and the rules write them.
@@ -48,13 +50,27 @@ constexpr int16_t OutOfPlay = 99;
 extern char RoomText[RoomCount + 1][RoomLines][LineLength + 1];
 extern char TextBlock[TextBlockCount + 1][BlockLines + 1][LineLength + 1];
 
-// The changeable state: saved and restored wholesale.
-extern char ObjectName[ObjectCount + 1][NameLength + 1];
-extern int16_t ObjectLocation[ObjectCount + 1];
-extern uint8_t ObjectType[ObjectCount + 1];
-extern int16_t RoomExits[RoomCount + 1][5];     // [room][North..West], 0 none
-extern int16_t CurrentRoom;
-extern int16_t Score;
+// The changeable state: what a state file holds, saved, restored and reset wholesale by
+// assignment. Names are kept zero-filled behind their end (CopyText does so), so that two
+// states compare equal exactly when every entry agrees.
+struct GameState {
+    char names[ObjectCount + 1][NameLength + 1];
+    int16_t locations[ObjectCount + 1];
+    uint8_t types[ObjectCount + 1];
+    int16_t exits[RoomCount + 1][5];            // [room][North..West], 0 none
+    int16_t room;
+    int16_t score;
+    bool operator==(const GameState&) const = default;
+};
+extern GameState PlayState;
+
+// The rules name the entries of the one state directly.
+extern char (&ObjectName)[ObjectCount + 1][NameLength + 1];
+extern int16_t (&ObjectLocation)[ObjectCount + 1];
+extern uint8_t (&ObjectType)[ObjectCount + 1];
+extern int16_t (&RoomExits)[RoomCount + 1][5];
+extern int16_t& CurrentRoom;
+extern int16_t& Score;
 
 // Scalars that are not saved.
 extern bool Playing;
@@ -64,12 +80,8 @@ extern int16_t SaveCount;
 extern char SaveNames[SaveSlots + 1][SaveNameLength + 1];
 extern char StateFileName[FileNameLength + 1];
 
-// The command as the parser left it.
+// The command line as it was read, and the command as the parser left it.
 extern char InputLine[InputLength + 1];
-extern char Verb[VerbLength + 1];
-extern int16_t DirectObject;
-extern int16_t IndirectObject;
-extern int16_t Preposition;
 
 // Adds points (or takes them away); the score stays within its signed 16-bit range.
 void AddScore(int points);
@@ -80,8 +92,24 @@ bool IsPresent(int id);
 // Empties every table and scalar, as at program start (used by tests).
 void ClearWorld();
 
-// Copies text into a fixed field of capacity characters, cutting it there.
+// Whether state keeps the world's invariants: every location a room, carried, worn, inside an
+// existing object, used up or out of play; no chain of holders that comes back to an object
+// on it; every exit none or a room; the player in a room; every type one of the eleven.
+bool KeepsInvariants(const GameState& state);
+
+// Copies text into a fixed field of capacity characters, cutting it there; the rest of the
+// field is zero-filled.
 void CopyText(char* field, int capacity, const char* text);
+template <size_t Size>
+void CopyText(char (&field)[Size], const char* text) {
+    CopyText(field, static_cast<int>(Size) - 1, text);
+}
+
+// Reads a signed decimal integer at text (a sign, then digits; no blanks before it) and moves
+// text past it. False, with text unmoved, when no digit follows the sign. A number too long for
+// any table saturates far beyond every range the game uses, so callers still see it is out of
+// range.
+bool ParseDecimal(const char*& text, long& value);
 
 // Whether the verb reads exactly word.
 bool VerbIs(const char* word);

@@ -1,0 +1,36 @@
+#include "places/Answers.h"
+
+#include "console/Console.h"
+
+namespace {
+
+bool Names(const Answer& row, int id) {
+    if (row.ids[0] == 0) return true;   // the default row
+    for (int k = 0; k < AnswerIds && row.ids[k] != 0; ++k) {
+        if (row.ids[k] == id) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+const Answer* FindAnswer(std::span<const Answer> table, int id) {
+    for (const Answer& row : table) {
+        if (Names(row, id)) return &row;
+    }
+    return nullptr;
+}
+
+bool WriteAnswer(std::span<const Answer> table, int id) {
+    const Answer* row = FindAnswer(table, id);
+    if (row == nullptr) return false;
+    for (int k = 0; k < AnswerLines && row->lines[k] != nullptr; ++k) WriteLine(row->lines[k]);
+    return true;
+}
+
+bool IsOneOf(int id, std::initializer_list<int> ids) {
+    for (int each : ids) {
+        if (id == each) return true;
+    }
+    return false;
+}

@@ -1,0 +1,27 @@
+// The one form of the game's answer tables: rows of object ids and the lines that answer for
+// them, searched top to bottom. Rules whose answer depends only on the object named keep their
+// answers in such a table; rules with effects stay in code and consult a table for the rest.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+
+constexpr int AnswerIds = 16;
+constexpr int AnswerLines = 6;
+
+// The objects that share an answer (0 ends the list) and its lines (a null pointer ends
+// them). A row that names no object answers every object: it stands last, as the default.
+struct Answer {
+    int ids[AnswerIds];
+    const char* lines[AnswerLines];
+};
+
+// The first row that answers for id; null when none does.
+const Answer* FindAnswer(std::span<const Answer> table, int id);
+
+// Writes the lines of the first row that answers for id; false when none does.
+bool WriteAnswer(std::span<const Answer> table, int id);
+
+// Whether id is one of ids.
+bool IsOneOf(int id, std::initializer_list<int> ids);
