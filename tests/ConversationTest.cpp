@@ -5,16 +5,6 @@
 
 namespace {
 
-std::string Centred(const std::string& title) {
-    return std::string(static_cast<size_t>(40 - static_cast<int>(title.size()) / 2), ' ') + title;
-}
-
-Lines Joined(std::initializer_list<Lines> parts) {
-    Lines all;
-    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 const char* const MabelsQuestion = "\"What do you want, Toby?\"";
 
 class ConversationTest : public GameTest {

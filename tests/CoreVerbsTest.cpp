@@ -27,10 +27,6 @@ protected:
         DescribeObject(id);
         return console.OutputLines();
     }
-    static Lines Joined(Lines first, const Lines& then) {
-        first.insert(first.end(), then.begin(), then.end());
-        return first;
-    }
 };
 
 // ---------------------------------------------------------------- look
@@ -58,7 +54,7 @@ TEST_F(CoreVerbsTest, LookAloneShowsTheRoomAndTheDarkroomIsDarkWhileItsDoorIsShu
         Score = 100;
         const Lines room = Shown();
         EXPECT_FALSE(room.empty());
-        EXPECT_EQ(Dispatch("look", c.object), c.darkLine ? Joined(room, dark) : room);
+        EXPECT_EQ(Dispatch("look", c.object), c.darkLine ? Joined({room, dark}) : room);
         EXPECT_EQ(Score, 99);
     }
 }
@@ -110,7 +106,7 @@ TEST_F(CoreVerbsTest, CatIsDescribedInFourLinesAndNapsInHisCorner) {
 
     ObjectLocation[153] = 32;
     EXPECT_EQ(Dispatch("look", 153),
-              Joined(looks, {"    At the moment, Cat is curled up in a corner, napping."}));
+              Joined({looks, {"    At the moment, Cat is curled up in a corner, napping."}}));
 }
 
 TEST_F(CoreVerbsTest, LookAtAnyOtherObjectGivesItsDescriptionThenItsState) {
@@ -142,17 +138,17 @@ TEST_F(CoreVerbsTest, LookListsWhatLiesDirectlyInsideUnlessItIsClosedOrThePlayer
     Place(100, "sign", -45, TypeHidden);    // no type is skipped
     Place(30, "recruiter", -45, TypePerson);
     EXPECT_EQ(Dispatch("look", 45),
-              Joined(Described(45), {"The tank contains a recruiter.", "The tank contains a fish.",
-                                     "The tank contains a sign."}));
+              Joined({Described(45), {"The tank contains a recruiter.", "The tank contains a fish.",
+                                      "The tank contains a sign."}}));
 
     Place(121, "cabinet", 1, TypeClosedContainer);
     Place(124, "medicine", -121, TypeThing);
-    EXPECT_EQ(Dispatch("look", 121), Joined(Described(121), {"It is closed."}));
+    EXPECT_EQ(Dispatch("look", 121), Joined({Described(121), {"It is closed."}}));
 
     Place(139, "door", 1, TypeClosedDoor);
     Place(140, "hook", -139, TypeThing);
     EXPECT_EQ(Dispatch("look", 139),
-              Joined(Described(139), {"It is closed.", "The door contains a hook."}));
+              Joined({Described(139), {"It is closed.", "The door contains a hook."}}));
 
     Place(53, "uniform", Worn, TypeThing);
     EXPECT_EQ(Dispatch("look", 8), Described(8));
@@ -411,7 +407,7 @@ TEST_F(CoreVerbsTest, TheTwoDoorsOpenAndCloseTheirExits) {
     EXPECT_EQ(Dispatch("close", 139), (Lines{"Closed."}));
     EXPECT_EQ(RoomExits[31][West], 0);
     CurrentRoom = 31;
-    EXPECT_EQ(Dispatch("look", 0), Joined(Shown(), {"    It is very dark here at the moment."}));
+    EXPECT_EQ(Dispatch("look", 0), Joined({Shown(), {"    It is very dark here at the moment."}}));
     EXPECT_EQ(Dispatch("shut", 164), (Lines{"Closed."}));
     EXPECT_EQ(RoomExits[38][East], 0);
     EXPECT_EQ(ObjectType[164], TypeClosedDoor);

@@ -11,16 +11,8 @@
 
 namespace {
 
-using Changes = std::vector<std::string>;
-
 const char* const Operate = "    You operate the controls, and clumsily Nightjar responds...";
 const char* const Drifting = "    You are drifting through empty space.";
-
-// A line as WriteCentred writes it.
-std::string Centre(const std::string& text) {
-    int blanks = std::max(0, 40 - static_cast<int>(text.size()) / 2);
-    return std::string(static_cast<size_t>(blanks), ' ') + text;
-}
 
 class ShuttleTest : public GameTest {
 protected:
@@ -177,7 +169,7 @@ TEST_F(ShuttleTest, TheWinningEndingInItsOrder) {
     ExpectPassage(output, 1, 2);
     const Lines ending = {
         "",
-        Centre("Home"),
+        Centred("Home"),
         "    Green hills roll away under a real sky.",
         "Birds argue.",
         "    Odile is standing here.",
@@ -188,9 +180,9 @@ TEST_F(ShuttleTest, TheWinningEndingInItsOrder) {
         "    And they lived happily ever after.",
         "Mostly.",
         "",
-        Centre("The End"),
+        Centred("The End"),
         "",
-        Centre("--------------------------------------------"),
+        Centred("--------------------------------------------"),
     };
     EXPECT_EQ(Lines(output.begin() + 3, output.begin() + 3 + static_cast<long>(ending.size())),
               ending);
@@ -238,11 +230,11 @@ TEST_F(ShuttleTest, TheCreditsRollWithTheirPauses) {
         }
         size_t text = line.find_first_not_of(' ');
         ASSERT_NE(text, std::string::npos) << "line " << n;
-        EXPECT_EQ(line, Centre(line.substr(text))) << "line " << n;
+        EXPECT_EQ(line, Centred(line.substr(text))) << "line " << n;
         EXPECT_LT(line.size(), 80u) << "line " << n;
     }
-    EXPECT_EQ(lines[0], Centre(std::string(44, '-')));
-    EXPECT_EQ(lines[1], Centre("Void Moth: Eternity Favours Patient Pilots"));
+    EXPECT_EQ(lines[0], Centred(std::string(44, '-')));
+    EXPECT_EQ(lines[1], Centred("Void Moth: Eternity Favours Patient Pilots"));
     EXPECT_EQ(lines[2], lines[0]);
 
     // The role lines are in lower case; "additional game text" comes twice, the second time

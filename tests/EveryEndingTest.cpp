@@ -14,16 +14,6 @@ namespace {
 // Stands for one line of a narrative passage whose wording is free: any line that fits.
 const char* const Narrative = "~";
 
-std::string Centre(const std::string& text) {
-    int blanks = std::max(0, 40 - static_cast<int>(text.size()) / 2);
-    return std::string(static_cast<size_t>(blanks), ' ') + text;
-}
-
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // The closing credits exactly as they roll (their own test checks what they hold).
 Lines Credits() {
     ScriptedConsole credits;
@@ -50,9 +40,9 @@ const std::string Burst = "The outer doors burst open, and air rushes out into s
 
 const Ending Endings[] = {
     {"Winning", [] { CurrentRoom = 28; }, "use panel", {"home at last", ""},
-     Lines{Operate, Narrative, Narrative, "", Centre("Home"), "    Green hills under a real sky.",
+     Lines{Operate, Narrative, Narrative, "", Centred("Home"), "    Green hills under a real sky.",
            "    Odile is standing here.", "    Cat is standing here.", "", ">home at last", "",
-           "    Toby and Odile lived happily ever after.", "Mostly.", "", Centre("The End"), ""},
+           "    Toby and Odile lived happily ever after.", "Mostly.", "", Centred("The End"), ""},
      true, 199, "You're getting the hang of this game."},
     {"Lonely", [] { CurrentRoom = 28; ObjectLocation[71] = 42; }, "use panel", {},
      {Operate, Narrative, Narrative, Narrative, Narrative}, false, 74,
@@ -141,7 +131,7 @@ TEST_P(EveryEndingTest, EndsTheGameWithItsLinesAndScore) {
     Lines after(echo + 1, output.end());
     const Lines gameOver = {"", "Game Over.", "", "You have " + std::to_string(ending.score) +
                             " points.", ending.verdict, "", "Do you want to restart?n", ""};
-    Lines expected = Lines{""} + ending.lines + (ending.credits ? Credits() : Lines{}) + gameOver;
+    Lines expected = Joined({{""}, ending.lines, ending.credits ? Credits() : Lines{}, gameOver});
     ASSERT_EQ(after.size(), expected.size()) << testing::PrintToString(after);
     for (size_t i = 0; i < after.size(); ++i) {
         if (expected[i] == Narrative) {

@@ -8,11 +8,6 @@
 
 namespace {
 
-std::string Centred(const std::string& text) {
-    int blanks = 40 - static_cast<int>(text.size()) / 2;
-    return std::string(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ') + text;
-}
-
 class GameLoopTest : public GameTest {
 protected:
     void SetUp() override {
@@ -59,11 +54,6 @@ protected:
     bool ended = false;     // StartVoidMoth returned on its own
 };
 
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(GameLoopTest, AGameRunsFromTheColoursToQuitting) {
     Play({"1", "16", "", "wait", "quit", "y", "n"});
     EXPECT_TRUE(ended);
@@ -75,11 +65,11 @@ TEST_F(GameLoopTest, AGameRunsFromTheColoursToQuitting) {
     EXPECT_EQ(console.TextColour, 15);
     EXPECT_EQ(console.Background, 0);
 
-    EXPECT_EQ(Screen(2), (Opening() + Lines{"", ">wait", "", "Nothing happens.",
-                                           "", ">quit", "", "Do you really want to quit the game?y",
-                                           "", "Game Over.", "", "You have 5 points.",
-                                           "You have the intelligence of a fern.", "",
-                                           "Do you want to restart?n", ""}));
+    EXPECT_EQ(Screen(2), Joined({Opening(), {"", ">wait", "", "Nothing happens.",
+                                            "", ">quit", "", "Do you really want to quit the game?y",
+                                            "", "Game Over.", "", "You have 5 points.",
+                                            "You have the intelligence of a fern.", "",
+                                            "Do you want to restart?n", ""}}));
 }
 
 TEST_F(GameLoopTest, TheTitleScreenIsCentredAndWaitsForAKey) {
@@ -121,13 +111,13 @@ TEST_F(GameLoopTest, AConfirmedRestartReloadsAndWaitsForAKeyWithoutAsking) {
     Play({"1", "16", "", "take fish", "brief", "restart", "y", "K1", "K2", "score"});
     EXPECT_FALSE(ended);
     ASSERT_EQ(console.Clears, 4);
-    EXPECT_EQ(Screen(2), (Opening() + Lines{"", ">take fish", "", "Ok.", "", ">brief", "",
-                                           "", ">restart", "", "Do you really want to restart?y",
-                                           "", "Game Over.", "", "You have 5 points.",
-                                           "You have the intelligence of a fern.", ""}));
+    EXPECT_EQ(Screen(2), Joined({Opening(), {"", ">take fish", "", "Ok.", "", ">brief", "",
+                                            "", ">restart", "", "Do you really want to restart?y",
+                                            "", "Game Over.", "", "You have 5 points.",
+                                            "You have the intelligence of a fern.", ""}}));
     // The key after game over, then the title's key: the colours are not asked again.
-    EXPECT_EQ(Screen(4), (Opening() + Lines{"", ">score", "", "You have 5 points.",
-                                           "You have the intelligence of a fern.", "", ">"}));
+    EXPECT_EQ(Screen(4), Joined({Opening(), {"", ">score", "", "You have 5 points.",
+                                            "You have the intelligence of a fern.", "", ">"}}));
     EXPECT_EQ(ObjectLocation[21], 12);
     EXPECT_TRUE(Verbose);
 }
@@ -135,10 +125,10 @@ TEST_F(GameLoopTest, AConfirmedRestartReloadsAndWaitsForAKeyWithoutAsking) {
 TEST_F(GameLoopTest, AgainAsTheFirstCommandRepeatsRestart) {
     Play({"1", "16", "", "again", "no", "again", "y", "", ""});
     EXPECT_FALSE(ended);
-    EXPECT_EQ(Screen(2), (Opening() + Lines{"", ">again", "", "Do you really want to restart?no",
-                                           "", ">again", "", "Do you really want to restart?y",
-                                           "", "Game Over.", "", "You have 5 points.",
-                                           "You have the intelligence of a fern.", ""}));
+    EXPECT_EQ(Screen(2), Joined({Opening(), {"", ">again", "", "Do you really want to restart?no",
+                                            "", ">again", "", "Do you really want to restart?y",
+                                            "", "Game Over.", "", "You have 5 points.",
+                                            "You have the intelligence of a fern.", ""}}));
     EXPECT_EQ(console.Clears, 4);
 }
 
@@ -152,16 +142,16 @@ TEST_F(GameLoopTest, ADeathAsksWhetherToRestart) {
 
     Play({"1", "16", "", "w", "no"});
     EXPECT_TRUE(ended);
-    EXPECT_EQ(Screen(2), (street + death + Lines{"Do you want to restart?no", ""}));
+    EXPECT_EQ(Screen(2), Joined({street, death, {"Do you want to restart?no", ""}}));
 
     console.ForgetOutput();
     CurrentRoom = 2;
     Score = 5;
     Play({"1", "16", "", "w", "yes", "", "score"});
     EXPECT_FALSE(ended);
-    EXPECT_EQ(Screen(2), (street + death + Lines{"Do you want to restart?yes", ""}));
-    EXPECT_EQ(Screen(4), (street + Lines{"", ">score", "", "You have 5 points.",
-                                        "You have the intelligence of a fern.", "", ">"}));
+    EXPECT_EQ(Screen(2), Joined({street, death, {"Do you want to restart?yes", ""}}));
+    EXPECT_EQ(Screen(4), Joined({street, {"", ">score", "", "You have 5 points.",
+                                         "You have the intelligence of a fern.", "", ">"}}));
 }
 
 TEST_F(GameLoopTest, ANounThatDoesNotResolveRunsNothing) {

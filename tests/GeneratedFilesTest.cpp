@@ -4,18 +4,9 @@
 #include "tests/Harness.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(GeneratedFiles, RegeneratingTheWorldChangesNoCommittedFile) {
     TempDirectory directory;
@@ -24,9 +15,9 @@ TEST(GeneratedFiles, RegeneratingTheWorldChangesNoCommittedFile) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     for (const char* file : {"data/voidmoth.dat", "data/voidmoth.000", "world/ObjectIds.h",
                              "world/WorldLimits.h"}) {
-        const std::string written = FileText(directory.File(file));
+        const std::string written = directory.Read(file);
         EXPECT_FALSE(written.empty()) << file << " was not written";
-        EXPECT_TRUE(written == FileText(VOIDMOTH_SOURCE_DIR "/" + std::string(file)))
+        EXPECT_TRUE(written == SourceFile(file))
             << file << " differs from what tools/build-world.py writes: rerun it and commit";
     }
 }

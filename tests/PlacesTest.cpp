@@ -7,10 +7,6 @@
 
 namespace {
 
-std::string Centred(const std::string& title) {
-    return std::string(static_cast<size_t>(40 - static_cast<int>(title.size()) / 2), ' ') + title;
-}
-
 const Lines RatScene = {
     "    The cat catches sight of the rat and springs to the floor to confront it.",
     "Nose to whisker with the brute, it suddenly sees that the rat is twice its",
@@ -25,11 +21,6 @@ const Lines DriveScene = {
     "    \"Has it been tested?\"",
     "    \"No.\"",
 };
-
-Lines Joined(Lines first, const Lines& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
 
 class PlacesTest : public GameTest {
 protected:
@@ -228,7 +219,7 @@ TEST_F(PlacesTest, TheCatFleesTheRatOnArrivingInTheStore) {
     RoomExits[4][West] = 1;
     Place(27, "cat", Carried, TypeHidden);
     Score = 40;
-    EXPECT_EQ(Move(West), Joined({"  Room 1"}, RatScene));
+    EXPECT_EQ(Move(West), Joined({{"  Room 1"}, RatScene}));
     EXPECT_EQ(ObjectLocation[27], 2);
     EXPECT_EQ(ObjectType[27], TypeThing);
     EXPECT_EQ(Score, 50);
@@ -241,7 +232,7 @@ TEST_F(PlacesTest, TheCatFleesTheRatOnArrivingInTheStore) {
 
 TEST_F(PlacesTest, EvenARefusedStepInTheStoreSetsOffTheRatScene) {
     Place(27, "cat", Carried, TypeThing);
-    EXPECT_EQ(Move(North), Joined({"You can't go north."}, RatScene));
+    EXPECT_EQ(Move(North), Joined({{"You can't go north."}, RatScene}));
     EXPECT_EQ(ObjectLocation[27], 2);
     EXPECT_EQ(Score, 10);
 }
@@ -252,9 +243,9 @@ TEST_F(PlacesTest, TheDriveScenePlaysAfterEveryMoveWhileTheDriveIsInTheConsole) 
     RoomExits[16][North] = 17;
     RoomExits[17][South] = 16;
     Place(111, "drive", -82, TypeThing);
-    EXPECT_EQ(Move(North), Joined({"  Room 17"}, DriveScene));
-    EXPECT_EQ(Move(East), Joined({"You can't go east."}, DriveScene));
-    EXPECT_EQ(Move(East), Joined({"You can't go east."}, DriveScene));
+    EXPECT_EQ(Move(North), Joined({{"  Room 17"}, DriveScene}));
+    EXPECT_EQ(Move(East), Joined({{"You can't go east."}, DriveScene}));
+    EXPECT_EQ(Move(East), Joined({{"You can't go east."}, DriveScene}));
     EXPECT_EQ(ObjectLocation[111], -82);
     EXPECT_EQ(Move(South), (Lines{"  Room 16"}));
 

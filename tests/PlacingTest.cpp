@@ -8,8 +8,6 @@
 
 namespace {
 
-using Changes = std::vector<std::string>;
-
 class PlacingTest : public GameTest {
 protected:
     void SetUp() override {
@@ -51,37 +49,10 @@ protected:
     }
 };
 
-// One command given straight to the dispatcher, what it writes and every table entry it
-// changes (the command's point included).
-struct PlacingCase {
-    const char* what;
-    const char* verb;
-    int direct, indirect, preposition;
-    Lines output;
-    Changes changes;
-    void (*prepare)() = nullptr;
-};
-
-void RunCases(GameTest& test, const std::vector<PlacingCase>& cases,
-              Lines (GameTest::*dispatch)(const char*, int, int, int, std::vector<std::string>)) {
-    TableSnapshot start = TableSnapshot::Take();
-    for (const PlacingCase& c : cases) {
-        start.Restore();
-        if (c.prepare != nullptr) c.prepare();
-        TableSnapshot before = TableSnapshot::Take();
-        Lines output = (test.*dispatch)(c.verb, c.direct, c.indirect, c.preposition, {});
-        EXPECT_EQ(output, c.output) << c.what;
-        EXPECT_EQ(before.ChangesSince(), c.changes) << c.what;
-    }
-}
-
-class PutTest : public PlacingTest {
-protected:
-    void Run(const std::vector<PlacingCase>& cases) { RunCases(*this, cases, &PutTest::Dispatch); }
-};
+class PutTest : public PlacingTest {};
 
 TEST_F(PutTest, RedirectsToWearingAndPouring) {
-    Run({
+    RunCases({
         {"put on jacket", "put", 35, 0, PrepOn, {"You are now wearing the jacket."},
          {"location 35: 0 -> -8", "score: 0 -> -1"}},
         {"set on jacket", "set", 35, 0, PrepOn, {"You are now wearing the jacket."},
@@ -110,7 +81,7 @@ TEST_F(PutTest, RedirectsToWearingAndPouring) {
 }
 
 TEST_F(PutTest, RefusalsChangeNothing) {
-    Run({
+    RunCases({
         {"put key", "put", 98, 0, 0, {"Where do you want to put the key?"}, {"score: 0 -> -1"}},
         {"put pit", "put", 198, 0, 0, {"Where do you want to put the hole?"}, {"score: 0 -> -1"}},
         {"put table in cabinet", "put", 121, 42, PrepIn, {"You can't move the table."},
@@ -159,7 +130,7 @@ TEST_F(PutTest, RefusalsChangeNothing) {
 }
 
 TEST_F(PutTest, LaysThingsOnSurfacesAndInContainers) {
-    Run({
+    RunCases({
         {"put key on desk", "put", 91, 98, PrepOn, {"Done."},
          {"location 98: 0 -> -91", "score: 0 -> -1"}},
         {"put key on floor", "put", 220, 98, PrepOn, {"Done."},
@@ -285,13 +256,10 @@ TEST_F(PutTest, DevelopingTheFilmNeedsTheShutDarkroom) {
     EXPECT_EQ(Say("put film in tray"), (Lines{"", "There is no \"film\" here at the moment."}));
 }
 
-class WearTest : public PlacingTest {
-protected:
-    void Run(const std::vector<PlacingCase>& cases) { RunCases(*this, cases, &WearTest::Dispatch); }
-};
+class WearTest : public PlacingTest {};
 
 TEST_F(WearTest, GarmentsAndEverythingElse) {
-    Run({
+    RunCases({
         {"wear jacket", "wear", 35, 0, 0, {"You are now wearing the jacket."},
          {"location 35: 0 -> -8", "score: 0 -> -1"}},
         {"don spacesuit", "don", 57, 0, 0, {"You are now wearing the spacesuit."},
@@ -334,7 +302,7 @@ TEST_F(WearTest, TheDreamHelmetEndsTheGame) {
 }
 
 TEST_F(WearTest, RemovingTakesOffWornThingsOnly) {
-    Run({
+    RunCases({
         {"remove sock", "remove", 64, 0, 0, {"You are no longer wearing the sock."},
          {"location 64: -8 -> 0", "score: 0 -> -1"}, [] { ObjectLocation[64] = Worn; }},
         {"remove a carried sock", "remove", 64, 0, 0, {"Please say that some other way."},

@@ -6,10 +6,6 @@
 
 namespace {
 
-std::string Centred(const std::string& title) {
-    return std::string(static_cast<size_t>(40 - static_cast<int>(title.size()) / 2), ' ') + title;
-}
-
 class PuzzlesTest : public GameTest {
 protected:
     void SetUp() override {

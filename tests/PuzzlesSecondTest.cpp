@@ -8,8 +8,6 @@
 
 namespace {
 
-using Changes = std::vector<std::string>;
-
 class PuzzlesSecondTest : public GameTest {
 protected:
     void SetUp() override {
@@ -38,34 +36,12 @@ protected:
         Place(211, "mug", 1, TypeOpenContainer);
         RoomExits[7][West] = 8;
     }
-
-    // Runs each case from the same starting tables: its preparation, one command, its
-    // exact lines and every entry it changed.
-    struct Case {
-        const char* what;
-        const char* verb;
-        int direct, indirect, preposition;
-        Lines output;
-        Changes changes;
-        void (*prepare)() = nullptr;
-    };
-
-    void Run(const std::vector<Case>& cases) {
-        TableSnapshot start = TableSnapshot::Take();
-        for (const Case& c : cases) {
-            start.Restore();
-            if (c.prepare != nullptr) c.prepare();
-            TableSnapshot before = TableSnapshot::Take();
-            EXPECT_EQ(Dispatch(c.verb, c.direct, c.indirect, c.preposition), c.output) << c.what;
-            EXPECT_EQ(before.ChangesSince(), c.changes) << c.what;
-        }
-    }
 };
 
 TEST_F(PuzzlesSecondTest, PaintingTheHugeThing) {
     SetBlock(19, {"    You slap paint on the hulk until it looks like a door.", "It is one."});
     const Lines painted = {"    You slap paint on the hulk until it looks like a door.", "It is one."};
-    Run({
+    RunCases({
         {"paint hulk", "paint", 62, 0, 0, painted, {"exit 9/4: 0 -> 19", "score: 0 -> 9"}},
         {"paint hulk with roller", "paint", 61, 62, PrepWith, painted,
          {"exit 9/4: 0 -> 19", "score: 0 -> 9"}},
@@ -99,7 +75,7 @@ TEST_F(PuzzlesSecondTest, PayingIsGivingTheCoin) {
 }
 
 TEST_F(PuzzlesSecondTest, PouringTheLagerAndTheChemical) {
-    Run({
+    RunCases({
         {"pour lager", "pour", 113, 0, 0, {"Where do you want to pour the lager?"},
          {"score: 0 -> -1"}},
         {"pour lager on mug", "pour", 211, 113, PrepOn, {"I am afraid that doesn't make sense."},
@@ -144,7 +120,7 @@ TEST_F(PuzzlesSecondTest, TheTrayPutOnTheDeskTakesTheChemical) {
 
 // The airlock: the inner doors on RoomExits[10][north], the outer ones on [10][south].
 TEST_F(PuzzlesSecondTest, TheAirlockDoors) {
-    Run({
+    RunCases({
         {"push button, all shut", "push", 58, 0, 0, {"The inner doors slide open."},
          {"exit 10/1: 0 -> 8", "score: 0 -> -1"}},
         {"press button after the stasis", "press", 58, 0, 0, {"The inner doors slide open."},

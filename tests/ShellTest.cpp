@@ -256,11 +256,6 @@ TEST_F(ShellTest, AndActsOnBothObjects) {
     EXPECT_EQ(Say("again"), (Lines{"", "You already have it."}));
 }
 
-std::string Centred(const std::string& text) {
-    int blanks = 40 - static_cast<int>(text.size()) / 2;
-    return std::string(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ') + text;
-}
-
 TEST_F(ShellTest, CentringCountsEveryCharacterOfTheText) {
     struct Case {
         std::string text;

@@ -34,12 +34,6 @@ protected:
     }
 };
 
-Lines Joined(std::initializer_list<Lines> parts) {
-    Lines all;
-    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 TEST_F(SittingTest, TheLiftRideAsksForAFloorAndSetsTheEastDoor) {
     struct Case {
         const char* answer;

@@ -8,21 +8,12 @@
 
 #include <cctype>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string ShippedFile(const std::string& name) {
-    std::ifstream in(DataDirectory() + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The file's lines without their CR LF ends; a line end of any other kind fails the test.
 std::vector<std::string> CrLfLines(const std::string& text) {
@@ -79,8 +70,8 @@ class ShippedWorld : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        directory.Write("voidmoth.dat", ShippedFile("voidmoth.dat"));
-        directory.Write("voidmoth.000", ShippedFile("voidmoth.000"));
+        directory.Write("voidmoth.dat", SourceFile("data/voidmoth.dat"));
+        directory.Write("voidmoth.000", SourceFile("data/voidmoth.000"));
         ClearWorld();
         console.ForgetOutput();
         LoadWorldFile();
@@ -96,8 +87,8 @@ TEST_F(ShippedWorld, LoadsWholeAndSilentlyWithEveryLineOfTheFormats) {
     EXPECT_GE(CurrentRoom, 1);
     EXPECT_LE(CurrentRoom, RoomCount);
 
-    std::vector<std::string> world = CrLfLines(ShippedFile("voidmoth.dat"));
-    std::vector<std::string> state = CrLfLines(ShippedFile("voidmoth.000"));
+    std::vector<std::string> world = CrLfLines(SourceFile("data/voidmoth.dat"));
+    std::vector<std::string> state = CrLfLines(SourceFile("data/voidmoth.000"));
     ASSERT_EQ(world.size(), 625u);
     ASSERT_EQ(state.size(), 864u);
     EXPECT_EQ(world[0], "Void Moth Version 2.1");
