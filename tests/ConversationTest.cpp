@@ -11,22 +11,22 @@ class ConversationTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(9, "toaster", Carried, TypeThing);
-        Place(10, "rat", 1, TypePerson);
-        Place(27, "cat", 3, TypeThing);
-        Place(30, "recruiter", 4, TypePerson);
-        Place(38, "viewscreen", 6, TypeSeat);
-        Place(63, "Quell", OutOfPlay, TypePerson);
-        Place(65, "Mabel", 21, TypeSeat);
-        Place(71, "Odile", 19, TypePerson);
-        Place(78, "dispenser", 20, TypeSeat);
-        Place(87, "computer", 17, TypeSeat);
-        Place(88, "captain", 9, TypePerson);
-        Place(99, "report", Carried, TypeThing);
-        Place(107, "computer", 23, TypeSeat);
-        Place(153, "Cat", 36, TypePerson);
-        Place(158, "yo-yo", Carried, TypeThing);
-        Place(167, "bucket", OutOfPlay, TypeThing);
+        Place(Toaster, "toaster", Carried, TypeThing);
+        Place(Rat, "rat", Rooms::Store, TypePerson);
+        Place(PetCat, "cat", Rooms::StreetFurtherOn, TypeThing);
+        Place(Recruiter, "recruiter", Rooms::RecruitingOffice, TypePerson);
+        Place(ViewscreenArrivals, "viewscreen", Rooms::ShipArrival, TypeSeat);
+        Place(Quell, "Quell", OutOfPlay, TypePerson);
+        Place(MabelQuarters, "Mabel", Rooms::LiftLobby, TypeSeat);
+        Place(Odile, "Odile", Rooms::CaptainsOffice, TypePerson);
+        Place(FoodDispenser, "dispenser", Rooms::Stairwell, TypeSeat);
+        Place(MabelDriveRoom, "computer", Rooms::DriveRoom, TypeSeat);
+        Place(Captain, "captain", Rooms::OutsideCaptainsOffice, TypePerson);
+        Place(Report, "report", Carried, TypeThing);
+        Place(MabelDockingBay, "computer", Rooms::ScienceCorridor, TypeSeat);
+        Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
+        Place(YoYo, "yo-yo", Carried, TypeThing);
+        Place(Bucket, "bucket", OutOfPlay, TypeThing);
         for (int n : {2, 3, 4, 7, 8, 9, 10, 11, 12, 14, 15, 23}) {
             block[n] = "Text block " + std::to_string(n) + ".";
             SetBlock(n, {block[n].c_str()});
@@ -64,11 +64,11 @@ struct CharacterCase {
 
 TEST_F(ConversationTest, CharactersAnswerByRoomAndStory) {
     const auto nothing = [] {};
-    const auto catInRoom35 = [] { ObjectLocation[153] = 35; };
-    const auto petCatCarried = [] { ObjectLocation[27] = Carried; };
+    const auto catInRoom35 = [] { ObjectLocation[Cat] = Rooms::CatsParlour; };
+    const auto petCatCarried = [] { ObjectLocation[PetCat] = Carried; };
     const auto both = [] {
-        ObjectLocation[153] = 35;
-        ObjectLocation[27] = Carried;
+        ObjectLocation[Cat] = Rooms::CatsParlour;
+        ObjectLocation[PetCat] = Carried;
     };
     const Lines backwardsEarth = {
         "    \"Ever noticed how the people here talk backwards?\" asks the toaster.  \"I",
@@ -180,29 +180,29 @@ TEST_F(ConversationTest, QuellAnswersByWhereHeIsAndWhereThePlayerIs) {
     for (const Case& c : cases) {
         SCOPED_TRACE("Quell at " + std::to_string(c.quell) + ", player in " + std::to_string(c.room));
         SetUp();
-        ObjectLocation[63] = static_cast<int16_t>(c.quell);
+        ObjectLocation[Quell] = static_cast<int16_t>(c.quell);
         CurrentRoom = static_cast<int16_t>(c.room);
-        RoomExits[28][South] = static_cast<int16_t>(c.shuttleSouth);
+        RoomExits[Rooms::Shuttle][South] = static_cast<int16_t>(c.shuttleSouth);
         Lines said = Talk(63);
         EXPECT_EQ(said, c.expected);
         ExpectFitsTheScreen(said);
-        EXPECT_EQ(ObjectLocation[63], c.quell);
+        EXPECT_EQ(ObjectLocation[Quell], c.quell);
         EXPECT_EQ(Score, -1);
     }
 }
 
 TEST_F(ConversationTest, QuellJoinsOnceCatTravelsWithThePlayer) {
-    ObjectLocation[63] = 17;
-    CurrentRoom = 17;
-    ObjectLocation[153] = 17;   // Cat is here, but not following
+    ObjectLocation[Quell] = Rooms::DriveRoom;
+    CurrentRoom = Rooms::DriveRoom;
+    ObjectLocation[Cat] = Rooms::DriveRoom;   // Cat is here, but not following
     EXPECT_EQ(Talk(63), (Lines{"    \"Hello, Quell.  How are you?\" you ask.",
                                "    \"Apart from being dead, I'm fine, thanks,\" he replies."}));
-    EXPECT_EQ(ObjectLocation[63], 17);
+    EXPECT_EQ(ObjectLocation[Quell], Rooms::DriveRoom);
 
-    ObjectLocation[153] = Carried;
+    ObjectLocation[Cat] = Carried;
     Score = 0;
     EXPECT_EQ(Talk(63), (Lines{block[14], block[15]}));
-    EXPECT_EQ(ObjectLocation[63], Carried);
+    EXPECT_EQ(ObjectLocation[Quell], Carried);
     EXPECT_EQ(Score, 34);
 }
 
@@ -234,33 +234,33 @@ TEST_F(ConversationTest, OdileWithThePlayerAnswersByRoom) {
         {8, going},
         {28, going},
     };
-    ObjectLocation[71] = Carried;
+    ObjectLocation[Odile] = Carried;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         Score = 0;
         CurrentRoom = static_cast<int16_t>(c.room);
         EXPECT_EQ(Talk(71), (Lines{c.answer}));
-        EXPECT_EQ(ObjectLocation[71], Carried);
+        EXPECT_EQ(ObjectLocation[Odile], Carried);
         EXPECT_EQ(Score, -1);
     }
 }
 
 TEST_F(ConversationTest, OdileIsSpeechlessUntilThePaintingIsDoneAndThenLost) {
-    CurrentRoom = 19;
+    CurrentRoom = Rooms::CaptainsOffice;
     EXPECT_EQ(Talk(71), (Lines{"You long to speak to her, yet cannot think of a thing to say."}));
-    EXPECT_EQ(ObjectLocation[71], 19);
+    EXPECT_EQ(ObjectLocation[Odile], Rooms::CaptainsOffice);
     EXPECT_EQ(Score, -1);
 
-    RoomExits[9][West] = 19;
+    RoomExits[Rooms::OutsideCaptainsOffice][West] = Rooms::CaptainsOffice;
     Score = 0;
     EXPECT_EQ(Talk(71), (Lines{block[23]}));
-    EXPECT_EQ(ObjectLocation[71], OutOfPlay);
+    EXPECT_EQ(ObjectLocation[Odile], OutOfPlay);
     EXPECT_EQ(Score, 14);
 }
 
 TEST_F(ConversationTest, OdileBackOnTheStrangeWorldJoinsThePlayer) {
-    ObjectLocation[71] = 42;
-    CurrentRoom = 42;
+    ObjectLocation[Odile] = Rooms::OdilesMeetingPlace;
+    CurrentRoom = Rooms::OdilesMeetingPlace;
     Lines said = Talk(71);
     EXPECT_EQ(said, (Lines{
         "    \"Odile, I love you!  I always have,\" you blurt out.  \"Please come back to",
@@ -270,7 +270,7 @@ TEST_F(ConversationTest, OdileBackOnTheStrangeWorldJoinsThePlayer) {
         "She takes your hand and smiles.",
     }));
     ExpectFitsTheScreen(said);
-    EXPECT_EQ(ObjectLocation[71], Carried);
+    EXPECT_EQ(ObjectLocation[Odile], Carried);
     EXPECT_EQ(Score, 24);
 }
 
@@ -310,10 +310,10 @@ TEST_F(ConversationTest, CatAnswersByRoomUnlessAsleep) {
     for (const Case& c : cases) {
         SCOPED_TRACE("Cat at " + std::to_string(c.cat) + ", player in " + std::to_string(c.room));
         Score = 0;
-        ObjectLocation[153] = static_cast<int16_t>(c.cat);
+        ObjectLocation[Cat] = static_cast<int16_t>(c.cat);
         CurrentRoom = static_cast<int16_t>(c.room);
         EXPECT_EQ(Talk(153), c.expected);
-        EXPECT_EQ(ObjectLocation[153], c.cat);
+        EXPECT_EQ(ObjectLocation[Cat], c.cat);
         EXPECT_EQ(Score, -1);
     }
 }
@@ -326,19 +326,19 @@ TEST_F(ConversationTest, MabelsImagesAnswerWithHerQuestionOrTheStory) {
     }
 
     // The viewscreen after the stasis: the story so far while Quell is away, then her question.
-    RoomExits[6][North] = 15;
+    RoomExits[Rooms::ShipArrival][North] = Rooms::StasisCorridor;
     EXPECT_EQ(Talk(38), (Lines{block[9], block[10]}));
     EXPECT_EQ(DirectObject, 38);
-    ObjectLocation[63] = 17;
+    ObjectLocation[Quell] = Rooms::DriveRoom;
     for (int who : {38, 39, 87}) {
         EXPECT_EQ(Talk(who), (Lines{MabelsQuestion}));
         EXPECT_EQ(DirectObject, 107);
     }
-    EXPECT_EQ(ObjectLocation[63], 17);
+    EXPECT_EQ(ObjectLocation[Quell], Rooms::DriveRoom);
 }
 
 TEST_F(ConversationTest, TheNextCommandsItIsMabelsImage) {
-    CurrentRoom = 21;
+    CurrentRoom = Rooms::LiftLobby;
     Say("talk to Mabel");
     EXPECT_EQ(Say("talk to it"), (Lines{"(the computer)", "", MabelsQuestion}));
 }
@@ -346,11 +346,11 @@ TEST_F(ConversationTest, TheNextCommandsItIsMabelsImage) {
 // --- The scenes --------------------------------------------------------------------------
 
 TEST_F(ConversationTest, SigningUpWithTheCatHiddenTakesThePlayerThroughTheDreamAboard) {
-    SetRoom(5, "A Dream", {"You dream of mining."});
-    SetRoom(6, "Aboard", {"A gleaming ship."});
-    CurrentRoom = 4;
-    ObjectLocation[27] = Carried;
-    ObjectType[27] = TypeHidden;
+    SetRoom(Rooms::Dream, "A Dream", {"You dream of mining."});
+    SetRoom(Rooms::ShipArrival, "Aboard", {"A gleaming ship."});
+    CurrentRoom = Rooms::RecruitingOffice;
+    ObjectLocation[PetCat] = Carried;
+    ObjectType[PetCat] = TypeHidden;
     Lines said = Say("talk to recruiter", {"yes", "wake up"});
     EXPECT_EQ(said, (Lines{
         "",
@@ -375,28 +375,28 @@ TEST_F(ConversationTest, SigningUpWithTheCatHiddenTakesThePlayerThroughTheDreamA
     }));
     ExpectFitsTheScreen(said);
     ExpectAllAnswersRead();
-    EXPECT_EQ(CurrentRoom, 6);
+    EXPECT_EQ(CurrentRoom, Rooms::ShipArrival);
     EXPECT_EQ(Score, 14);
-    EXPECT_EQ(ObjectLocation[27], Carried);
-    EXPECT_EQ(ObjectType[27], TypeHidden);
+    EXPECT_EQ(ObjectLocation[PetCat], Carried);
+    EXPECT_EQ(ObjectType[PetCat], TypeHidden);
 }
 
 TEST_F(ConversationTest, OnlyALowerCaseYesSignsUp) {
-    CurrentRoom = 4;
+    CurrentRoom = Rooms::RecruitingOffice;
     for (const char* answer : {"Y", "YES", "Yes", "n", "", "yes please", " y"}) {
         SCOPED_TRACE(answer);
         Score = 0;
         EXPECT_EQ(Talk(30, {answer}),
                   (Lines{block[2], "", std::string("What do you reply(y/n)?") + answer, ""}));
         ExpectAllAnswersRead();
-        EXPECT_EQ(CurrentRoom, 4);
+        EXPECT_EQ(CurrentRoom, Rooms::RecruitingOffice);
         EXPECT_EQ(Score, -1);
     }
 }
 
 TEST_F(ConversationTest, TheRecruiterRefusesACatCarriedInPlainSight) {
-    CurrentRoom = 4;
-    ObjectLocation[27] = Carried;
+    CurrentRoom = Rooms::RecruitingOffice;
+    ObjectLocation[PetCat] = Carried;
     Lines said = Talk(30, {"y"});
     EXPECT_EQ(said, (Lines{
         block[2], "", "What do you reply(y/n)?y", "",
@@ -405,15 +405,15 @@ TEST_F(ConversationTest, TheRecruiterRefusesACatCarriedInPlainSight) {
     }));
     ExpectFitsTheScreen(said);
     ExpectAllAnswersRead();
-    EXPECT_EQ(CurrentRoom, 4);
+    EXPECT_EQ(CurrentRoom, Rooms::RecruitingOffice);
     EXPECT_EQ(Score, -1);
 }
 
 TEST_F(ConversationTest, TheFirstTalkSendsThePlayerToHisQuartersAndReleasesAHiddenCat) {
-    SetRoom(7, "Quarters", {"Two bunks."});
-    CurrentRoom = 6;
-    ObjectLocation[27] = Carried;
-    ObjectType[27] = TypeHidden;
+    SetRoom(Rooms::Quarters, "Quarters", {"Two bunks."});
+    CurrentRoom = Rooms::ShipArrival;
+    ObjectLocation[PetCat] = Carried;
+    ObjectType[PetCat] = TypeHidden;
     Lines said = Talk(39, {""});
     EXPECT_EQ(said, (Lines{
         "    You clear your throat to begin.",
@@ -427,20 +427,20 @@ TEST_F(ConversationTest, TheFirstTalkSendsThePlayerToHisQuartersAndReleasesAHidd
     }));
     ExpectFitsTheScreen(said);
     ExpectAllAnswersRead();
-    EXPECT_EQ(CurrentRoom, 7);
-    EXPECT_EQ(ObjectLocation[27], 7);
-    EXPECT_EQ(ObjectType[27], TypeThing);
+    EXPECT_EQ(CurrentRoom, Rooms::Quarters);
+    EXPECT_EQ(ObjectLocation[PetCat], Rooms::Quarters);
+    EXPECT_EQ(ObjectType[PetCat], TypeThing);
     EXPECT_EQ(Score, 6);
 
     // Without a hidden cat the player just walks; talking again plays the scene again.
-    CurrentRoom = 6;
-    ObjectLocation[27] = 3;
+    CurrentRoom = Rooms::ShipArrival;
+    ObjectLocation[PetCat] = Rooms::StreetFurtherOn;
     EXPECT_EQ(Talk(38, {""}), (Lines{"    You clear your throat to begin.", block[4],
                                       "    You walk to your room...", "", Centred("Quarters"),
                                       "Two bunks."}));
     ExpectAllAnswersRead();
-    EXPECT_EQ(ObjectLocation[27], 3);
-    EXPECT_EQ(CurrentRoom, 7);
+    EXPECT_EQ(ObjectLocation[PetCat], Rooms::StreetFurtherOn);
+    EXPECT_EQ(CurrentRoom, Rooms::Quarters);
     EXPECT_EQ(Score, 12);
 }
 
@@ -451,7 +451,7 @@ const Lines InterrogationOpening = {
 };
 
 TEST_F(ConversationTest, GivingUpTheCatToTheCaptainEndsTheGame) {
-    CurrentRoom = 9;
+    CurrentRoom = Rooms::OutsideCaptainsOffice;
     Score = 100;
     Lines said = Talk(89, {"", "y"});
     EXPECT_EQ(said, Joined({InterrogationOpening, {
@@ -473,16 +473,16 @@ TEST_F(ConversationTest, GivingUpTheCatToTheCaptainEndsTheGame) {
     ExpectAllAnswersRead();
     EXPECT_FALSE(Playing);
     EXPECT_EQ(Score, 9);
-    EXPECT_EQ(CurrentRoom, 9);
-    EXPECT_EQ(RoomExits[6][North], 0);
+    EXPECT_EQ(CurrentRoom, Rooms::OutsideCaptainsOffice);
+    EXPECT_EQ(RoomExits[Rooms::ShipArrival][North], 0);
 }
 
 TEST_F(ConversationTest, RefusingTheCaptainEarnsTheStasisSentence) {
-    SetRoom(16, "Stasis Booth", {"A cold glass coffin."});
-    CurrentRoom = 9;
-    ObjectLocation[27] = 7;
-    ObjectLocation[63] = 7;
-    RoomExits[10][North] = 8;
+    SetRoom(Rooms::StasisBooth, "Stasis Booth", {"A cold glass coffin."});
+    CurrentRoom = Rooms::OutsideCaptainsOffice;
+    ObjectLocation[PetCat] = Rooms::Quarters;
+    ObjectLocation[Quell] = Rooms::Quarters;
+    RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck;
     Lines said = Talk(88, {"", "no way"});
     EXPECT_EQ(said, Joined({InterrogationOpening, {
         block[7],
@@ -505,18 +505,18 @@ TEST_F(ConversationTest, RefusingTheCaptainEarnsTheStasisSentence) {
     ExpectFitsTheScreen(said);
     ExpectAllAnswersRead();
     EXPECT_TRUE(Playing);
-    EXPECT_EQ(CurrentRoom, 16);
+    EXPECT_EQ(CurrentRoom, Rooms::StasisBooth);
     EXPECT_EQ(Score, 24);
-    EXPECT_EQ(ObjectLocation[27], OutOfPlay);
-    EXPECT_EQ(ObjectLocation[63], OutOfPlay);
-    EXPECT_EQ(RoomExits[7][West], 12);
-    EXPECT_EQ(RoomExits[10][North], 12);
-    EXPECT_EQ(RoomExits[6][North], 15);
-    EXPECT_EQ(RoomExits[6][West], 14);
+    EXPECT_EQ(ObjectLocation[PetCat], OutOfPlay);
+    EXPECT_EQ(ObjectLocation[Quell], OutOfPlay);
+    EXPECT_EQ(RoomExits[Rooms::Quarters][West], Rooms::DeadCrewDeck);
+    EXPECT_EQ(RoomExits[Rooms::Airlock][North], Rooms::DeadCrewDeck);
+    EXPECT_EQ(RoomExits[Rooms::ShipArrival][North], Rooms::StasisCorridor);
+    EXPECT_EQ(RoomExits[Rooms::ShipArrival][West], Rooms::Chapel);
 }
 
 TEST_F(ConversationTest, WakingUpMabelInTheDriveRoomBringsQuell) {
-    CurrentRoom = 17;
+    CurrentRoom = Rooms::DriveRoom;
     Lines said = Talk(87, {""});
     EXPECT_EQ(said, (Lines{
         block[11],
@@ -525,7 +525,7 @@ TEST_F(ConversationTest, WakingUpMabelInTheDriveRoomBringsQuell) {
         "    Just as Mabel finishes, Quell strides into the room.",
     }));
     ExpectAllAnswersRead();
-    EXPECT_EQ(ObjectLocation[63], 17);
+    EXPECT_EQ(ObjectLocation[Quell], Rooms::DriveRoom);
     EXPECT_EQ(Score, 16);
     EXPECT_EQ(DirectObject, 87);
 }
@@ -540,28 +540,28 @@ TEST_F(ConversationTest, TheDispenserProducesABucketWhereverTheLastOneIsNot) {
         "    \"It's a bucket,\" you observe.",
         "    \"The malfunction has been reported,\" says the dispenser primly.",
     };
-    CurrentRoom = 20;
+    CurrentRoom = Rooms::Stairwell;
     Lines said = Talk(78, {"A cup of tea"});
     EXPECT_EQ(said, scene);
     ExpectFitsTheScreen(said);
     ExpectAllAnswersRead();
-    EXPECT_EQ(ObjectLocation[167], 20);
+    EXPECT_EQ(ObjectLocation[Bucket], Rooms::Stairwell);
     EXPECT_EQ(Score, 19);
 
     EXPECT_EQ(Talk(78), (Lines{"You don't need another bucket."}));
     EXPECT_EQ(Score, 18);
 
-    ObjectLocation[167] = Carried;
+    ObjectLocation[Bucket] = Carried;
     EXPECT_EQ(Talk(78, {"A cup of tea"}), scene);
-    EXPECT_EQ(ObjectLocation[167], 20);
+    EXPECT_EQ(ObjectLocation[Bucket], Rooms::Stairwell);
     EXPECT_EQ(Score, 37);
 }
 
 // --- Ask and tell ------------------------------------------------------------------------
 
 TEST_F(ConversationTest, AskOrTellWithoutAboutIsTalking) {
-    CurrentRoom = 36;
-    ObjectLocation[153] = 36;
+    CurrentRoom = Rooms::CatsQuarters;
+    ObjectLocation[Cat] = Rooms::CatsQuarters;
     for (const char* line : {"ask Cat", "tell Cat", "ask to Cat"}) {
         SCOPED_TRACE(line);
         Score = 0;
@@ -572,7 +572,7 @@ TEST_F(ConversationTest, AskOrTellWithoutAboutIsTalking) {
 }
 
 TEST_F(ConversationTest, AskingAboutAThingWithNobodyNamedAsksWhomAndCostsAPoint) {
-    CurrentRoom = 36;
+    CurrentRoom = Rooms::CatsQuarters;
     for (const char* verb : {"ask", "tell"}) {
         Score = 0;
         std::string line = std::string(verb) + " about report";
@@ -584,8 +584,8 @@ TEST_F(ConversationTest, AskingAboutAThingWithNobodyNamedAsksWhomAndCostsAPoint)
 }
 
 TEST_F(ConversationTest, AskingSomeoneAboutAThingIsShowingItToThem) {
-    CurrentRoom = 17;
-    ObjectLocation[63] = 17;
+    CurrentRoom = Rooms::DriveRoom;
+    ObjectLocation[Quell] = Rooms::DriveRoom;
     EXPECT_EQ(Say("ask Quell about report"),
               (Lines{"", "    Quell reads the report and hands it back with a sniff.",
                      "    \"That's some other Fenwick,\" he says.  \"A crewman who worked down on",
@@ -598,31 +598,31 @@ TEST_F(ConversationTest, AskingSomeoneAboutAThingIsShowingItToThem) {
 
     // Telling Cat about the yo-yo hands it over, with its points.
     Score = 0;
-    ObjectLocation[153] = 17;
+    ObjectLocation[Cat] = Rooms::DriveRoom;
     Lines said = Say("tell Cat about yo-yo");
     ASSERT_EQ(said.size(), 6u);
     EXPECT_EQ(said[1], "    \"Oooh, shiny!\"  Cat snatches the yo-yo from your hand and bats at its");
-    EXPECT_EQ(ObjectLocation[153], Carried);
-    EXPECT_EQ(ObjectLocation[158], OutOfPlay);
+    EXPECT_EQ(ObjectLocation[Cat], Carried);
+    EXPECT_EQ(ObjectLocation[YoYo], OutOfPlay);
     EXPECT_EQ(Score, 49);
 
     // Asking Quell about Cat, now following, is talking to Quell: he joins.
     Score = 0;
     EXPECT_EQ(Say("ask Quell about Cat"), (Lines{"", block[14], block[15]}));
-    EXPECT_EQ(ObjectLocation[63], Carried);
+    EXPECT_EQ(ObjectLocation[Quell], Carried);
     EXPECT_EQ(Score, 34);
     EXPECT_STREQ(Verb, "talk");
 }
 
 TEST_F(ConversationTest, GivingAnythingToTheRecruiterStartsTheRecruitingTalk) {
-    CurrentRoom = 4;
-    Place(28, "card", Carried, TypeThing);
+    CurrentRoom = Rooms::RecruitingOffice;
+    Place(CreditCard, "card", Carried, TypeThing);
     EXPECT_EQ(Say("give card to recruiter", {"n"}),
               (Lines{"", "    \"That's just what I wanted to talk to you about!\" says the recruiter.",
                      block[2], "", "What do you reply(y/n)?n", ""}));
     ExpectAllAnswersRead();
     EXPECT_EQ(Score, -1);
-    EXPECT_EQ(ObjectLocation[28], Carried);
+    EXPECT_EQ(ObjectLocation[CreditCard], Carried);
 }
 
 }  // namespace

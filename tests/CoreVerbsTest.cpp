@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Score = 100;
-        Place(36, "widget", 1, TypeThing);
+        Place(ArrivalDoors, "widget", Rooms::Store, TypeThing);
     }
 
     // What the room display and an object's fixed description write, as the look verb
@@ -32,9 +32,9 @@ protected:
 // ---------------------------------------------------------------- look
 
 TEST_F(CoreVerbsTest, LookAloneShowsTheRoomAndTheDarkroomIsDarkWhileItsDoorIsShut) {
-    SetRoom(30, "Corridor", {"A plain corridor."});
-    SetRoom(31, "Darkroom", {"Trays and bottles line the shelves."});
-    Place(139, "door", 31, TypeClosedDoor);
+    SetRoom(Rooms::HangarControl, "Corridor", {"A plain corridor."});
+    SetRoom(Rooms::Darkroom, "Darkroom", {"Trays and bottles line the shelves."});
+    Place(DarkroomDoor, "door", Rooms::Darkroom, TypeClosedDoor);
     const Lines dark = {"    It is very dark here at the moment."};
     struct Case {
         int room;
@@ -50,7 +50,7 @@ TEST_F(CoreVerbsTest, LookAloneShowsTheRoomAndTheDarkroomIsDarkWhileItsDoorIsShu
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " object " << c.object);
         CurrentRoom = static_cast<int16_t>(c.room);
-        ObjectType[139] = c.doorType;
+        ObjectType[DarkroomDoor] = c.doorType;
         Score = 100;
         const Lines room = Shown();
         EXPECT_FALSE(room.empty());
@@ -60,26 +60,26 @@ TEST_F(CoreVerbsTest, LookAloneShowsTheRoomAndTheDarkroomIsDarkWhileItsDoorIsShu
 }
 
 TEST_F(CoreVerbsTest, LookAtThePetCatDependsOnWhetherItIsHidden) {
-    Place(27, "cat", Carried, TypeHidden);
-    EXPECT_EQ(Dispatch("examine", 27), (Lines{"What cat?  I don't see any cat?"}));
-    ObjectType[27] = TypeThing;
-    EXPECT_EQ(Dispatch("l", 27), (Lines{"The furry black cat looks hungry, and also pregnant."}));
+    Place(PetCat, "cat", Carried, TypeHidden);
+    EXPECT_EQ(Dispatch("examine", PetCat), (Lines{"What cat?  I don't see any cat?"}));
+    ObjectType[PetCat] = TypeThing;
+    EXPECT_EQ(Dispatch("l", PetCat), (Lines{"The furry black cat looks hungry, and also pregnant."}));
     EXPECT_EQ(Score, 98);
 }
 
 TEST_F(CoreVerbsTest, TheProjectionScreenBecomesAPortalWhileTheProjectorRuns) {
-    Place(116, "projector", 29, TypeDeviceOff);
-    Place(118, "screen", 29, TypeThing);
-    EXPECT_EQ(Dispatch("look", 118),
+    Place(Projector, "projector", Rooms::ProjectionRoom, TypeDeviceOff);
+    Place(ProjectionScreen, "screen", Rooms::ProjectionRoom, TypeThing);
+    EXPECT_EQ(Dispatch("look", ProjectionScreen),
               (Lines{"It is large.  It is white.  It is both large and white."}));
-    ObjectType[116] = TypeDeviceOn;
-    EXPECT_EQ(Dispatch("look", 118),
+    ObjectType[Projector] = TypeDeviceOn;
+    EXPECT_EQ(Dispatch("look", ProjectionScreen),
               (Lines{"Where there once was a screen, there now apperars to be a sort of time "
                      "portal."}));
 }
 
 TEST_F(CoreVerbsTest, TheWindscreenShowsWhereTheShuttleStands) {
-    Place(142, "windscreen", 28, TypeThing);
+    Place(Windscreen, "windscreen", Rooms::Shuttle, TypeThing);
     const struct {
         int position;
         const char* view;
@@ -91,26 +91,26 @@ TEST_F(CoreVerbsTest, TheWindscreenShowsWhereTheShuttleStands) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
-        RoomExits[28][South] = static_cast<int16_t>(c.position);
-        EXPECT_EQ(Dispatch("look", 142), (Lines{c.view}));
+        RoomExits[Rooms::Shuttle][South] = static_cast<int16_t>(c.position);
+        EXPECT_EQ(Dispatch("look", Windscreen), (Lines{c.view}));
     }
 }
 
 TEST_F(CoreVerbsTest, CatIsDescribedInFourLinesAndNapsInHisCorner) {
-    Place(153, "Cat", 36, TypePerson);
-    const Lines looks = Dispatch("look", 153);
+    Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
+    const Lines looks = Dispatch("look", Cat);
     ASSERT_EQ(looks.size(), 4u);
     EXPECT_EQ(looks[0].rfind("    ", 0), 0u);
     for (const std::string& line : looks) EXPECT_LT(line.size(), 80u) << line;
     EXPECT_EQ(looks[3].find(' '), std::string::npos);   // one word ends the description
 
-    ObjectLocation[153] = 32;
-    EXPECT_EQ(Dispatch("look", 153),
+    ObjectLocation[Cat] = Rooms::CatNappingPlace;
+    EXPECT_EQ(Dispatch("look", Cat),
               Joined({looks, {"    At the moment, Cat is curled up in a corner, napping."}}));
 }
 
 TEST_F(CoreVerbsTest, LookAtAnyOtherObjectGivesItsDescriptionThenItsState) {
-    EXPECT_EQ(Dispatch("look", 8), (Lines{"You are your usual bedraggled self."}));
+    EXPECT_EQ(Dispatch("look", Player), (Lines{"You are your usual bedraggled self."}));
     const struct {
         uint8_t type;
         const char* status;
@@ -123,35 +123,35 @@ TEST_F(CoreVerbsTest, LookAtAnyOtherObjectGivesItsDescriptionThenItsState) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        Place(116, "projector", 1, c.type);
-        Lines expected = Described(116);
+        Place(Projector, "projector", Rooms::Store, c.type);
+        Lines expected = Described(Projector);
         EXPECT_FALSE(expected.empty());
         if (c.status != nullptr) expected.push_back(c.status);
-        EXPECT_EQ(Dispatch("look", 116), expected);
+        EXPECT_EQ(Dispatch("look", Projector), expected);
     }
 }
 
 TEST_F(CoreVerbsTest, LookListsWhatLiesDirectlyInsideUnlessItIsClosedOrThePlayer) {
-    Place(45, "tank", 1, TypeOpenContainer);
-    Place(46, "fish", -45, TypeThing);
-    Place(47, "pebble", -46, TypeThing);    // inside the fish, not directly in the tank
-    Place(100, "sign", -45, TypeHidden);    // no type is skipped
-    Place(30, "recruiter", -45, TypePerson);
-    EXPECT_EQ(Dispatch("look", 45),
-              Joined({Described(45), {"The tank contains a recruiter.", "The tank contains a fish.",
+    Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
+    Place(MechanicalFish, "fish", -FishTank, TypeThing);
+    Place(QuartersMirror, "pebble", -MechanicalFish, TypeThing);    // inside the fish, not directly in the tank
+    Place(LiftSign, "sign", -FishTank, TypeHidden);    // no type is skipped
+    Place(Recruiter, "recruiter", -FishTank, TypePerson);
+    EXPECT_EQ(Dispatch("look", FishTank),
+              Joined({Described(FishTank), {"The tank contains a recruiter.", "The tank contains a fish.",
                                       "The tank contains a sign."}}));
 
-    Place(121, "cabinet", 1, TypeClosedContainer);
-    Place(124, "medicine", -121, TypeThing);
-    EXPECT_EQ(Dispatch("look", 121), Joined({Described(121), {"It is closed."}}));
+    Place(SteelCabinet, "cabinet", Rooms::Store, TypeClosedContainer);
+    Place(Medicine, "medicine", -SteelCabinet, TypeThing);
+    EXPECT_EQ(Dispatch("look", SteelCabinet), Joined({Described(SteelCabinet), {"It is closed."}}));
 
-    Place(139, "door", 1, TypeClosedDoor);
-    Place(140, "hook", -139, TypeThing);
-    EXPECT_EQ(Dispatch("look", 139),
-              Joined({Described(139), {"It is closed.", "The door contains a hook."}}));
+    Place(DarkroomDoor, "door", Rooms::Store, TypeClosedDoor);
+    Place(Grass, "hook", -DarkroomDoor, TypeThing);
+    EXPECT_EQ(Dispatch("look", DarkroomDoor),
+              Joined({Described(DarkroomDoor), {"It is closed.", "The door contains a hook."}}));
 
-    Place(53, "uniform", Worn, TypeThing);
-    EXPECT_EQ(Dispatch("look", 8), Described(8));
+    Place(GreenUniform, "uniform", Worn, TypeThing);
+    EXPECT_EQ(Dispatch("look", Player), Described(Player));
 }
 
 // ---------------------------------------------------------------- inventory
@@ -162,14 +162,14 @@ TEST_F(CoreVerbsTest, InventoryWithNothingWritesBothHeadings) {
 }
 
 TEST_F(CoreVerbsTest, InventoryListsCarriedAndWornThingsInIdOrder) {
-    Place(28, "card", Carried, TypeThing);
-    Place(9, "toaster", Carried, TypeThing);
-    Place(27, "cat", Carried, TypeHidden);      // under the jacket: not listed
-    Place(153, "Cat", Carried, TypePerson);     // walks along: not listed
-    Place(57, "spacesuit", Worn, TypeThing);
-    Place(35, "jacket", Worn, TypeThing);
-    Place(45, "tank", Carried, TypeOpenContainer);
-    Place(46, "fish", -45, TypeThing);          // in the carried tank: not listed
+    Place(CreditCard, "card", Carried, TypeThing);
+    Place(Toaster, "toaster", Carried, TypeThing);
+    Place(PetCat, "cat", Carried, TypeHidden);      // under the jacket: not listed
+    Place(Cat, "Cat", Carried, TypePerson);     // walks along: not listed
+    Place(Spacesuit, "spacesuit", Worn, TypeThing);
+    Place(Jacket, "jacket", Worn, TypeThing);
+    Place(FishTank, "tank", Carried, TypeOpenContainer);
+    Place(MechanicalFish, "fish", -FishTank, TypeThing);          // in the carried tank: not listed
     EXPECT_EQ(Say("inventory"), (Lines{"", "You are carrying:", "     toaster", "     card",
                                        "You are wearing:", "     jacket", "     spacesuit"}));
 }
@@ -177,7 +177,7 @@ TEST_F(CoreVerbsTest, InventoryListsCarriedAndWornThingsInIdOrder) {
 // ---------------------------------------------------------------- take
 
 TEST_F(CoreVerbsTest, TakeRefusalsAndPickingUp) {
-    Place(45, "tank", 1, TypeOpenContainer);
+    Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
     const struct {
         int id;
         uint8_t type;
@@ -214,17 +214,17 @@ TEST_F(CoreVerbsTest, TakeRefusalsAndPickingUp) {
 }
 
 TEST_F(CoreVerbsTest, TakingTheDwarfStatueFindsTheKeyOnce) {
-    Place(91, "desk", 1, TypeSeat);
-    Place(97, "dwarf", -91, TypeThing);
-    Place(98, "key", OutOfPlay, TypeThing);
+    Place(CaptainsDesk, "desk", Rooms::Store, TypeSeat);
+    Place(DwarfStatue, "dwarf", -CaptainsDesk, TypeThing);
+    Place(Key, "key", OutOfPlay, TypeThing);
     EXPECT_EQ(Say("get dwarf"), (Lines{"", "Ok.", "Hidden under the dwarf, you find a key."}));
-    EXPECT_EQ(ObjectLocation[97], Carried);
-    EXPECT_EQ(ObjectLocation[98], -91);
+    EXPECT_EQ(ObjectLocation[DwarfStatue], Carried);
+    EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
     EXPECT_EQ(Score, 119);
 
-    ObjectLocation[97] = 1;
+    ObjectLocation[DwarfStatue] = Rooms::Store;
     EXPECT_EQ(Say("take dwarf"), (Lines{"", "Ok."}));
-    EXPECT_EQ(ObjectLocation[98], -91);
+    EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
     EXPECT_EQ(Score, 118);
 }
 
@@ -241,9 +241,9 @@ TEST_F(CoreVerbsTest, TakingOffTheSpacesuitInSpaceKills) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " doors " << c.outerDoors);
-        Place(57, "spacesuit", Worn, TypeThing);
+        Place(Spacesuit, "spacesuit", Worn, TypeThing);
         CurrentRoom = static_cast<int16_t>(c.room);
-        RoomExits[10][South] = static_cast<int16_t>(c.outerDoors);
+        RoomExits[Rooms::Airlock][South] = static_cast<int16_t>(c.outerDoors);
         Score = 100;
         Playing = true;
         Lines expected = {"Ok."};
@@ -251,8 +251,8 @@ TEST_F(CoreVerbsTest, TakingOffTheSpacesuitInSpaceKills) {
             expected.push_back("Since you insist, you are now dead.");
             expected.push_back("(Why on Earth, or even off it, would you do something so idiotic?)");
         }
-        EXPECT_EQ(Dispatch("take", 57), expected);
-        EXPECT_EQ(ObjectLocation[57], Carried);
+        EXPECT_EQ(Dispatch("take", Spacesuit), expected);
+        EXPECT_EQ(ObjectLocation[Spacesuit], Carried);
         EXPECT_EQ(Playing, !c.dies);
         EXPECT_EQ(Score, c.dies ? -51 : 99);
     }
@@ -261,7 +261,7 @@ TEST_F(CoreVerbsTest, TakingOffTheSpacesuitInSpaceKills) {
 // ---------------------------------------------------------------- drop
 
 TEST_F(CoreVerbsTest, DropRefusalsAndPuttingDown) {
-    Place(45, "tank", 1, TypeOpenContainer);
+    Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
     const struct {
         int id;
         uint8_t type;
@@ -294,52 +294,52 @@ TEST_F(CoreVerbsTest, DropRefusalsAndPuttingDown) {
         EXPECT_EQ(ObjectLocation[c.id], c.locationAfter);
         EXPECT_EQ(Score, 99);
     }
-    Place(36, "widget", Carried, TypeThing);
-    CurrentRoom = 4;
+    Place(ArrivalDoors, "widget", Carried, TypeThing);
+    CurrentRoom = Rooms::RecruitingOffice;
     EXPECT_EQ(Say("discard widget"), (Lines{"", "Ok."}));
-    EXPECT_EQ(ObjectLocation[36], 4);
+    EXPECT_EQ(ObjectLocation[ArrivalDoors], Rooms::RecruitingOffice);
 }
 
 // ---------------------------------------------------------------- open and close
 
 TEST_F(CoreVerbsTest, OpeningTheCanReleasesTheLagerOnce) {
-    Place(212, "can", Carried, TypeThing);
-    Place(113, "lager", OutOfPlay, TypeThing);
+    Place(PopTopCan, "can", Carried, TypeThing);
+    Place(Lager, "lager", OutOfPlay, TypeThing);
     EXPECT_EQ(Say("open can"), (Lines{"", "Pop!  (fizzle...)"}));
-    EXPECT_EQ(ObjectLocation[113], -212);
+    EXPECT_EQ(ObjectLocation[Lager], -PopTopCan);
     EXPECT_EQ(Score, 109);
     EXPECT_EQ(Say("open can"), (Lines{"", "The can can't be opened."}));
-    EXPECT_EQ(ObjectLocation[113], -212);
+    EXPECT_EQ(ObjectLocation[Lager], -PopTopCan);
     EXPECT_EQ(Score, 108);
 }
 
 TEST_F(CoreVerbsTest, OpeningTheBottleBreaksItsSealOnce) {
-    Place(218, "bottle", Carried, TypeClosedContainer);
-    Place(184, "chemical", OutOfPlay, TypeThing);
-    EXPECT_EQ(Dispatch("open", 218), (Lines{"You break the seal on the bottle."}));
-    EXPECT_EQ(ObjectLocation[184], -218);
-    EXPECT_EQ(ObjectType[218], TypeClosedContainer);
-    EXPECT_EQ(Dispatch("open", 218), (Lines{"Opened."}));
-    EXPECT_EQ(ObjectType[218], TypeOpenContainer);
+    Place(Bottle, "bottle", Carried, TypeClosedContainer);
+    Place(Chemical, "chemical", OutOfPlay, TypeThing);
+    EXPECT_EQ(Dispatch("open", Bottle), (Lines{"You break the seal on the bottle."}));
+    EXPECT_EQ(ObjectLocation[Chemical], -Bottle);
+    EXPECT_EQ(ObjectType[Bottle], TypeClosedContainer);
+    EXPECT_EQ(Dispatch("open", Bottle), (Lines{"Opened."}));
+    EXPECT_EQ(ObjectType[Bottle], TypeOpenContainer);
     EXPECT_EQ(Score, 98);
 }
 
 TEST_F(CoreVerbsTest, OpenActsOnTheThingNamedBeforeWith) {
-    Place(212, "can", Carried, TypeThing);
-    Place(113, "lager", OutOfPlay, TypeThing);
-    Place(125, "blade", Carried, TypeClosedContainer);
+    Place(PopTopCan, "can", Carried, TypeThing);
+    Place(Lager, "lager", OutOfPlay, TypeThing);
+    Place(SurgicalBlade, "blade", Carried, TypeClosedContainer);
     EXPECT_EQ(Say("open can with blade"), (Lines{"", "Pop!  (fizzle...)"}));
-    EXPECT_EQ(ObjectType[125], TypeClosedContainer);
+    EXPECT_EQ(ObjectType[SurgicalBlade], TypeClosedContainer);
     // Any other preposition leaves the last noun as the target.
     EXPECT_EQ(Say("open can on blade"), (Lines{"", "Opened."}));
-    EXPECT_EQ(ObjectType[125], TypeOpenContainer);
+    EXPECT_EQ(ObjectType[SurgicalBlade], TypeOpenContainer);
 }
 
 TEST_F(CoreVerbsTest, TheHolyBookOpensAndClosesWithoutChange) {
-    Place(149, "book", Carried, TypeClosedContainer);
-    EXPECT_EQ(Dispatch("open", 149), (Lines{"Okay."}));
-    EXPECT_EQ(Dispatch("shut", 149), (Lines{"Okay."}));
-    EXPECT_EQ(ObjectType[149], TypeClosedContainer);
+    Place(HolyBook, "book", Carried, TypeClosedContainer);
+    EXPECT_EQ(Dispatch("open", HolyBook), (Lines{"Okay."}));
+    EXPECT_EQ(Dispatch("shut", HolyBook), (Lines{"Okay."}));
+    EXPECT_EQ(ObjectType[HolyBook], TypeClosedContainer);
 }
 
 TEST_F(CoreVerbsTest, OpenByType) {
@@ -359,9 +359,9 @@ TEST_F(CoreVerbsTest, OpenByType) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        Place(36, "hatch", 1, c.type);
-        EXPECT_EQ(Dispatch("open", 36), (Lines{c.answer}));
-        EXPECT_EQ(ObjectType[36], c.typeAfter);
+        Place(ArrivalDoors, "hatch", Rooms::Store, c.type);
+        EXPECT_EQ(Dispatch("open", ArrivalDoors), (Lines{c.answer}));
+        EXPECT_EQ(ObjectType[ArrivalDoors], c.typeAfter);
     }
 }
 
@@ -388,69 +388,69 @@ TEST_F(CoreVerbsTest, CloseByType) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " type " << static_cast<int>(c.type));
-        Place(c.id, "hatch", 1, c.type);
+        Place(c.id, "hatch", Rooms::Store, c.type);
         EXPECT_EQ(Dispatch("close", c.id), (Lines{c.answer}));
         EXPECT_EQ(ObjectType[c.id], c.typeAfter);
     }
 }
 
 TEST_F(CoreVerbsTest, TheTwoDoorsOpenAndCloseTheirExits) {
-    SetRoom(31, "Darkroom");
-    Place(139, "darkdoor", 31, TypeClosedDoor);
-    Place(164, "oakdoor", 38, TypeClosedDoor);
-    EXPECT_EQ(Dispatch("open", 139), (Lines{"Opened."}));
-    EXPECT_EQ(RoomExits[31][West], 24);
-    EXPECT_EQ(Dispatch("open", 164), (Lines{"Opened."}));
-    EXPECT_EQ(RoomExits[38][East], 39);
-    EXPECT_EQ(ObjectType[164], TypeOpenDoor);
+    SetRoom(Rooms::Darkroom, "Darkroom");
+    Place(DarkroomDoor, "darkdoor", Rooms::Darkroom, TypeClosedDoor);
+    Place(OakDoor, "oakdoor", Rooms::OutsideCaptainsQuarters, TypeClosedDoor);
+    EXPECT_EQ(Dispatch("open", DarkroomDoor), (Lines{"Opened."}));
+    EXPECT_EQ(RoomExits[Rooms::Darkroom][West], Rooms::WestOfDarkroom);
+    EXPECT_EQ(Dispatch("open", OakDoor), (Lines{"Opened."}));
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], Rooms::CaptainsQuarters);
+    EXPECT_EQ(ObjectType[OakDoor], TypeOpenDoor);
 
-    EXPECT_EQ(Dispatch("close", 139), (Lines{"Closed."}));
-    EXPECT_EQ(RoomExits[31][West], 0);
-    CurrentRoom = 31;
+    EXPECT_EQ(Dispatch("close", DarkroomDoor), (Lines{"Closed."}));
+    EXPECT_EQ(RoomExits[Rooms::Darkroom][West], 0);
+    CurrentRoom = Rooms::Darkroom;
     EXPECT_EQ(Dispatch("look", 0), Joined({Shown(), {"    It is very dark here at the moment."}}));
-    EXPECT_EQ(Dispatch("shut", 164), (Lines{"Closed."}));
-    EXPECT_EQ(RoomExits[38][East], 0);
-    EXPECT_EQ(ObjectType[164], TypeClosedDoor);
+    EXPECT_EQ(Dispatch("shut", OakDoor), (Lines{"Closed."}));
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
+    EXPECT_EQ(ObjectType[OakDoor], TypeClosedDoor);
     // Other doors open no exit.
-    Place(36, "hatch", 38, TypeClosedDoor);
-    EXPECT_EQ(Dispatch("open", 36), (Lines{"Opened."}));
-    EXPECT_EQ(RoomExits[38][East], 0);
-    EXPECT_EQ(RoomExits[31][West], 0);
+    Place(ArrivalDoors, "hatch", Rooms::OutsideCaptainsQuarters, TypeClosedDoor);
+    EXPECT_EQ(Dispatch("open", ArrivalDoors), (Lines{"Opened."}));
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
+    EXPECT_EQ(RoomExits[Rooms::Darkroom][West], 0);
 }
 
 TEST_F(CoreVerbsTest, OpeningTheLockedOakDoorTriesToUnlockItFirst) {
-    CurrentRoom = 38;
-    Place(164, "door", 38, TypeLockedDoor);
-    Place(98, "key", 1, TypeThing);
-    Place(125, "blade", Carried, TypeThing);
+    CurrentRoom = Rooms::OutsideCaptainsQuarters;
+    Place(OakDoor, "door", Rooms::OutsideCaptainsQuarters, TypeLockedDoor);
+    Place(Key, "key", Rooms::Store, TypeThing);
+    Place(SurgicalBlade, "blade", Carried, TypeThing);
     EXPECT_EQ(Say("open door"), (Lines{"", "You need a key.", "The door can't be opened."}));
-    EXPECT_EQ(ObjectType[164], TypeLockedDoor);
-    EXPECT_EQ(RoomExits[38][East], 0);
+    EXPECT_EQ(ObjectType[OakDoor], TypeLockedDoor);
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
     EXPECT_EQ(Score, 99);
 
-    ObjectLocation[98] = Carried;
+    ObjectLocation[Key] = Carried;
     EXPECT_EQ(Say("open door with blade"),
               (Lines{"", "It doesn't fit in the lock.", "The door can't be opened."}));
-    EXPECT_EQ(ObjectType[164], TypeLockedDoor);
+    EXPECT_EQ(ObjectType[OakDoor], TypeLockedDoor);
     EXPECT_EQ(Say("open door with key"), (Lines{"", "You unlock the door.", "Opened."}));
-    EXPECT_EQ(ObjectType[164], TypeOpenDoor);
-    EXPECT_EQ(RoomExits[38][East], 39);
+    EXPECT_EQ(ObjectType[OakDoor], TypeOpenDoor);
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], Rooms::CaptainsQuarters);
     EXPECT_EQ(Score, 97);
 
-    ObjectType[164] = TypeLockedDoor;
-    RoomExits[38][East] = 0;
-    EXPECT_EQ(Dispatch("open", 164), (Lines{"You unlock the door.", "Opened."}));
-    EXPECT_EQ(RoomExits[38][East], 39);
+    ObjectType[OakDoor] = TypeLockedDoor;
+    RoomExits[Rooms::OutsideCaptainsQuarters][East] = 0;
+    EXPECT_EQ(Dispatch("open", OakDoor), (Lines{"You unlock the door.", "Opened."}));
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], Rooms::CaptainsQuarters);
     EXPECT_EQ(Score, 96);
 }
 
 TEST_F(CoreVerbsTest, CloseActsOnTheThingNamedBeforeWith) {
-    Place(164, "door", 1, TypeOpenDoor);
-    Place(98, "key", Carried, TypeThing);
-    RoomExits[38][East] = 39;
+    Place(OakDoor, "door", Rooms::Store, TypeOpenDoor);
+    Place(Key, "key", Carried, TypeThing);
+    RoomExits[Rooms::OutsideCaptainsQuarters][East] = Rooms::CaptainsQuarters;
     EXPECT_EQ(Say("close door with key"), (Lines{"", "Closed."}));
-    EXPECT_EQ(ObjectType[164], TypeClosedDoor);
-    EXPECT_EQ(RoomExits[38][East], 0);
+    EXPECT_EQ(ObjectType[OakDoor], TypeClosedDoor);
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
 }
 
 // ---------------------------------------------------------------- lock and unlock
@@ -478,11 +478,11 @@ TEST_F(CoreVerbsTest, OnlyTheKeyLocksTheOakDoor) {
     for (const LockCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.direct << " " << c.indirect << " key at "
                                         << c.keyLocation << " door " << int{c.doorType});
-        Place(164, "door", 38, c.doorType);
-        Place(98, "key", c.keyLocation, TypeThing);
+        Place(OakDoor, "door", Rooms::OutsideCaptainsQuarters, c.doorType);
+        Place(Key, "key", c.keyLocation, TypeThing);
         Score = 100;
         EXPECT_EQ(Dispatch("lock", c.direct, c.indirect, c.preposition), (Lines{c.answer}));
-        EXPECT_EQ(ObjectType[164], c.doorTypeAfter);
+        EXPECT_EQ(ObjectType[OakDoor], c.doorTypeAfter);
         EXPECT_EQ(Score, 99);
     }
 }
@@ -500,12 +500,12 @@ TEST_F(CoreVerbsTest, UnlockingTheOakDoorLeavesItClosed) {
     for (const LockCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.direct << " " << c.indirect << " key at "
                                         << c.keyLocation << " door " << int{c.doorType});
-        Place(164, "door", 38, c.doorType);
-        Place(98, "key", c.keyLocation, TypeThing);
+        Place(OakDoor, "door", Rooms::OutsideCaptainsQuarters, c.doorType);
+        Place(Key, "key", c.keyLocation, TypeThing);
         Score = 100;
         EXPECT_EQ(Dispatch("unlock", c.direct, c.indirect, c.preposition), (Lines{c.answer}));
-        EXPECT_EQ(ObjectType[164], c.doorTypeAfter);
-        EXPECT_EQ(RoomExits[38][East], 0);
+        EXPECT_EQ(ObjectType[OakDoor], c.doorTypeAfter);
+        EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
         EXPECT_EQ(Score, 99);
     }
 }

@@ -18,14 +18,14 @@ protected:
 
     // A quiet corner of the world where no verb finds anything of its own to do.
     static void Reset() {
-        CurrentRoom = 5;
+        CurrentRoom = Rooms::Dream;
         Score = 100;
         Playing = true;
-        Place(27, "cat", Carried, TypeHidden);
-        Place(36, "widget", 5, TypeThing);
-        Place(37, "hat", Worn, TypeThing);
-        Place(59, "lever", 5, TypeThing);
-        Place(126, "tray", 5, TypeOpenContainer);
+        Place(PetCat, "cat", Carried, TypeHidden);
+        Place(ArrivalDoors, "widget", Rooms::Dream, TypeThing);
+        Place(QuartersToilet, "hat", Worn, TypeThing);
+        Place(AirlockLever, "lever", Rooms::Dream, TypeThing);
+        Place(DevelopingTray, "tray", Rooms::Dream, TypeOpenContainer);
     }
 };
 
@@ -183,24 +183,24 @@ TEST_F(DispatcherTest, AnUnknownVerbAloneIsAskedForAnObjectAndWithOneIsRefused) 
         Score = 100;
         EXPECT_EQ(Dispatch(word, 0), (Lines{std::string("What do you want to ") + word + "?"}));
         EXPECT_EQ(Score, 100);
-        EXPECT_EQ(Dispatch(word, 36), (Lines{std::string("One cannot \"") + word + "\" in this game."}));
+        EXPECT_EQ(Dispatch(word, ArrivalDoors), (Lines{std::string("One cannot \"") + word + "\" in this game."}));
         EXPECT_EQ(Score, 100);
     }
 }
 
 TEST_F(DispatcherTest, ACapitalisedVerbTypedAtThePromptIsUnknown) {
-    CurrentRoom = 1;
-    Place(36, "widget", 1, TypeThing);
+    CurrentRoom = Rooms::Store;
+    Place(ArrivalDoors, "widget", Rooms::Store, TypeThing);
     EXPECT_EQ(Say("Take widget"), (Lines{"", "One cannot \"Take\" in this game."}));
-    EXPECT_EQ(ObjectLocation[36], 1);
+    EXPECT_EQ(ObjectLocation[ArrivalDoors], Rooms::Store);
     EXPECT_EQ(Say("Knock"), (Lines{"", "What do you want to Knock?"}));
     EXPECT_EQ(Score, 100);
 }
 
 TEST_F(DispatcherTest, TurnOnSwitchesOnAndEveryOtherTurnSwitchesOff) {
-    CurrentRoom = 1;
-    Place(48, "basin", 1, TypeThing);
-    Place(36, "widget", 1, TypeThing);
+    CurrentRoom = Rooms::Store;
+    Place(QuartersSink, "basin", Rooms::Store, TypeThing);
+    Place(ArrivalDoors, "widget", Rooms::Store, TypeThing);
     const Lines on = {"", "You, Toby Fenwick, are not known for washing."};
     const Lines onOther = {"", "Please say that some other way."};
     const Lines off = {"", "You can't do that."};
@@ -224,31 +224,31 @@ TEST_F(DispatcherTest, TurnOnSwitchesOnAndEveryOtherTurnSwitchesOff) {
 }
 
 TEST_F(DispatcherTest, ARedirectCostsOnePointInAll) {
-    Place(42, "table", 5, TypeThing);
+    Place(Table, "table", Rooms::Dream, TypeThing);
     for (int preposition : {int{PrepUnder}, int{PrepBehind}}) {
         SCOPED_TRACE(preposition);
         Reset();
-        const Lines moved = Dispatch("move", 42, 0, preposition);
+        const Lines moved = Dispatch("move", Table, 0, preposition);
         EXPECT_EQ(moved, (Lines{"There is a vent in the wall, concealed by the table."}));
         Reset();
-        EXPECT_EQ(Dispatch("look", 42, 0, preposition), moved);
+        EXPECT_EQ(Dispatch("look", Table, 0, preposition), moved);
         EXPECT_STREQ(Verb, "move");
         EXPECT_EQ(Score, 99);
     }
     // A redirect that awards points: searching the dwarf statue finds the key.
     Reset();
-    Place(97, "dwarf", 5, TypeThing);
-    Place(98, "key", OutOfPlay, TypeThing);
-    EXPECT_EQ(Dispatch("look", 97, 0, PrepUnder), (Lines{"Hidden under the dwarf, you find a key."}));
-    EXPECT_EQ(ObjectLocation[98], -91);
+    Place(DwarfStatue, "dwarf", Rooms::Dream, TypeThing);
+    Place(Key, "key", OutOfPlay, TypeThing);
+    EXPECT_EQ(Dispatch("look", DwarfStatue, 0, PrepUnder), (Lines{"Hidden under the dwarf, you find a key."}));
+    EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
     EXPECT_EQ(Score, 124);
 }
 
 TEST_F(DispatcherTest, EachCallOfTheDispatcherCostsAPoint) {
     // Three commands that answer without changing anything cost one point each.
     Dispatch("knock", 0);
-    Dispatch("read", 36);
-    Dispatch("look", 27);
+    Dispatch("read", ArrivalDoors);
+    Dispatch("look", PetCat);
     EXPECT_EQ(Score, 97);
     // Handing on gives the point back before the next group takes it again.
     CopyText(Verb, VerbLength, "knock");

@@ -18,30 +18,30 @@ class ShuttleTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(63, "Quell", 7, TypePerson);
-        Place(71, "Odile", 42, TypePerson);
-        Place(98, "key", Carried, TypeThing);
-        Place(114, "knob", 17, TypeHidden);
-        Place(141, "panel", 28, TypeHidden);
-        Place(142, "windscreen", 28, TypeHidden);
-        Place(153, "Cat", 36, TypePerson);
-        CurrentRoom = 28;
-        RoomExits[28][South] = 27;
-        SetBlock(20, {"    Through the hole you glide, and land in a meadow.", "Cows stare."});
+        Place(Quell, "Quell", Rooms::Quarters, TypePerson);
+        Place(Odile, "Odile", Rooms::OdilesMeetingPlace, TypePerson);
+        Place(Key, "key", Carried, TypeThing);
+        Place(GreenButton, "knob", Rooms::DriveRoom, TypeHidden);
+        Place(InstrumentPanel, "panel", Rooms::Shuttle, TypeHidden);
+        Place(Windscreen, "windscreen", Rooms::Shuttle, TypeHidden);
+        Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
+        CurrentRoom = Rooms::Shuttle;
+        RoomExits[Rooms::Shuttle][South] = Rooms::DockingBay;
+        SetBlock(Blocks::Landing, {"    Through the hole you glide, and land in a meadow.", "Cows stare."});
     }
 };
 
 TEST_F(ShuttleTest, OutAndBackWithoutTheCompanions) {
     TableSnapshot start = TableSnapshot::Take();
-    Lines out = Dispatch("use", 141);
+    Lines out = Dispatch("use", InstrumentPanel);
     ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(out[0], Operate);
     ExpectPassage(out, 1, 2);
     EXPECT_EQ(out[3], Drifting);
     EXPECT_EQ(start.ChangesSince(), (Changes{"exit 28/3: 27 -> 0", "score: 0 -> -1"}));
-    EXPECT_EQ(Dispatch("look", 142), (Lines{"Through the windscreen you see the blackness of space."}));
+    EXPECT_EQ(Dispatch("look", Windscreen), (Lines{"Through the windscreen you see the blackness of space."}));
 
-    Lines back = Dispatch("operate", 141);
+    Lines back = Dispatch("operate", InstrumentPanel);
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(back[0], Operate);
     ExpectPassage(back, 1, 2);
@@ -58,10 +58,10 @@ TEST_F(ShuttleTest, OnlyBothCompanionsTogetherReachTheStrangeWorld) {
     TableSnapshot start = TableSnapshot::Take();
     for (const CompanionCase& c : cases) {
         start.Restore();
-        ObjectLocation[153] = static_cast<int16_t>(c.cat);
-        ObjectLocation[63] = static_cast<int16_t>(c.quell);
+        ObjectLocation[Cat] = static_cast<int16_t>(c.cat);
+        ObjectLocation[Quell] = static_cast<int16_t>(c.quell);
         TableSnapshot before = TableSnapshot::Take();
-        Lines output = Dispatch("use", 141);
+        Lines output = Dispatch("use", InstrumentPanel);
         ASSERT_EQ(output.size(), c.lands ? 5u : 4u) << c.cat << " " << c.quell;
         EXPECT_EQ(output[0], Operate);
         ExpectPassage(output, 1, 2);
@@ -70,7 +70,7 @@ TEST_F(ShuttleTest, OnlyBothCompanionsTogetherReachTheStrangeWorld) {
                       (Lines{"    Through the hole you glide, and land in a meadow.", "Cows stare."}));
             EXPECT_EQ(before.ChangesSince(),
                       (Changes{"location 63: 0 -> 28", "exit 28/3: 27 -> 41", "score: 0 -> -1"}));
-            EXPECT_EQ(Dispatch("look", 142),
+            EXPECT_EQ(Dispatch("look", Windscreen),
                       (Lines{"Through the windscreen you see an inviting, Earthly landscape."}));
         } else {
             EXPECT_EQ(output[3], Drifting) << c.cat << " " << c.quell;
@@ -80,9 +80,9 @@ TEST_F(ShuttleTest, OnlyBothCompanionsTogetherReachTheStrangeWorld) {
 }
 
 TEST_F(ShuttleTest, LeavingTheStrangeWorldSendsCatToNap) {
-    RoomExits[28][South] = 41;
+    RoomExits[Rooms::Shuttle][South] = Rooms::EarthlyLandscape;
     TableSnapshot before = TableSnapshot::Take();
-    Lines output = Dispatch("use", 141);
+    Lines output = Dispatch("use", InstrumentPanel);
     ASSERT_EQ(output.size(), 5u);
     EXPECT_EQ(output[0], Operate);
     ExpectPassage(output, 1, 4);
@@ -91,34 +91,34 @@ TEST_F(ShuttleTest, LeavingTheStrangeWorldSendsCatToNap) {
 }
 
 TEST_F(ShuttleTest, AnUnknownPositionOnlyHumsAlong) {
-    RoomExits[28][South] = 12;
+    RoomExits[Rooms::Shuttle][South] = Rooms::DeadCrewDeck;
     TableSnapshot before = TableSnapshot::Take();
-    EXPECT_EQ(Dispatch("use", 141), (Lines{Operate}));
+    EXPECT_EQ(Dispatch("use", InstrumentPanel), (Lines{Operate}));
     EXPECT_EQ(before.ChangesSince(), (Changes{"score: 0 -> -1"}));
 }
 
 TEST_F(ShuttleTest, TheGreenButtonCountsOnlyOnceDocked) {
-    RoomExits[28][South] = 41;
-    ObjectLocation[71] = Carried;
-    Dispatch("press", 114);
-    EXPECT_EQ(ObjectLocation[63], 32);
-    Lines lifted = Dispatch("use", 141);
+    RoomExits[Rooms::Shuttle][South] = Rooms::EarthlyLandscape;
+    ObjectLocation[Odile] = Carried;
+    Dispatch("press", GreenButton);
+    EXPECT_EQ(ObjectLocation[Quell], Rooms::CatNappingPlace);
+    Lines lifted = Dispatch("use", InstrumentPanel);
     EXPECT_EQ(lifted.size(), 5u);
-    EXPECT_EQ(RoomExits[28][South], 0);
-    Lines returned = Dispatch("use", 141);
+    EXPECT_EQ(RoomExits[Rooms::Shuttle][South], 0);
+    Lines returned = Dispatch("use", InstrumentPanel);
     EXPECT_EQ(returned.size(), 3u);
-    EXPECT_EQ(RoomExits[28][South], 27);
+    EXPECT_EQ(RoomExits[Rooms::Shuttle][South], Rooms::DockingBay);
     EXPECT_TRUE(Playing);
 }
 
 TEST_F(ShuttleTest, FlyingHomeWithoutOdileIsLonely) {
-    ObjectLocation[63] = 32;
+    ObjectLocation[Quell] = Rooms::CatNappingPlace;
     for (int odile : {98, 42, 28}) {
-        ObjectLocation[71] = static_cast<int16_t>(odile);
+        ObjectLocation[Odile] = static_cast<int16_t>(odile);
         Score = 0;
         Playing = true;
         TableSnapshot before = TableSnapshot::Take();
-        Lines output = Dispatch("use", 141);
+        Lines output = Dispatch("use", InstrumentPanel);
         ASSERT_EQ(output.size(), 5u) << odile;
         EXPECT_EQ(output[0], Operate);
         ExpectPassage(output, 1, 2);
@@ -136,7 +136,7 @@ public:
     void ReadLine(char* buffer, int limit, bool keepInHistory) override {
         lineRoom = CurrentRoom;
         linePlaying = Playing;
-        lineCat = ObjectLocation[153];
+        lineCat = ObjectLocation[Cat];
         lineScore = Score;
         outputBeforeLine = Output;
         ScriptedConsole::ReadLine(buffer, limit, keepInHistory);
@@ -154,11 +154,11 @@ public:
 TEST_F(ShuttleTest, TheWinningEndingInItsOrder) {
     WatchingConsole watching({"take key", "k"});
     UseConsole(watching);
-    SetRoom(5, "Home", {"    Green hills roll away under a real sky.", ".", "Birds argue."});
-    SetBlock(17, {"    And they lived happily ever after.", ".", "Mostly."});
-    ObjectLocation[63] = 32;
-    ObjectLocation[71] = Carried;
-    ObjectLocation[153] = 32;
+    SetRoom(Rooms::Dream, "Home", {"    Green hills roll away under a real sky.", ".", "Birds argue."});
+    SetBlock(Blocks::Homecoming, {"    And they lived happily ever after.", ".", "Mostly."});
+    ObjectLocation[Quell] = Rooms::CatNappingPlace;
+    ObjectLocation[Odile] = Carried;
+    ObjectLocation[Cat] = Rooms::CatNappingPlace;
     TableSnapshot before = TableSnapshot::Take();
 
     UseInstrumentPanel();

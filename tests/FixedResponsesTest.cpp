@@ -37,7 +37,7 @@ protected:
                 EXPECT_EQ(Dispatch(row.verb, id), row.lines);
                 EXPECT_EQ(Score, 99);
                 EXPECT_TRUE(Playing);
-                EXPECT_EQ(CurrentRoom, 1);
+                EXPECT_EQ(CurrentRoom, Rooms::Store);
             }
         }
     }
@@ -152,11 +152,11 @@ TEST_F(FixedResponsesTest, SpittingAtPeopleInTheStreetGetsThePlayerArrested) {
 }
 
 TEST_F(FixedResponsesTest, AttackingHimselfKillsThePlayerAtTheCommandsCostOnly) {
-    EXPECT_EQ(Dispatch("attack", 8), (Lines{"Alright.  You are dead."}));
+    EXPECT_EQ(Dispatch("attack", Player), (Lines{"Alright.  You are dead."}));
     EXPECT_FALSE(Playing);
     EXPECT_EQ(Score, 99);
     Playing = true;
-    EXPECT_EQ(Dispatch("kill", 8), (Lines{"Alright.  You are dead."}));
+    EXPECT_EQ(Dispatch("kill", Player), (Lines{"Alright.  You are dead."}));
     EXPECT_FALSE(Playing);
 }
 
@@ -167,11 +167,11 @@ struct Step {
 };
 
 TEST_F(FixedResponsesTest, CrossingTheRoadWalksWestAndDescendingWalksEast) {
-    SetRoom(12, "Kerbside", {"Traffic hurtles past."});
-    SetRoom(13, "Far pavement", {"A quieter stretch of pavement."});
-    SetRoom(14, "Below", {"The bottom of a ladder."});
-    RoomExits[12][West] = 13;
-    RoomExits[12][East] = 14;
+    SetRoom(Rooms::DeadCrewDeck, "Kerbside", {"Traffic hurtles past."});
+    SetRoom(Rooms::MessHall, "Far pavement", {"A quieter stretch of pavement."});
+    SetRoom(Rooms::Chapel, "Below", {"The bottom of a ladder."});
+    RoomExits[Rooms::DeadCrewDeck][West] = Rooms::MessHall;
+    RoomExits[Rooms::DeadCrewDeck][East] = Rooms::Chapel;
     const struct {
         const char* verb;
         int object;
@@ -179,13 +179,13 @@ TEST_F(FixedResponsesTest, CrossingTheRoadWalksWestAndDescendingWalksEast) {
     } cases[] = {{"cross", 16, West}, {"cross", 22, West}, {"descend", 79, East}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.verb << " " << c.object);
-        CurrentRoom = 12;
+        CurrentRoom = Rooms::DeadCrewDeck;
         console.ForgetOutput();
         MovePlayer(c.direction);
         const Step direct = {console.OutputLines(), CurrentRoom};
         EXPECT_NE(direct.room, 12);
 
-        CurrentRoom = 12;
+        CurrentRoom = Rooms::DeadCrewDeck;
         Score = 100;
         EXPECT_EQ(Dispatch(c.verb, c.object), direct.output);
         EXPECT_EQ(CurrentRoom, direct.room);
@@ -202,13 +202,13 @@ TEST_F(FixedResponsesTest, HidingAThingInAPlaceIsPuttingItThere) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.indirect << " " << c.preposition << " " << c.direct);
         auto reset = [&] {
-            CurrentRoom = 2;
+            CurrentRoom = Rooms::Street;
             Score = 100;
-            Place(27, "cat", Carried, TypeThing);
-            Place(35, "jacket", Worn, TypeThing);
-            Place(45, "tank", 2, TypeOpenContainer);
-            Place(46, "fish", Carried, TypeThing);
-            Place(91, "desk", 2, TypeSeat);
+            Place(PetCat, "cat", Carried, TypeThing);
+            Place(Jacket, "jacket", Worn, TypeThing);
+            Place(FishTank, "tank", Rooms::Street, TypeOpenContainer);
+            Place(MechanicalFish, "fish", Carried, TypeThing);
+            Place(CaptainsDesk, "desk", Rooms::Street, TypeSeat);
         };
         reset();
         const Lines put = Dispatch("put", c.direct, c.indirect, c.preposition);
@@ -227,9 +227,9 @@ TEST_F(FixedResponsesTest, HidingAThingInAPlaceIsPuttingItThere) {
 }
 
 TEST_F(FixedResponsesTest, HideWithAPrepositionButNoThingIsNotPut) {
-    EXPECT_EQ(Dispatch("hide", 27, 0, PrepTo), (Lines{"Where do you want to hide the cat?"}));
+    EXPECT_EQ(Dispatch("hide", PetCat, 0, PrepTo), (Lines{"Where do you want to hide the cat?"}));
     EXPECT_STREQ(Verb, "hide");
-    EXPECT_EQ(Dispatch("conceal", 45, 46, 0),
+    EXPECT_EQ(Dispatch("conceal", FishTank, MechanicalFish, 0),
               (Lines{"This game is more serious than hide and seek!"}));
 }
 
@@ -238,7 +238,7 @@ TEST_F(FixedResponsesTest, HideWithAPrepositionButNoThingIsNotPut) {
 TEST_F(FixedResponsesTest, PawningDependsOnlyOnBeingInThePawnShop) {
     Expect({{"pawn", {Other, 8, 157}, {"You should visit a pawn shoppe."}}});
     for (int id : {Other, 157}) {
-        CurrentRoom = 45;
+        CurrentRoom = Rooms::PawnShop;
         EXPECT_EQ(Dispatch("pawn", id),
                   (Lines{"The man looks at you much like the French often look at American "
                          "tourists."}));
@@ -314,9 +314,9 @@ TEST_F(FixedResponsesTest, TheSockTheGuitarAndTheHolyBookHaveTheirOwnPassages) {
 }
 
 TEST_F(FixedResponsesTest, TasteNamesTheObjectAsStored) {
-    Place(Other, "Grub-Paste", 1, TypeThing);
-    Place(83, "ashes", Carried, TypeThing);
-    Place(8, "me", Carried, TypeHidden);
+    Place(Other, "Grub-Paste", Rooms::Store, TypeThing);
+    Place(Ashes, "ashes", Carried, TypeThing);
+    Place(Player, "me", Carried, TypeHidden);
     Expect({
         {"taste", {Other}, {"Hmm...Tastes like Grub-Paste."}},
         {"taste", {8}, {"Hmm...Tastes like me."}},
@@ -328,7 +328,7 @@ TEST_F(FixedResponsesTest, ThrowingAnythingAnywhereGetsOneLine) {
     for (int indirect : {0, 158}) {
         for (int preposition : {0, int{PrepTo}, int{PrepInto}}) {
             SCOPED_TRACE(testing::Message() << indirect << " " << preposition);
-            EXPECT_EQ(Dispatch("throw", 153, indirect, preposition),
+            EXPECT_EQ(Dispatch("throw", Cat, indirect, preposition),
                       (Lines{"Please, you might break something!"}));
         }
     }
@@ -357,8 +357,8 @@ TEST_F(FixedResponsesTest, UseAnswers) {
 }
 
 TEST_F(FixedResponsesTest, ReadingTheReportPrintsItsPassageAndNothingElse) {
-    SetBlock(24, {"    CONFIDENTIAL: crewman assessment.", ".", "Shows no aptitude for anything."});
-    EXPECT_EQ(Dispatch("read", 99),
+    SetBlock(Blocks::IncidentReport, {"    CONFIDENTIAL: crewman assessment.", ".", "Shows no aptitude for anything."});
+    EXPECT_EQ(Dispatch("read", Report),
               (Lines{"    CONFIDENTIAL: crewman assessment.", "Shows no aptitude for anything."}));
     EXPECT_EQ(Score, 99);
 }
@@ -366,17 +366,17 @@ TEST_F(FixedResponsesTest, ReadingTheReportPrintsItsPassageAndNothingElse) {
 TEST_F(FixedResponsesTest, UsingTheInstrumentPanelFliesTheShuttle) {
     for (const char* verb : {"use", "operate"}) {
         SCOPED_TRACE(verb);
-        RoomExits[28][South] = 0;   // drifting in space: the panel turns back to the ship
+        RoomExits[Rooms::Shuttle][South] = 0;   // drifting in space: the panel turns back to the ship
         console.ForgetOutput();
         UseInstrumentPanel();
         const Lines flight = console.OutputLines();
         ASSERT_FALSE(flight.empty());
         EXPECT_EQ(flight[0], "    You operate the controls, and clumsily Nightjar responds...");
 
-        RoomExits[28][South] = 0;
+        RoomExits[Rooms::Shuttle][South] = 0;
         Score = 100;
-        EXPECT_EQ(Dispatch(verb, 141), flight);
-        EXPECT_EQ(RoomExits[28][South], 27);
+        EXPECT_EQ(Dispatch(verb, InstrumentPanel), flight);
+        EXPECT_EQ(RoomExits[Rooms::Shuttle][South], Rooms::DockingBay);
         EXPECT_EQ(Score, 99);
     }
 }

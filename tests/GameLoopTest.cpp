@@ -12,12 +12,12 @@ class GameLoopTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        SetBlock(1, {"    Toby Fenwick signs on.", "", "    The ship hums."});
-        SetRoom(12, "Hangar", {"A wide hangar.", ".", "Oil on the floor."});
-        SetRoom(2, "Street", {"A busy street."});
-        Place(21, "fish", 12, TypeThing);
-        RoomExits[12][North] = 13;
-        CurrentRoom = 12;
+        SetBlock(Blocks::Opening, {"    Toby Fenwick signs on.", "", "    The ship hums."});
+        SetRoom(Rooms::DeadCrewDeck, "Hangar", {"A wide hangar.", ".", "Oil on the floor."});
+        SetRoom(Rooms::Street, "Street", {"A busy street."});
+        Place(Taxis, "fish", Rooms::DeadCrewDeck, TypeThing);
+        RoomExits[Rooms::DeadCrewDeck][North] = Rooms::MessHall;
+        CurrentRoom = Rooms::DeadCrewDeck;
         Score = 5;
     }
 
@@ -25,9 +25,9 @@ protected:
     // set them right, and plays from the script until it ends or runs out.
     void Play(std::vector<std::string> script) {
         WriteFixtureFiles(directory);
-        CurrentRoom = 40;
+        CurrentRoom = Rooms::CaptainsBedroom;
         Score = 999;
-        ObjectLocation[21] = 3;
+        ObjectLocation[Taxis] = Rooms::StreetFurtherOn;
         console.Feed(std::move(script));
         try {
             StartVoidMoth();
@@ -118,7 +118,7 @@ TEST_F(GameLoopTest, AConfirmedRestartReloadsAndWaitsForAKeyWithoutAsking) {
     // The key after game over, then the title's key: the colours are not asked again.
     EXPECT_EQ(Screen(4), Joined({Opening(), {"", ">score", "", "You have 5 points.",
                                             "You have the intelligence of a fern.", "", ">"}}));
-    EXPECT_EQ(ObjectLocation[21], 12);
+    EXPECT_EQ(ObjectLocation[Taxis], Rooms::DeadCrewDeck);
     EXPECT_TRUE(Verbose);
 }
 
@@ -133,7 +133,7 @@ TEST_F(GameLoopTest, AgainAsTheFirstCommandRepeatsRestart) {
 }
 
 TEST_F(GameLoopTest, ADeathAsksWhetherToRestart) {
-    CurrentRoom = 2;    // the street: walking west ends under a taxi
+    CurrentRoom = Rooms::Street;    // the street: walking west ends under a taxi
     const Lines death{"", ">w", "", "You haven't gone three steps when you are hit by a taxi.",
                       "You are dead.", "", "Game Over.", "", "You have -45 points.",
                       "Wait until you have evolved further before playing this game again.", ""};
@@ -145,7 +145,7 @@ TEST_F(GameLoopTest, ADeathAsksWhetherToRestart) {
     EXPECT_EQ(Screen(2), Joined({street, death, {"Do you want to restart?no", ""}}));
 
     console.ForgetOutput();
-    CurrentRoom = 2;
+    CurrentRoom = Rooms::Street;
     Score = 5;
     Play({"1", "16", "", "w", "yes", "", "score"});
     EXPECT_FALSE(ended);

@@ -19,18 +19,18 @@ void GameTest::SetUp() {
     const char* words[] = {"", "north", "east", "south", "west", "all", "nothing", "down", "me"};
     for (int id = 1; id <= ObjectCount; ++id) Place(id, "", OutOfPlay, TypeThing);
     for (int id = 1; id <= 8; ++id) Place(id, words[id], Carried, TypeHidden);
-    Place(219, "room", Carried, TypeHidden);
-    Place(220, "floor", Carried, TypeHidden);
-    Place(221, "body", Carried, TypeHidden);
-    Place(222, "self", Carried, TypeHidden);
-    Place(223, "myself", Carried, TypeHidden);
+    Place(TheRoom, "room", Carried, TypeHidden);
+    Place(Floor, "floor", Carried, TypeHidden);
+    Place(Body, "body", Carried, TypeHidden);
+    Place(Neck, "self", Carried, TypeHidden);
+    Place(Head, "myself", Carried, TypeHidden);
     for (int r = 1; r <= RoomCount; ++r) {
         char title[16];
         std::snprintf(title, sizeof title, "Room %d", r);
         SetRoom(r, title);
     }
     for (int n = 1; n <= TextBlockCount; ++n) SetBlock(n, {});
-    CurrentRoom = 1;
+    CurrentRoom = Rooms::Store;
     Playing = true;
     Verbose = true;
 }

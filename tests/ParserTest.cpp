@@ -10,13 +10,13 @@ class ParserTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(20, "fish", Carried, TypeThing);
-        Place(21, "pail", 1, TypeOpenContainer);
-        Place(22, "box", 1, TypeOpenContainer);
-        Place(23, "shelf", 1, TypeSeat);
-        Place(24, "Cat", 1, TypePerson);
-        Place(25, "key", 2, TypeThing);         // in another room
-        Place(26, "abcdefghij", Carried, TypeThing);
+        Place(BlissFreak, "fish", Carried, TypeThing);
+        Place(Taxis, "pail", Rooms::Store, TypeOpenContainer);
+        Place(RoadFurtherOn, "box", Rooms::Store, TypeOpenContainer);
+        Place(PedestrianFurtherOn, "shelf", Rooms::Store, TypeSeat);
+        Place(OfficeEntrance, "Cat", Rooms::Store, TypePerson);
+        Place(Sidewalk, "key", Rooms::Street, TypeThing);         // in another room
+        Place(Gutter, "abcdefghij", Carried, TypeThing);
     }
 
     bool Parse(const char* line) {
@@ -83,7 +83,7 @@ TEST_F(ParserTest, ItNamesThePreviousDirectObject) {
 
 TEST_F(ParserTest, AgainRepeatsTheVerbWithTheObjectsAsLeft) {
     Parse("put fish in pail");
-    ObjectLocation[20] = 5;     // gone out of sight since: still used
+    ObjectLocation[BlissFreak] = Rooms::Dream;     // gone out of sight since: still used
     EXPECT_TRUE(Parse("again"));
     EXPECT_STREQ(Verb, "put");
     EXPECT_EQ(IndirectObject, 20);
@@ -95,8 +95,8 @@ TEST_F(ParserTest, AgainRepeatsTheVerbWithTheObjectsAsLeft) {
 }
 
 TEST_F(ParserTest, TheHighestNumberedPresentObjectWins) {
-    Place(30, "fish", 1, TypeThing);
-    Place(31, "fish", 3, TypeThing);
+    Place(Recruiter, "fish", Rooms::Store, TypeThing);
+    Place(BusinessComputer, "fish", Rooms::StreetFurtherOn, TypeThing);
     EXPECT_TRUE(Parse("take fish"));
     EXPECT_EQ(DirectObject, 30);
 }

@@ -12,40 +12,40 @@ class PlacingTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(9, "toaster", Carried, TypeThing);
-        Place(27, "cat", Carried, TypeThing);
-        Place(35, "jacket", Carried, TypeThing);
-        Place(42, "table", 1, TypeSeat);
-        Place(45, "tank", 1, TypeOpenContainer);
-        Place(49, "bunk", 1, TypeOpenContainer);
-        Place(50, "vent", 1, TypeOpenContainer);
-        Place(53, "uniform", 1, TypeThing);
-        Place(55, "locker", 1, TypeOpenContainer);
-        Place(57, "spacesuit", Carried, TypeThing);
-        Place(61, "roller", OutOfPlay, TypeThing);
-        Place(63, "Quell", OutOfPlay, TypePerson);
-        Place(64, "sock", Carried, TypeThing);
-        Place(83, "ashes", 1, TypeThing);
-        Place(84, "slide", OutOfPlay, TypeThing);
-        Place(91, "desk", 1, TypeSeat);
-        Place(98, "key", Carried, TypeThing);
-        Place(109, "overalls", 1, TypeThing);
-        Place(113, "lager", Carried, TypeThing);
-        Place(121, "cabinet", 1, TypeOpenContainer);
-        Place(126, "tray", -91, TypeThing);
-        Place(139, "door", 31, TypeClosedDoor);
-        Place(146, "helmet", 1, TypeThing);
-        Place(150, "heart", Carried, TypeThing);
-        Place(156, "necklace", -121, TypeThing);
-        Place(159, "gown", 1, TypeThing);
-        Place(161, "tunic", 1, TypeThing);
-        Place(167, "bucket", 1, TypeThing);
-        Place(180, "robes", 1, TypeThing);
-        Place(183, "film", Carried, TypeThing);
-        Place(184, "chemical", Carried, TypeThing);
-        Place(198, "pit", 1, TypeHidden);
-        Place(199, "hole", 1, TypeOpenContainer);
-        Place(211, "mug", 1, TypeOpenContainer);
+        Place(Toaster, "toaster", Carried, TypeThing);
+        Place(PetCat, "cat", Carried, TypeThing);
+        Place(Jacket, "jacket", Carried, TypeThing);
+        Place(Table, "table", Rooms::Store, TypeSeat);
+        Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
+        Place(Bunk, "bunk", Rooms::Store, TypeOpenContainer);
+        Place(AirVent, "vent", Rooms::Store, TypeOpenContainer);
+        Place(GreenUniform, "uniform", Rooms::Store, TypeThing);
+        Place(Locker, "locker", Rooms::Store, TypeOpenContainer);
+        Place(Spacesuit, "spacesuit", Carried, TypeThing);
+        Place(PaintRoller, "roller", OutOfPlay, TypeThing);
+        Place(Quell, "Quell", OutOfPlay, TypePerson);
+        Place(Sock, "sock", Carried, TypeThing);
+        Place(Ashes, "ashes", Rooms::Store, TypeThing);
+        Place(Slide, "slide", OutOfPlay, TypeThing);
+        Place(CaptainsDesk, "desk", Rooms::Store, TypeSeat);
+        Place(Key, "key", Carried, TypeThing);
+        Place(HalvardsClothes, "overalls", Rooms::Store, TypeThing);
+        Place(Lager, "lager", Carried, TypeThing);
+        Place(SteelCabinet, "cabinet", Rooms::Store, TypeOpenContainer);
+        Place(DevelopingTray, "tray", -CaptainsDesk, TypeThing);
+        Place(DarkroomDoor, "door", Rooms::Darkroom, TypeClosedDoor);
+        Place(DreamHelmet, "helmet", Rooms::Store, TypeThing);
+        Place(CardboardHeart, "heart", Carried, TypeThing);
+        Place(Necklace, "necklace", -SteelCabinet, TypeThing);
+        Place(CatsSuits, "gown", Rooms::Store, TypeThing);
+        Place(CatsRobes, "tunic", Rooms::Store, TypeThing);
+        Place(Bucket, "bucket", Rooms::Store, TypeThing);
+        Place(CaptainsClothes, "robes", Rooms::Store, TypeThing);
+        Place(Film, "film", Carried, TypeThing);
+        Place(Chemical, "chemical", Carried, TypeThing);
+        Place(Grave, "pit", Rooms::Store, TypeHidden);
+        Place(Hole, "hole", Rooms::Store, TypeOpenContainer);
+        Place(Mug, "mug", Rooms::Store, TypeOpenContainer);
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(PutTest, RedirectsToWearingAndPouring) {
         {"set on jacket", "set", 35, 0, PrepOn, {"You are now wearing the jacket."},
          {"location 35: 0 -> -8", "score: 0 -> -1"}},
         {"place on a worn sock", "place", 64, 0, PrepOn, {"You are already wearing it."},
-         {"score: 0 -> -1"}, [] { ObjectLocation[64] = Worn; }},
+         {"score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
         {"put necklace on body", "put", 221, 156, PrepOn, {"You are now wearing the necklace."},
          {"location 156: -121 -> -8", "score: 0 -> -1"}},
         {"put necklace on self", "put", 222, 156, PrepOn, {"You are now wearing the necklace."},
@@ -114,9 +114,9 @@ TEST_F(PutTest, RefusalsChangeNothing) {
          {"score: 0 -> -1"}},
         {"put key in desk", "put", 91, 98, PrepIn, {"That cannot be done."}, {"score: 0 -> -1"}},
         {"put key in a closed cabinet", "put", 121, 98, PrepInto, {"That cannot be done."},
-         {"score: 0 -> -1"}, [] { ObjectType[121] = TypeClosedContainer; }},
+         {"score: 0 -> -1"}, [] { ObjectType[SteelCabinet] = TypeClosedContainer; }},
         {"put cat in a closed vent", "put", 50, 27, PrepIn, {"That cannot be done."},
-         {"score: 0 -> -1"}, [] { ObjectType[50] = TypeClosedContainer; }},
+         {"score: 0 -> -1"}, [] { ObjectType[AirVent] = TypeClosedContainer; }},
         {"put cat in bunk", "put", 49, 27, PrepIn, {"Your roommate would surely find it there!"},
          {"score: 0 -> -1"}},
         {"put cat into locker", "put", 55, 27, PrepInto,
@@ -134,11 +134,11 @@ TEST_F(PutTest, LaysThingsOnSurfacesAndInContainers) {
         {"put key on desk", "put", 91, 98, PrepOn, {"Done."},
          {"location 98: 0 -> -91", "score: 0 -> -1"}},
         {"put key on floor", "put", 220, 98, PrepOn, {"Done."},
-         {"location 98: 0 -> 7", "score: 0 -> -1"}, [] { CurrentRoom = 7; }},
+         {"location 98: 0 -> 7", "score: 0 -> -1"}, [] { CurrentRoom = Rooms::Quarters; }},
         {"put key on tank", "put", 45, 98, PrepOn, {"It falls off."},
          {"location 98: 0 -> 1", "score: 0 -> -1"}},
         {"put key on me", "put", 8, 98, PrepOn, {"It falls off."},
-         {"location 98: 0 -> 1", "score: 0 -> -1"}, [] { ObjectType[8] = TypeSeat; }},
+         {"location 98: 0 -> 1", "score: 0 -> -1"}, [] { ObjectType[Player] = TypeSeat; }},
         {"put key in cabinet", "put", 121, 98, PrepIn, {"Done."},
          {"location 98: 0 -> -121", "score: 0 -> -1"}},
         {"put key into cabinet", "put", 121, 98, PrepInto, {"Done."},
@@ -156,9 +156,9 @@ TEST_F(PutTest, LaysThingsOnSurfacesAndInContainers) {
 
 TEST_F(PutTest, ThroughTheCommandLine) {
     EXPECT_EQ(Say("put key in cabinet"), (Lines{"", "Done."}));
-    EXPECT_EQ(ObjectLocation[98], -121);
+    EXPECT_EQ(ObjectLocation[Key], -SteelCabinet);
     EXPECT_EQ(Say("put on jacket"), (Lines{"", "You are now wearing the jacket."}));
-    EXPECT_EQ(ObjectLocation[35], Worn);
+    EXPECT_EQ(ObjectLocation[Jacket], Worn);
     EXPECT_EQ(Say("put lager in mug"), (Lines{"", "You carefully pour the lager into the mug."}));
     EXPECT_EQ(Score, -3 + 15);
 }
@@ -186,24 +186,24 @@ TEST_F(PutTest, TheCatGoesUnderTheJacketOnlyInTheStreet) {
         start.Restore();
         CurrentRoom = static_cast<int16_t>(c.room);
         TableSnapshot before = TableSnapshot::Take();
-        EXPECT_EQ(Dispatch("put", 35, 27, c.preposition), (Lines{c.answer})) << c.room;
+        EXPECT_EQ(Dispatch("put", Jacket, PetCat, c.preposition), (Lines{c.answer})) << c.room;
         EXPECT_EQ(before.ChangesSince(), c.changes) << c.room;
     }
 
     // Once hidden, the cat is no longer a thing that can be moved: no second award.
     start.Restore();
-    Dispatch("put", 35, 27, PrepIn);
-    EXPECT_EQ(Dispatch("put", 35, 27, PrepIn), (Lines{"You can't move the cat."}));
+    Dispatch("put", Jacket, PetCat, PrepIn);
+    EXPECT_EQ(Dispatch("put", Jacket, PetCat, PrepIn), (Lines{"You can't move the cat."}));
     EXPECT_EQ(Score, 38);
-    EXPECT_EQ(ObjectLocation[27], Carried);
+    EXPECT_EQ(ObjectLocation[PetCat], Carried);
 }
 
 TEST_F(PutTest, TheCatInTheVentBringsQuellAndTheRoller) {
-    SetBlock(6, {"    The cat sniffs the vent and slips inside.", "The grille clicks shut."});
-    CurrentRoom = 7;
-    ObjectLocation[50] = 7;
+    SetBlock(Blocks::CatInVent, {"    The cat sniffs the vent and slips inside.", "The grille clicks shut."});
+    CurrentRoom = Rooms::Quarters;
+    ObjectLocation[AirVent] = Rooms::Quarters;
     TableSnapshot before = TableSnapshot::Take();
-    EXPECT_EQ(Dispatch("put", 50, 27, PrepInto),
+    EXPECT_EQ(Dispatch("put", AirVent, PetCat, PrepInto),
               (Lines{"    The cat sniffs the vent and slips inside.", "The grille clicks shut."}));
     EXPECT_EQ(before.ChangesSince(),
               (Changes{"location 27: 0 -> 3", "type 50: 2 -> 1", "location 61: 99 -> 0",
@@ -229,12 +229,12 @@ TEST_F(PutTest, DevelopingTheFilmNeedsTheShutDarkroom) {
     TableSnapshot start = TableSnapshot::Take();
     for (const FilmCase& c : cases) {
         start.Restore();
-        ObjectType[126] = TypeOpenContainer;
-        ObjectLocation[184] = -126;
+        ObjectType[DevelopingTray] = TypeOpenContainer;
+        ObjectLocation[Chemical] = -DevelopingTray;
         CurrentRoom = static_cast<int16_t>(c.room);
-        ObjectType[139] = c.doorType;
+        ObjectType[DarkroomDoor] = c.doorType;
         TableSnapshot before = TableSnapshot::Take();
-        Lines output = Dispatch("put", c.receiver, 183, PrepIn);
+        Lines output = Dispatch("put", c.receiver, Film, PrepIn);
         ExpectPassage(output, 0, 2);
         if (c.developed) {
             ASSERT_EQ(output.size(), 5u) << c.what;
@@ -252,7 +252,7 @@ TEST_F(PutTest, DevelopingTheFilmNeedsTheShutDarkroom) {
     }
 
     // The film is gone either way: the parser no longer finds it.
-    CurrentRoom = 1;
+    CurrentRoom = Rooms::Store;
     EXPECT_EQ(Say("put film in tray"), (Lines{"", "There is no \"film\" here at the moment."}));
 }
 
@@ -271,9 +271,9 @@ TEST_F(WearTest, GarmentsAndEverythingElse) {
         {"wear necklace lying in the cabinet", "wear", 156, 0, 0,
          {"You are now wearing the necklace."}, {"location 156: -121 -> -8", "score: 0 -> -1"}},
         {"wear a worn sock", "wear", 64, 0, 0, {"You are already wearing it."},
-         {"score: 0 -> -1"}, [] { ObjectLocation[64] = Worn; }},
+         {"score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
         {"wear a worn helmet", "wear", 146, 0, 0, {"You are already wearing it."},
-         {"score: 0 -> -1"}, [] { ObjectLocation[146] = Worn; }},
+         {"score: 0 -> -1"}, [] { ObjectLocation[DreamHelmet] = Worn; }},
         {"wear uniform", "wear", 53, 0, 0,
          {"You are either color blind or have no fashion sense whatsoever."}, {"score: 0 -> -1"}},
         {"wear overalls", "wear", 109, 0, 0,
@@ -295,7 +295,7 @@ TEST_F(WearTest, GarmentsAndEverythingElse) {
 
 TEST_F(WearTest, TheDreamHelmetEndsTheGame) {
     TableSnapshot before = TableSnapshot::Take();
-    Lines output = Dispatch("wear", 146);
+    Lines output = Dispatch("wear", DreamHelmet);
     ASSERT_EQ(output.size(), 4u);
     ExpectPassage(output, 0, 4);
     EXPECT_EQ(before.ChangesSince(), (Changes{"score: 0 -> -26", "playing: 1 -> 0"}));
@@ -304,11 +304,11 @@ TEST_F(WearTest, TheDreamHelmetEndsTheGame) {
 TEST_F(WearTest, RemovingTakesOffWornThingsOnly) {
     RunCases({
         {"remove sock", "remove", 64, 0, 0, {"You are no longer wearing the sock."},
-         {"location 64: -8 -> 0", "score: 0 -> -1"}, [] { ObjectLocation[64] = Worn; }},
+         {"location 64: -8 -> 0", "score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
         {"remove a carried sock", "remove", 64, 0, 0, {"Please say that some other way."},
          {"score: 0 -> -1"}},
         {"remove key from cabinet", "remove", 98, 0, 0, {"Please say that some other way."},
-         {"score: 0 -> -1"}, [] { ObjectLocation[98] = -121; }},
+         {"score: 0 -> -1"}, [] { ObjectLocation[Key] = -SteelCabinet; }},
     });
 }
 
@@ -337,11 +337,11 @@ TEST_F(WearTest, TheSpacesuitComesOffSafelyOnlyIndoors) {
     TableSnapshot start = TableSnapshot::Take();
     for (const SuitCase& c : cases) {
         start.Restore();
-        ObjectLocation[57] = Worn;
+        ObjectLocation[Spacesuit] = Worn;
         CurrentRoom = static_cast<int16_t>(c.room);
-        RoomExits[10][South] = static_cast<int16_t>(c.outerDoors);
+        RoomExits[Rooms::Airlock][South] = static_cast<int16_t>(c.outerDoors);
         TableSnapshot before = TableSnapshot::Take();
-        EXPECT_EQ(Dispatch("remove", 57), c.output) << c.what;
+        EXPECT_EQ(Dispatch("remove", Spacesuit), c.output) << c.what;
         EXPECT_EQ(before.ChangesSince(), c.changes) << c.what;
     }
 }

@@ -10,25 +10,25 @@ class PuzzlesTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(27, "cat", 7, TypeThing);
-        Place(46, "fish", 7, TypeSeat);
-        Place(56, "cereal", Carried, TypeThing);
-        Place(63, "Quell", 17, TypePerson);
-        Place(71, "Odile", 42, TypePerson);
-        Place(83, "ashes", 44, TypeThing);
-        Place(84, "slide", -117, TypeThing);
-        Place(97, "dwarf", -91, TypeThing);
-        Place(98, "key", OutOfPlay, TypeThing);
-        Place(113, "lager", OutOfPlay, TypeThing);
-        Place(116, "projector", 29, TypeDeviceOff);
-        Place(117, "carousel", -116, TypeClosedContainer);
-        Place(122, "magazine", OutOfPlay, TypeThing);
-        Place(153, "Cat", 36, TypePerson);
-        Place(157, "coin", OutOfPlay, TypeThing);
-        Place(167, "bucket", 44, TypeOpenContainer);
-        Place(199, "hole", 44, TypeHidden);
-        Place(203, "shovel", OutOfPlay, TypeThing);
-        Place(211, "mug", Carried, TypeThing);
+        Place(PetCat, "cat", Rooms::Quarters, TypeThing);
+        Place(MechanicalFish, "fish", Rooms::Quarters, TypeSeat);
+        Place(Cereal, "cereal", Carried, TypeThing);
+        Place(Quell, "Quell", Rooms::DriveRoom, TypePerson);
+        Place(Odile, "Odile", Rooms::OdilesMeetingPlace, TypePerson);
+        Place(Ashes, "ashes", Rooms::BurialGround, TypeThing);
+        Place(Slide, "slide", -Carousel, TypeThing);
+        Place(DwarfStatue, "dwarf", -CaptainsDesk, TypeThing);
+        Place(Key, "key", OutOfPlay, TypeThing);
+        Place(Lager, "lager", OutOfPlay, TypeThing);
+        Place(Projector, "projector", Rooms::ProjectionRoom, TypeDeviceOff);
+        Place(Carousel, "carousel", -Projector, TypeClosedContainer);
+        Place(Magazine, "magazine", OutOfPlay, TypeThing);
+        Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
+        Place(Coin, "coin", OutOfPlay, TypeThing);
+        Place(Bucket, "bucket", Rooms::BurialGround, TypeOpenContainer);
+        Place(Hole, "hole", Rooms::BurialGround, TypeHidden);
+        Place(Shovel, "shovel", OutOfPlay, TypeThing);
+        Place(Mug, "mug", Carried, TypeThing);
         for (int n : {5, 22}) {
             block[n] = "Text block " + std::to_string(n) + ".";
             SetBlock(n, {block[n].c_str()});
@@ -70,18 +70,18 @@ TEST_F(PuzzlesTest, DiggingNeedsTheBurialGroundAndTheShovelAtHand) {
         SCOPED_TRACE("room " + std::to_string(c.room) + ", shovel at " + std::to_string(c.shovel));
         SetUp();
         CurrentRoom = static_cast<int16_t>(c.room);
-        ObjectLocation[203] = static_cast<int16_t>(c.shovel);
+        ObjectLocation[Shovel] = static_cast<int16_t>(c.shovel);
         bool digs = c.expected == Digging;
         EXPECT_EQ(Dispatch("dig", 0), c.expected);
-        EXPECT_EQ(ObjectType[199], digs ? TypeOpenContainer : TypeHidden);
+        EXPECT_EQ(ObjectType[Hole], digs ? TypeOpenContainer : TypeHidden);
         EXPECT_EQ(Score, digs ? 9 : -1);
     }
     ExpectFitsTheScreen(Digging);
 }
 
 TEST_F(PuzzlesTest, DiggingAgainDigsAgainWithItsPoints) {
-    CurrentRoom = 44;
-    ObjectLocation[203] = Carried;
+    CurrentRoom = Rooms::BurialGround;
+    ObjectLocation[Shovel] = Carried;
     EXPECT_EQ(Say("dig hole"), (Lines{"", Digging[0], Digging[1], Digging[2]}));
     EXPECT_EQ(Dispatch("dig", 0), Digging);
     EXPECT_EQ(Score, 18);
@@ -106,37 +106,37 @@ TEST_F(PuzzlesTest, FillingInTheHoleWithoutTheAshesJustFillsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        CurrentRoom = 44;
-        ObjectType[199] = TypeOpenContainer;
-        ObjectLocation[83] = static_cast<int16_t>(c.ashes);
-        ObjectLocation[167] = static_cast<int16_t>(c.bucket);
+        CurrentRoom = Rooms::BurialGround;
+        ObjectType[Hole] = TypeOpenContainer;
+        ObjectLocation[Ashes] = static_cast<int16_t>(c.ashes);
+        ObjectLocation[Bucket] = static_cast<int16_t>(c.bucket);
         EXPECT_EQ(Dispatch(c.verb, c.direct), (Lines{"You fill in the hole you had dug."}));
-        EXPECT_EQ(ObjectType[199], TypeHidden);
-        EXPECT_EQ(ObjectLocation[83], c.ashes);
-        EXPECT_EQ(ObjectLocation[167], c.bucket);
-        EXPECT_EQ(ObjectLocation[71], 42);
-        EXPECT_EQ(CurrentRoom, 44);
+        EXPECT_EQ(ObjectType[Hole], TypeHidden);
+        EXPECT_EQ(ObjectLocation[Ashes], c.ashes);
+        EXPECT_EQ(ObjectLocation[Bucket], c.bucket);
+        EXPECT_EQ(ObjectLocation[Odile], Rooms::OdilesMeetingPlace);
+        EXPECT_EQ(CurrentRoom, Rooms::BurialGround);
         EXPECT_EQ(Score, -1);
     }
 }
 
 TEST_F(PuzzlesTest, FillingAnythingElseIsPointless) {
-    CurrentRoom = 44;
-    ObjectType[199] = TypeOpenContainer;
-    ObjectLocation[83] = -199;
+    CurrentRoom = Rooms::BurialGround;
+    ObjectType[Hole] = TypeOpenContainer;
+    ObjectLocation[Ashes] = -Hole;
     for (int thing : {167, 116, 56}) {  // the bucket beside the hole, the projector, the cereal
         SCOPED_TRACE(thing);
         Score = 0;
         EXPECT_EQ(Dispatch("fill", thing), (Lines{"There is no reason to do that."}));
-        EXPECT_EQ(ObjectType[199], TypeOpenContainer);
+        EXPECT_EQ(ObjectType[Hole], TypeOpenContainer);
         EXPECT_EQ(Score, -1);
     }
-    EXPECT_EQ(ObjectLocation[83], -199);
+    EXPECT_EQ(ObjectLocation[Ashes], -Hole);
 }
 
 TEST_F(PuzzlesTest, BuryingTheAshesBringsOdileBackThroughADream) {
-    SetRoom(5, "A Dream", {"You float in a warm haze."});
-    SetRoom(44, "Burial Ground", {"Loose earth."});
+    SetRoom(Rooms::Dream, "A Dream", {"You float in a warm haze."});
+    SetRoom(Rooms::BurialGround, "Burial Ground", {"Loose earth."});
     // The ashes straight in the hole, or in the bucket that is in the hole; naming the
     // hole or something that lies in it.
     struct Case {
@@ -153,12 +153,12 @@ TEST_F(PuzzlesTest, BuryingTheAshesBringsOdileBackThroughADream) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        SetRoom(5, "A Dream", {"You float in a warm haze."});
-        CurrentRoom = 44;
-        ObjectLocation[71] = OutOfPlay;
-        ObjectType[199] = TypeOpenContainer;
-        ObjectLocation[83] = static_cast<int16_t>(c.ashes);
-        ObjectLocation[167] = static_cast<int16_t>(c.bucket);
+        SetRoom(Rooms::Dream, "A Dream", {"You float in a warm haze."});
+        CurrentRoom = Rooms::BurialGround;
+        ObjectLocation[Odile] = OutOfPlay;
+        ObjectType[Hole] = TypeOpenContainer;
+        ObjectLocation[Ashes] = static_cast<int16_t>(c.ashes);
+        ObjectLocation[Bucket] = static_cast<int16_t>(c.bucket);
         Lines said = Dispatch("fill", c.named, 0, 0, {"get up"});
         EXPECT_EQ(said, (Lines{
             "    You shovel the soil back into the hole and pat it down.  Worn out, you lie",
@@ -178,11 +178,11 @@ TEST_F(PuzzlesTest, BuryingTheAshesBringsOdileBackThroughADream) {
         }));
         ExpectFitsTheScreen(said);
         EXPECT_EQ(console.NextInput, console.Input.size());
-        EXPECT_EQ(ObjectLocation[71], 42);
-        EXPECT_EQ(ObjectLocation[83], OutOfPlay);
-        EXPECT_EQ(ObjectType[199], TypeHidden);
-        EXPECT_EQ(ObjectLocation[167], c.bucket);
-        EXPECT_EQ(CurrentRoom, 44);
+        EXPECT_EQ(ObjectLocation[Odile], Rooms::OdilesMeetingPlace);
+        EXPECT_EQ(ObjectLocation[Ashes], OutOfPlay);
+        EXPECT_EQ(ObjectType[Hole], TypeHidden);
+        EXPECT_EQ(ObjectLocation[Bucket], c.bucket);
+        EXPECT_EQ(CurrentRoom, Rooms::BurialGround);
         EXPECT_EQ(Score, 44);
     }
 }
@@ -219,56 +219,56 @@ TEST_F(PuzzlesTest, TheProjectorNeedsALoadedClosedCarousel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         Score = 0;
-        ObjectLocation[84] = static_cast<int16_t>(c.slide);
-        ObjectType[117] = c.carousel;
-        ObjectType[116] = c.projector;
+        ObjectLocation[Slide] = static_cast<int16_t>(c.slide);
+        ObjectType[Carousel] = c.carousel;
+        ObjectType[Projector] = c.projector;
         EXPECT_EQ(Dispatch("activate", c.direct), (Lines{c.answer}));
-        EXPECT_EQ(ObjectType[116], c.projector);
-        EXPECT_EQ(RoomExits[29][North], 0);
+        EXPECT_EQ(ObjectType[Projector], c.projector);
+        EXPECT_EQ(RoomExits[Rooms::ProjectionRoom][North], 0);
         EXPECT_EQ(Score, -1);
     }
 }
 
 TEST_F(PuzzlesTest, SwitchingTheProjectorOnAndOffOpensAndClosesThePicture) {
-    CurrentRoom = 29;
+    CurrentRoom = Rooms::ProjectionRoom;
     Lines said = Say("turn on projector");
     EXPECT_EQ(said, (Lines{"", ProjectorOn[0], ProjectorOn[1], ProjectorOn[2], ProjectorOn[3],
                            ProjectorOn[4]}));
     ExpectFitsTheScreen(said);
-    EXPECT_EQ(ObjectType[116], TypeDeviceOn);
-    EXPECT_EQ(RoomExits[29][North], 48);
+    EXPECT_EQ(ObjectType[Projector], TypeDeviceOn);
+    EXPECT_EQ(RoomExits[Rooms::ProjectionRoom][North], Rooms::InsidePhotograph);
     EXPECT_EQ(Score, 34);
 
     // "turn" in any other form switches it off, and takes no points back.
     EXPECT_EQ(Say("turn projector"), (Lines{"", "You shut the projector off."}));
-    EXPECT_EQ(ObjectType[116], TypeDeviceOff);
-    EXPECT_EQ(RoomExits[29][North], 0);
+    EXPECT_EQ(ObjectType[Projector], TypeDeviceOff);
+    EXPECT_EQ(RoomExits[Rooms::ProjectionRoom][North], 0);
     EXPECT_EQ(Score, 33);
-    EXPECT_EQ(Dispatch("deactivate", 116), (Lines{"It is already off."}));
-    EXPECT_EQ(Dispatch("turn", 116, 0, PrepIn), (Lines{"It is already off."}));
+    EXPECT_EQ(Dispatch("deactivate", Projector), (Lines{"It is already off."}));
+    EXPECT_EQ(Dispatch("turn", Projector, 0, PrepIn), (Lines{"It is already off."}));
 
     // On again, and paid again.
-    EXPECT_EQ(Dispatch("activate", 116), ProjectorOn);
-    EXPECT_EQ(RoomExits[29][North], 48);
+    EXPECT_EQ(Dispatch("activate", Projector), ProjectorOn);
+    EXPECT_EQ(RoomExits[Rooms::ProjectionRoom][North], Rooms::InsidePhotograph);
     EXPECT_EQ(Score, 65);
 
-    EXPECT_EQ(Dispatch("deactivate", 117), (Lines{"You can't do that."}));
-    EXPECT_EQ(ObjectType[116], TypeDeviceOn);
-    EXPECT_EQ(RoomExits[29][North], 48);
+    EXPECT_EQ(Dispatch("deactivate", Carousel), (Lines{"You can't do that."}));
+    EXPECT_EQ(ObjectType[Projector], TypeDeviceOn);
+    EXPECT_EQ(RoomExits[Rooms::ProjectionRoom][North], Rooms::InsidePhotograph);
 }
 
 // --- Eating and drinking -----------------------------------------------------------------
 
 TEST_F(PuzzlesTest, DrinkingTheLagerUsesItUpAndTheChemicalKills) {
-    ObjectLocation[113] = -211;
-    EXPECT_EQ(Dispatch("drink", 113), (Lines{"There's nothing (hic) like a hearty (urp) English lager!"}));
-    EXPECT_EQ(ObjectLocation[113], UsedUp);
-    EXPECT_EQ(Dispatch("drink", 211), (Lines{"The word \"drink\" usually implies that a liquid is involved."}));
+    ObjectLocation[Lager] = -Mug;
+    EXPECT_EQ(Dispatch("drink", Lager), (Lines{"There's nothing (hic) like a hearty (urp) English lager!"}));
+    EXPECT_EQ(ObjectLocation[Lager], UsedUp);
+    EXPECT_EQ(Dispatch("drink", Mug), (Lines{"The word \"drink\" usually implies that a liquid is involved."}));
     EXPECT_EQ(Score, -2);
     EXPECT_TRUE(Playing);
 
     Score = 0;
-    EXPECT_EQ(Dispatch("drink", 184),
+    EXPECT_EQ(Dispatch("drink", Chemical),
               (Lines{"Unfortunately, the chemical is highly toxic.", "As such, it kills you."}));
     EXPECT_EQ(Score, -21);
     EXPECT_FALSE(Playing);
@@ -306,7 +306,7 @@ TEST_F(PuzzlesTest, EatingAnswersByWhatIsEaten) {
 }
 
 TEST_F(PuzzlesTest, EatingTheCerealOrTheSandwichUsesItUpForFivePoints) {
-    Place(112, "sandwich", 7, TypeThing);
+    Place(Sandwich, "sandwich", Rooms::Quarters, TypeThing);
     for (int food : {56, 112}) {
         SCOPED_TRACE(food);
         Score = 0;
@@ -337,46 +337,46 @@ TEST_F(PuzzlesTest, FeedingWantsSomethingGivenToTheHungryCat) {
         SCOPED_TRACE(c.answer);
         Score = 0;
         EXPECT_EQ(Dispatch("feed", c.direct, c.indirect, c.preposition), (Lines{c.answer}));
-        EXPECT_EQ(ObjectLocation[56], Carried);
+        EXPECT_EQ(ObjectLocation[Cereal], Carried);
         EXPECT_EQ(Score, -1);
     }
 
-    CurrentRoom = 7;
+    CurrentRoom = Rooms::Quarters;
     Score = 0;
     EXPECT_EQ(Say("feed cereal to cat"), (Lines{"", block[5]}));
-    EXPECT_EQ(ObjectLocation[56], OutOfPlay);
+    EXPECT_EQ(ObjectLocation[Cereal], OutOfPlay);
     EXPECT_EQ(Score, 24);
 }
 
 TEST_F(PuzzlesTest, FollowingTheDirtGoesEastAndCatLeadsOutOfHisWardrobe) {
-    Place(186, "dirt", 43, TypeSeat);
-    SetRoom(44, "Burial Ground");
-    CurrentRoom = 43;
-    RoomExits[43][East] = 44;
-    EXPECT_EQ(Dispatch("follow", 186), (Lines{Centred("Burial Ground"), "    There is a ashes here."}));
-    EXPECT_EQ(CurrentRoom, 44);
+    Place(Dirt, "dirt", Rooms::Riverbank, TypeSeat);
+    SetRoom(Rooms::BurialGround, "Burial Ground");
+    CurrentRoom = Rooms::Riverbank;
+    RoomExits[Rooms::Riverbank][East] = Rooms::BurialGround;
+    EXPECT_EQ(Dispatch("follow", Dirt), (Lines{Centred("Burial Ground"), "    There is a ashes here."}));
+    EXPECT_EQ(CurrentRoom, Rooms::BurialGround);
     EXPECT_EQ(Score, -1);
 
     Score = 0;
-    EXPECT_EQ(Dispatch("follow", 63), (Lines{"That won't get you anywhere."}));
-    CurrentRoom = 36;
-    EXPECT_EQ(Dispatch("follow", 153), (Lines{"Cat doesn't seem to be going anywhere at the moment."}));
-    EXPECT_EQ(CurrentRoom, 36);
+    EXPECT_EQ(Dispatch("follow", Quell), (Lines{"That won't get you anywhere."}));
+    CurrentRoom = Rooms::CatsQuarters;
+    EXPECT_EQ(Dispatch("follow", Cat), (Lines{"Cat doesn't seem to be going anywhere at the moment."}));
+    EXPECT_EQ(CurrentRoom, Rooms::CatsQuarters);
 
     // Out of the wardrobe the room is not shown.
-    CurrentRoom = 37;
-    EXPECT_EQ(Dispatch("follow", 153),
+    CurrentRoom = Rooms::CatsWardrobe;
+    EXPECT_EQ(Dispatch("follow", Cat),
               (Lines{"Cat leads you out of his wardrobe, a process which takes ten minutes."}));
-    EXPECT_EQ(CurrentRoom, 36);
+    EXPECT_EQ(CurrentRoom, Rooms::CatsQuarters);
     EXPECT_EQ(Score, -3);
 }
 
 // --- Giving and showing ------------------------------------------------------------------
 
 TEST_F(PuzzlesTest, GivingNeedsAThingAndTheWordTo) {
-    CurrentRoom = 17;
+    CurrentRoom = Rooms::DriveRoom;
     EXPECT_EQ(Say("give Quell"), (Lines{"", "I don't quite follow.  You want to give what to whom?"}));
-    EXPECT_EQ(Dispatch("show", 63), (Lines{"I don't quite follow.  You want to show what to whom?"}));
+    EXPECT_EQ(Dispatch("show", Quell), (Lines{"I don't quite follow.  You want to show what to whom?"}));
     EXPECT_EQ(Score, -2);
 
     struct Case {
@@ -393,14 +393,14 @@ TEST_F(PuzzlesTest, GivingNeedsAThingAndTheWordTo) {
         {PrepInto, "You used into in a way I don't understand."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Dispatch("give", 153, 158, c.preposition), (Lines{c.answer}));
-        EXPECT_EQ(ObjectLocation[158], OutOfPlay);
+        EXPECT_EQ(Dispatch("give", Cat, YoYo, c.preposition), (Lines{c.answer}));
+        EXPECT_EQ(ObjectLocation[YoYo], OutOfPlay);
     }
-    Place(158, "yo-yo", Carried, TypeThing);
-    CurrentRoom = 36;
+    Place(YoYo, "yo-yo", Carried, TypeThing);
+    CurrentRoom = Rooms::CatsQuarters;
     EXPECT_EQ(Say("give yo-yo with Cat"), (Lines{"", "You used with in a way I don't understand."}));
-    EXPECT_EQ(ObjectLocation[158], Carried);
-    EXPECT_EQ(ObjectLocation[153], 36);
+    EXPECT_EQ(ObjectLocation[YoYo], Carried);
+    EXPECT_EQ(ObjectLocation[Cat], Rooms::CatsQuarters);
 }
 
 TEST_F(PuzzlesTest, ReceiversAnswerByWhatTheyAreOffered) {
@@ -458,8 +458,8 @@ TEST_F(PuzzlesTest, ReceiversAnswerByWhatTheyAreOffered) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(verb) + " " + std::to_string(c.thing) + " to " + std::to_string(c.receiver));
             SetUp();
-            Place(111, "drive", Carried, TypeThing);
-            Place(154, "drive", Carried, TypeThing);
+            Place(FinishedDrive, "drive", Carried, TypeThing);
+            Place(UnfinishedDrive, "drive", Carried, TypeThing);
             std::vector<int16_t> locations(ObjectLocation, ObjectLocation + ObjectCount + 1);
             std::vector<uint8_t> types(ObjectType, ObjectType + ObjectCount + 1);
             Lines said = Dispatch(verb, c.receiver, c.thing, PrepTo);
@@ -474,20 +474,20 @@ TEST_F(PuzzlesTest, ReceiversAnswerByWhatTheyAreOffered) {
 }
 
 TEST_F(PuzzlesTest, CatAsleepTakesNothing) {
-    ObjectLocation[153] = 32;
-    ObjectLocation[158] = Carried;
+    ObjectLocation[Cat] = Rooms::CatNappingPlace;
+    ObjectLocation[YoYo] = Carried;
     for (int thing : {158, 56, 155}) {
-        EXPECT_EQ(Dispatch("give", 153, thing, PrepTo), (Lines{"Cat is fast asleep."}));
+        EXPECT_EQ(Dispatch("give", Cat, thing, PrepTo), (Lines{"Cat is fast asleep."}));
     }
-    EXPECT_EQ(ObjectLocation[158], Carried);
-    EXPECT_EQ(ObjectLocation[56], Carried);
-    EXPECT_EQ(ObjectLocation[153], 32);
+    EXPECT_EQ(ObjectLocation[YoYo], Carried);
+    EXPECT_EQ(ObjectLocation[Cereal], Carried);
+    EXPECT_EQ(ObjectLocation[Cat], Rooms::CatNappingPlace);
     EXPECT_EQ(Score, -3);
 }
 
 TEST_F(PuzzlesTest, TheYoYoWinsCatOver) {
-    Place(158, "yo-yo", Carried, TypeThing);
-    CurrentRoom = 36;
+    Place(YoYo, "yo-yo", Carried, TypeThing);
+    CurrentRoom = Rooms::CatsQuarters;
     Lines said = Say("give yo-yo to Cat");
     EXPECT_EQ(said, (Lines{
         "",
@@ -498,46 +498,46 @@ TEST_F(PuzzlesTest, TheYoYoWinsCatOver) {
         "I'll hang out with you for a while.\"",
     }));
     ExpectFitsTheScreen(said);
-    EXPECT_EQ(ObjectLocation[158], OutOfPlay);
-    EXPECT_EQ(ObjectLocation[153], Carried);
+    EXPECT_EQ(ObjectLocation[YoYo], OutOfPlay);
+    EXPECT_EQ(ObjectLocation[Cat], Carried);
     EXPECT_EQ(Score, 49);
 }
 
 TEST_F(PuzzlesTest, TheCerealFeedsThePetCatForPointsAndCatForNone) {
     // Given to the pet cat, it is feeding.
-    EXPECT_EQ(Dispatch("give", 27, 56, PrepTo), (Lines{block[5]}));
-    EXPECT_EQ(ObjectLocation[56], OutOfPlay);
+    EXPECT_EQ(Dispatch("give", PetCat, Cereal, PrepTo), (Lines{block[5]}));
+    EXPECT_EQ(ObjectLocation[Cereal], OutOfPlay);
     EXPECT_EQ(Score, 24);
     EXPECT_STREQ(Verb, "feed");
-    EXPECT_EQ(Dispatch("show", 46, 211, PrepTo), (Lines{"The fish, being mechanical, aren't interested."}));
-    EXPECT_EQ(Dispatch("give", 27, 211, PrepTo), (Lines{"The cat does its best to look incredulous."}));
+    EXPECT_EQ(Dispatch("show", MechanicalFish, Mug, PrepTo), (Lines{"The fish, being mechanical, aren't interested."}));
+    EXPECT_EQ(Dispatch("give", PetCat, Mug, PrepTo), (Lines{"The cat does its best to look incredulous."}));
     EXPECT_EQ(Score, 22);
 
     // Cat eats it without a word of thanks.
     Score = 0;
-    ObjectLocation[56] = Carried;
-    EXPECT_EQ(Dispatch("give", 153, 56, PrepTo),
+    ObjectLocation[Cereal] = Carried;
+    EXPECT_EQ(Dispatch("give", Cat, Cereal, PrepTo),
               (Lines{"Cat snatches the cereal and devours it noisily, box and all."}));
-    EXPECT_EQ(ObjectLocation[56], OutOfPlay);
+    EXPECT_EQ(ObjectLocation[Cereal], OutOfPlay);
     EXPECT_EQ(Score, -1);
 }
 
 TEST_F(PuzzlesTest, TheCoinAndTheMugOfLagerChangeHands) {
     // The barmaid takes only a mug with lager in it, and leaves the coin on the bar.
-    EXPECT_EQ(Dispatch("give", 207, 211, PrepTo), (Lines{"The woman refuses the empty mug."}));
-    EXPECT_EQ(ObjectLocation[211], Carried);
-    ObjectLocation[113] = -211;
-    EXPECT_EQ(Dispatch("give", 207, 211, PrepTo), (Lines{block[22]}));
-    EXPECT_EQ(ObjectLocation[211], UsedUp);
-    EXPECT_EQ(ObjectLocation[113], UsedUp);
-    EXPECT_EQ(ObjectLocation[157], -208);
+    EXPECT_EQ(Dispatch("give", Barmaid, Mug, PrepTo), (Lines{"The woman refuses the empty mug."}));
+    EXPECT_EQ(ObjectLocation[Mug], Carried);
+    ObjectLocation[Lager] = -Mug;
+    EXPECT_EQ(Dispatch("give", Barmaid, Mug, PrepTo), (Lines{block[22]}));
+    EXPECT_EQ(ObjectLocation[Mug], UsedUp);
+    EXPECT_EQ(ObjectLocation[Lager], UsedUp);
+    EXPECT_EQ(ObjectLocation[Coin], -Bar);
     EXPECT_EQ(Score, 28);
 
     // The shopkeeper takes the coin and puts the shovel and the bottle on the counter.
     Score = 0;
-    ObjectLocation[157] = Carried;
-    Place(218, "bottle", OutOfPlay, TypeThing);
-    Lines said = Dispatch("give", 201, 157, PrepTo);
+    ObjectLocation[Coin] = Carried;
+    Place(Bottle, "bottle", OutOfPlay, TypeThing);
+    Lines said = Dispatch("give", Shopkeeper, Coin, PrepTo);
     EXPECT_EQ(said, (Lines{
         "    The man bites the coin, pockets it and grumbles something that sounds",
         "like \"Ssenisub ruoy rof sknaht.\"",
@@ -545,16 +545,16 @@ TEST_F(PuzzlesTest, TheCoinAndTheMugOfLagerChangeHands) {
         "in front of you.",
     }));
     ExpectFitsTheScreen(said);
-    EXPECT_EQ(ObjectLocation[157], UsedUp);
-    EXPECT_EQ(ObjectLocation[203], -214);
-    EXPECT_EQ(ObjectLocation[218], -214);
+    EXPECT_EQ(ObjectLocation[Coin], UsedUp);
+    EXPECT_EQ(ObjectLocation[Shovel], -ShopCounter);
+    EXPECT_EQ(ObjectLocation[Bottle], -ShopCounter);
     EXPECT_EQ(Score, 39);
 }
 
 TEST_F(PuzzlesTest, OnlyMabelOfThePastTakesTheDrive) {
-    Place(154, "drive", Carried, TypeThing);
-    Place(111, "drive", OutOfPlay, TypeThing);
-    Lines said = Dispatch("show", 213, 154, PrepTo);
+    Place(UnfinishedDrive, "drive", Carried, TypeThing);
+    Place(FinishedDrive, "drive", OutOfPlay, TypeThing);
+    Lines said = Dispatch("show", MabelLongAgo, UnfinishedDrive, PrepTo);
     EXPECT_EQ(said, (Lines{
         "    \"What a marvellous piece of work!\" exclaims Mabel.  \"Who made it?\"",
         "    \"You did,\" you reply.  \"Or rather, you will.\"",
@@ -563,8 +563,8 @@ TEST_F(PuzzlesTest, OnlyMabelOfThePastTakesTheDrive) {
         "    You leave the drive in Mabel's capable circuits.",
     }));
     ExpectFitsTheScreen(said);
-    EXPECT_EQ(ObjectLocation[154], OutOfPlay);
-    EXPECT_EQ(ObjectLocation[111], -82);
+    EXPECT_EQ(ObjectLocation[UnfinishedDrive], OutOfPlay);
+    EXPECT_EQ(ObjectLocation[FinishedDrive], -DriveConsole);
     EXPECT_EQ(Score, 74);
 }
 
@@ -594,31 +594,31 @@ TEST_F(PuzzlesTest, SearchingAnswersByWhatIsSearched) {
 }
 
 TEST_F(PuzzlesTest, TheDwarfHidesTheKeyAndHalvardsBedTheMagazineOnce) {
-    CurrentRoom = 39;
-    EXPECT_EQ(Dispatch("move", 97), (Lines{"Hidden under the dwarf, you find a key."}));
-    EXPECT_EQ(ObjectLocation[98], -91);
+    CurrentRoom = Rooms::CaptainsQuarters;
+    EXPECT_EQ(Dispatch("move", DwarfStatue), (Lines{"Hidden under the dwarf, you find a key."}));
+    EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
     EXPECT_EQ(Score, 24);
-    EXPECT_EQ(Dispatch("search", 97), (Lines{"You find nothing."}));
-    EXPECT_EQ(ObjectLocation[98], -91);
+    EXPECT_EQ(Dispatch("search", DwarfStatue), (Lines{"You find nothing."}));
+    EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
     EXPECT_EQ(Score, 23);
 
     Score = 0;
-    CurrentRoom = 22;
-    Lines said = Dispatch("search", 123);
+    CurrentRoom = Rooms::HalvardsQuarters;
+    Lines said = Dispatch("search", HalvardsBed);
     EXPECT_EQ(said, (Lines{"Not at all to your surprise, there is a men's magazine under Halvard's bed."}));
     ExpectFitsTheScreen(said);
-    EXPECT_EQ(ObjectLocation[122], 22);
+    EXPECT_EQ(ObjectLocation[Magazine], Rooms::HalvardsQuarters);
     EXPECT_EQ(Score, 9);
-    EXPECT_EQ(Dispatch("move", 123), (Lines{"You find nothing."}));
-    EXPECT_EQ(ObjectLocation[122], 22);
+    EXPECT_EQ(Dispatch("move", HalvardsBed), (Lines{"You find nothing."}));
+    EXPECT_EQ(ObjectLocation[Magazine], Rooms::HalvardsQuarters);
     EXPECT_EQ(Score, 8);
 }
 
 TEST_F(PuzzlesTest, LookingUnderTheDwarfIsMovingIt) {
-    Place(91, "desk", 39, TypeSeat);
-    CurrentRoom = 39;
+    Place(CaptainsDesk, "desk", Rooms::CaptainsQuarters, TypeSeat);
+    CurrentRoom = Rooms::CaptainsQuarters;
     EXPECT_EQ(Say("look under dwarf"), (Lines{"", "Hidden under the dwarf, you find a key."}));
-    EXPECT_EQ(ObjectLocation[98], -91);
+    EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
     EXPECT_EQ(Score, 24);
 }
 

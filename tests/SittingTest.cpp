@@ -18,15 +18,15 @@ class SittingTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        CurrentRoom = 26;
-        Place(127, "chair", 26, TypeSeat);
-        Place(128, "seat", 26, TypeSeat);
-        Place(209, "barstool", 26, TypeSeat);
-        Place(208, "bar", 26, TypeSeat);
-        Place(211, "mug", OutOfPlay, TypeThing);
-        Place(157, "coin", OutOfPlay, TypeThing);
-        SetBlock(13, {"    Whoosh.", "."});
-        SetBlock(18, {"    The pub scene.", "."});
+        CurrentRoom = Rooms::Lift;
+        Place(LiftChair, "chair", Rooms::Lift, TypeSeat);
+        Place(LiftStool, "seat", Rooms::Lift, TypeSeat);
+        Place(Barstool, "barstool", Rooms::Lift, TypeSeat);
+        Place(Bar, "bar", Rooms::Lift, TypeSeat);
+        Place(Mug, "mug", OutOfPlay, TypeThing);
+        Place(Coin, "coin", OutOfPlay, TypeThing);
+        SetBlock(Blocks::LiftRide, {"    Whoosh.", "."});
+        SetBlock(Blocks::PubScene, {"    The pub scene.", "."});
     }
     // The whole ride with one answer per prompt, as far as the floor is decided.
     Lines Ride(std::vector<std::string> answers, int chair = 127) {
@@ -52,8 +52,8 @@ TEST_F(SittingTest, TheLiftRideAsksForAFloorAndSetsTheEastDoor) {
                                  {"    The lift stops at floor " + std::to_string(c.floor) + "."}});
         EXPECT_EQ(out, expected) << "answer " << c.answer;
         EXPECT_EQ(LiftFloor, c.floor);
-        EXPECT_EQ(RoomExits[26][East], c.door) << "answer " << c.answer;
-        EXPECT_EQ(CurrentRoom, 26);
+        EXPECT_EQ(RoomExits[Rooms::Lift][East], c.door) << "answer " << c.answer;
+        EXPECT_EQ(CurrentRoom, Rooms::Lift);
         EXPECT_EQ(Score, 9);
     }
 }
@@ -65,7 +65,7 @@ TEST_F(SittingTest, AnAnswerThatIsNoWholeNumberIsAskedAgainAndWordsAfterOneAreDr
                               "Choose floor 1-50>16 please", ""},
                              {"    Whoosh."}, {"    The lift stops at floor 16."}});
     EXPECT_EQ(out, expected);
-    EXPECT_EQ(RoomExits[26][East], 21);
+    EXPECT_EQ(RoomExits[Rooms::Lift][East], Rooms::LiftLobby);
 }
 
 TEST_F(SittingTest, TheFloorChosenDecidesWhatTheEastDoorDoes) {
@@ -78,9 +78,9 @@ TEST_F(SittingTest, TheFloorChosenDecidesWhatTheEastDoorDoes) {
               (Lines{"This floor provides access to the engines for engineer types, which isn't you."}));
 
     Ride({"16"});
-    EXPECT_EQ(RoomExits[26][East], 21);
+    EXPECT_EQ(RoomExits[Rooms::Lift][East], Rooms::LiftLobby);
     Ride({"17"});
-    EXPECT_EQ(RoomExits[26][East], 0);
+    EXPECT_EQ(RoomExits[Rooms::Lift][East], 0);
     console.ForgetOutput();
     MovePlayer(East);
     EXPECT_EQ(console.OutputLines(), (Lines{"There is nothing on this floor but crew quarters and the like."}));
@@ -89,13 +89,13 @@ TEST_F(SittingTest, TheFloorChosenDecidesWhatTheEastDoorDoes) {
     console.ForgetOutput();
     MovePlayer(East);
     EXPECT_EQ(console.OutputLines(), (Lines{"  Room 38"}));
-    EXPECT_EQ(CurrentRoom, 38);
+    EXPECT_EQ(CurrentRoom, Rooms::OutsideCaptainsQuarters);
 }
 
 TEST_F(SittingTest, SittingAnswersByObjectThenPrepositionThenType) {
-    Place(60, "crate", 26, TypeThing);
-    Place(61, "sofa", 26, TypeSeat);
-    Place(62, "Quell", 26, TypePerson);
+    Place(AirlockNotice, "crate", Rooms::Lift, TypeThing);
+    Place(PaintRoller, "sofa", Rooms::Lift, TypeSeat);
+    Place(HugeThing, "Quell", Rooms::Lift, TypePerson);
     struct Case {
         int object;
         int preposition;
@@ -122,29 +122,29 @@ TEST_F(SittingTest, SittingAnswersByObjectThenPrepositionThenType) {
             << "object " << c.object << " preposition " << c.preposition;
     }
     EXPECT_EQ(LiftFloor, 0);
-    EXPECT_EQ(RoomExits[26][East], 0);
+    EXPECT_EQ(RoomExits[Rooms::Lift][East], 0);
 }
 
 TEST_F(SittingTest, TheBarPlaysThePubSceneWhileTheCoinIsOutOfPlay) {
     for (int seat : {209, 208}) {
-        ObjectLocation[157] = OutOfPlay;
-        ObjectLocation[211] = OutOfPlay;
+        ObjectLocation[Coin] = OutOfPlay;
+        ObjectLocation[Mug] = OutOfPlay;
         EXPECT_EQ(Dispatch("sit", seat, 0, PrepOn), (Lines{"    The pub scene."}));
-        EXPECT_EQ(ObjectLocation[211], -208);
+        EXPECT_EQ(ObjectLocation[Mug], -Bar);
     }
     const char* closed = "The woman turns to you and says, \"Desolc er'ew, yrros.\"";
     for (int coin : {0, 44, -193, int{UsedUp}}) {
-        ObjectLocation[157] = static_cast<int16_t>(coin);
-        ObjectLocation[211] = Carried;
-        EXPECT_EQ(Dispatch("sit", 209, 0, PrepOn), (Lines{closed})) << "coin at " << coin;
-        EXPECT_EQ(ObjectLocation[211], Carried);
+        ObjectLocation[Coin] = static_cast<int16_t>(coin);
+        ObjectLocation[Mug] = Carried;
+        EXPECT_EQ(Dispatch("sit", Barstool, 0, PrepOn), (Lines{closed})) << "coin at " << coin;
+        EXPECT_EQ(ObjectLocation[Mug], Carried);
     }
 }
 
 TEST_F(SittingTest, LyingAnswersByPreposition) {
-    Place(123, "bed", 26, TypeSeat);
-    Place(60, "crate", 26, TypeThing);
-    Place(62, "Quell", 26, TypePerson);
+    Place(HalvardsBed, "bed", Rooms::Lift, TypeSeat);
+    Place(AirlockNotice, "crate", Rooms::Lift, TypeThing);
+    Place(HugeThing, "Quell", Rooms::Lift, TypePerson);
     const char* honest = "While not the world's most virtuous man, you are known for your honesty.";
     struct Case {
         int object;

@@ -135,7 +135,7 @@ TEST_F(ShippedWorld, WordObjectsArePresentEverywhereAndNeverListed) {
     }
     // The player holds what he wears: as a closed container he would hide it, as a thing he
     // could be taken and dropped, as a person he would stand in every room.
-    for (uint8_t type : {TypeClosedContainer, TypeThing, TypePerson}) EXPECT_NE(ObjectType[8], type);
+    for (uint8_t type : {TypeClosedContainer, TypeThing, TypePerson}) EXPECT_NE(ObjectType[Player], type);
 }
 
 TEST_F(ShippedWorld, NamesCanBeTypedAndNeverClashWithAnythingInSightBesideThem) {
@@ -201,7 +201,7 @@ TEST_F(ShippedWorld, TextBlocksOpenWithAParagraphAndStopAtAnEmptySlot) {
 
 // Every value that a rule tests before the story has touched it.
 TEST_F(ShippedWorld, TheStoryStartsWhereItsRulesExpectIt) {
-    EXPECT_EQ(CurrentRoom, 2);
+    EXPECT_EQ(CurrentRoom, Rooms::Street);
     EXPECT_EQ(Score, 0);
 
     struct Place { int id; int location; const char* what; };
@@ -287,7 +287,7 @@ TEST_F(ShippedWorld, TheStoryStartsWhereItsRulesExpectIt) {
     for (int holder : {214, 82, 91, 116, 208, 147, 126, 92})
         EXPECT_NE(ObjectType[holder], TypeClosedContainer) << "holder " << holder;
     // Things in a closed holder are brought out by opening it.
-    EXPECT_EQ(ObjectType[181], TypeClosedContainer);
+    EXPECT_EQ(ObjectType[Dresser], TypeClosedContainer);
     // The tray needs a surface in the darkroom for the chemical.
     bool surface = false;
     for (int id = 1; id <= ObjectCount; ++id)
