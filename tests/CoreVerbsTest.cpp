@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Score = 100;
-        Place(ArrivalDoors, "widget", Rooms::Store, TypeThing);
+        Place(Widget, "widget", Rooms::Store, TypeThing);
     }
 
     // What the room display and an object's fixed description write, as the look verb
@@ -42,10 +42,10 @@ TEST_F(CoreVerbsTest, LookAloneShowsTheRoomAndTheDarkroomIsDarkWhileItsDoorIsShu
         int object;
         bool darkLine;
     } cases[] = {
-        {31, TypeClosedDoor, 0, true},
-        {31, TypeClosedDoor, 219, true},    // the room itself
-        {31, TypeOpenDoor, 0, false},
-        {30, TypeClosedDoor, 0, false},
+        {Rooms::Darkroom, TypeClosedDoor, 0, true},
+        {Rooms::Darkroom, TypeClosedDoor, TheRoom, true},    // the room itself
+        {Rooms::Darkroom, TypeOpenDoor, 0, false},
+        {Rooms::HangarControl, TypeClosedDoor, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " object " << c.object);
@@ -84,10 +84,10 @@ TEST_F(CoreVerbsTest, TheWindscreenShowsWhereTheShuttleStands) {
         int position;
         const char* view;
     } cases[] = {
-        {27, "Through the windscreen you see the cavernous docking bay of Void Moth."},
-        {41, "Through the windscreen you see an inviting, Earthly landscape."},
+        {Rooms::DockingBay, "Through the windscreen you see the cavernous docking bay of Void Moth."},
+        {Rooms::EarthlyLandscape, "Through the windscreen you see an inviting, Earthly landscape."},
         {0, "Through the windscreen you see the blackness of space."},
-        {12, "Through the windscreen you see the blackness of space."},
+        {Rooms::DeadCrewDeck, "Through the windscreen you see the blackness of space."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
@@ -185,22 +185,22 @@ TEST_F(CoreVerbsTest, TakeRefusalsAndPickingUp) {
         const char* answer;
         int locationAfter;
     } cases[] = {
-        {109, TypePerson, 1, "They are not yours, and you should not take them.", 1},
-        {159, TypeSeat, 1, "They are not yours, and you should not take them.", 1},
-        {161, TypeHidden, 1, "They are not yours, and you should not take them.", 1},
-        {193, TypeOpenContainer, 1, "They are not yours, and you should not take them.", 1},
-        {196, TypePerson, 1, "They are not yours, and you should not take them.", 1},
-        {192, TypePerson, 1, "It can't be done.", 1},
-        {197, TypePerson, 1, "It can't be done.", 1},
-        {126, TypeOpenContainer, 1, "You would spill the chemical if you tried to move the tray.", 1},
-        {36, TypeClosedDoor, 1, "It can't be done.", 1},
-        {83, TypeOpenContainer, 1, "It can't be done.", 1},
-        {83, TypeThing, 1, "You need something to carry it in.", 1},
-        {109, TypeThing, 1, "Ok.", Carried},        // a portable one of the others' clothes
-        {36, TypeThing, Carried, "You already have it.", Carried},
-        {36, TypeThing, 1, "Ok.", Carried},
-        {36, TypeThing, -45, "Ok.", Carried},
-        {36, TypeThing, Worn, "Ok.", Carried},
+        {HalvardsClothes, TypePerson, Rooms::Store, "They are not yours, and you should not take them.", Rooms::Store},
+        {CatsSuits, TypeSeat, Rooms::Store, "They are not yours, and you should not take them.", Rooms::Store},
+        {CatsRobes, TypeHidden, Rooms::Store, "They are not yours, and you should not take them.", Rooms::Store},
+        {FishermansPail, TypeOpenContainer, Rooms::Store, "They are not yours, and you should not take them.", Rooms::Store},
+        {FishermansWorms, TypePerson, Rooms::Store, "They are not yours, and you should not take them.", Rooms::Store},
+        {Fisherman, TypePerson, Rooms::Store, "It can't be done.", Rooms::Store},
+        {Headstones, TypePerson, Rooms::Store, "It can't be done.", Rooms::Store},
+        {DevelopingTray, TypeOpenContainer, Rooms::Store, "You would spill the chemical if you tried to move the tray.", Rooms::Store},
+        {Widget, TypeClosedDoor, Rooms::Store, "It can't be done.", Rooms::Store},
+        {Ashes, TypeOpenContainer, Rooms::Store, "It can't be done.", Rooms::Store},
+        {Ashes, TypeThing, Rooms::Store, "You need something to carry it in.", Rooms::Store},
+        {HalvardsClothes, TypeThing, Rooms::Store, "Ok.", Carried},        // a portable one of the others' clothes
+        {Widget, TypeThing, Carried, "You already have it.", Carried},
+        {Widget, TypeThing, Rooms::Store, "Ok.", Carried},
+        {Widget, TypeThing, -FishTank, "Ok.", Carried},
+        {Widget, TypeThing, Worn, "Ok.", Carried},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " at " << c.location);
@@ -234,10 +234,10 @@ TEST_F(CoreVerbsTest, TakingOffTheSpacesuitInSpaceKills) {
         int outerDoors;
         bool dies;
     } cases[] = {
-        {11, 0, true},
-        {10, 11, true},
-        {10, 0, false},
-        {9, 11, false},
+        {Rooms::OpenSpace, 0, true},
+        {Rooms::Airlock, Rooms::OpenSpace, true},
+        {Rooms::Airlock, 0, false},
+        {Rooms::OutsideCaptainsOffice, Rooms::OpenSpace, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " doors " << c.outerDoors);
@@ -271,19 +271,19 @@ TEST_F(CoreVerbsTest, DropRefusalsAndPuttingDown) {
         const char* answer;
         int locationAfter;
     } cases[] = {
-        {36, TypeThing, Carried, 1, PrepWith, "Say that some other way.", Carried},
-        {36, TypeThing, 1, 1, 0, "You can't drop something you don't have!", 1},
-        {36, TypeThing, -45, 1, 0, "You can't drop something you don't have!", -45},
-        {27, TypeHidden, 1, 1, 0, "You can't drop something you don't have!", 1},
-        {27, TypeHidden, Carried, 1, 0, "Don't speak such nonsense!", Carried},
-        {9, TypeThing, Carried, 1, 0, "\"Hey, what are you doing, I might just come in handy!\"",
+        {Widget, TypeThing, Carried, Rooms::Store, PrepWith, "Say that some other way.", Carried},
+        {Widget, TypeThing, Rooms::Store, Rooms::Store, 0, "You can't drop something you don't have!", Rooms::Store},
+        {Widget, TypeThing, -FishTank, Rooms::Store, 0, "You can't drop something you don't have!", -FishTank},
+        {PetCat, TypeHidden, Rooms::Store, Rooms::Store, 0, "You can't drop something you don't have!", Rooms::Store},
+        {PetCat, TypeHidden, Carried, Rooms::Store, 0, "Don't speak such nonsense!", Carried},
+        {Toaster, TypeThing, Carried, Rooms::Store, 0, "\"Hey, what are you doing, I might just come in handy!\"",
          Carried},
-        {35, TypeThing, Worn, 1, 0, "You are never without your jacket.", Worn},
-        {57, TypeThing, Worn, 10, 0, "I think you might need that.", Worn},
-        {57, TypeThing, Carried, 11, 0, "Not out here!", Carried},
-        {57, TypeThing, Worn, 9, 0, "Ok.", 9},
-        {36, TypeThing, Worn, 3, 0, "Ok.", 3},
-        {36, TypeThing, Carried, 37, 0, "Ok.", OutOfPlay},     // lost among Cat's clothes
+        {Jacket, TypeThing, Worn, Rooms::Store, 0, "You are never without your jacket.", Worn},
+        {Spacesuit, TypeThing, Worn, Rooms::Airlock, 0, "I think you might need that.", Worn},
+        {Spacesuit, TypeThing, Carried, Rooms::OpenSpace, 0, "Not out here!", Carried},
+        {Spacesuit, TypeThing, Worn, Rooms::OutsideCaptainsOffice, 0, "Ok.", Rooms::OutsideCaptainsOffice},
+        {Widget, TypeThing, Worn, Rooms::StreetFurtherOn, 0, "Ok.", Rooms::StreetFurtherOn},
+        {Widget, TypeThing, Carried, Rooms::CatsWardrobe, 0, "Ok.", OutOfPlay},     // lost among Cat's clothes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " in room " << c.room);
@@ -294,10 +294,10 @@ TEST_F(CoreVerbsTest, DropRefusalsAndPuttingDown) {
         EXPECT_EQ(ObjectLocation[c.id], c.locationAfter);
         EXPECT_EQ(Score, 99);
     }
-    Place(ArrivalDoors, "widget", Carried, TypeThing);
+    Place(Widget, "widget", Carried, TypeThing);
     CurrentRoom = Rooms::RecruitingOffice;
     EXPECT_EQ(Say("discard widget"), (Lines{"", "Ok."}));
-    EXPECT_EQ(ObjectLocation[ArrivalDoors], Rooms::RecruitingOffice);
+    EXPECT_EQ(ObjectLocation[Widget], Rooms::RecruitingOffice);
 }
 
 // ---------------------------------------------------------------- open and close
@@ -359,9 +359,9 @@ TEST_F(CoreVerbsTest, OpenByType) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        Place(ArrivalDoors, "hatch", Rooms::Store, c.type);
-        EXPECT_EQ(Dispatch("open", ArrivalDoors), (Lines{c.answer}));
-        EXPECT_EQ(ObjectType[ArrivalDoors], c.typeAfter);
+        Place(Widget, "hatch", Rooms::Store, c.type);
+        EXPECT_EQ(Dispatch("open", Widget), (Lines{c.answer}));
+        EXPECT_EQ(ObjectType[Widget], c.typeAfter);
     }
 }
 
@@ -372,19 +372,19 @@ TEST_F(CoreVerbsTest, CloseByType) {
         const char* answer;
         uint8_t typeAfter;
     } cases[] = {
-        {36, TypeOpenDoor, "Closed.", TypeClosedDoor},
-        {36, TypeClosedDoor, "The hatch is already closed.", TypeClosedDoor},
-        {36, TypeClosedContainer, "The hatch is already closed.", TypeClosedContainer},
-        {36, TypeOpenContainer, "Closed.", TypeClosedContainer},
-        {45, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
-        {126, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
-        {193, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
-        {195, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
-        {199, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
-        {194, TypeOpenContainer, "Closed.", TypeClosedContainer},
-        {164, TypeLockedDoor, "The hatch can't be closed.", TypeLockedDoor},
-        {36, TypeThing, "The hatch can't be closed.", TypeThing},
-        {36, TypeDeviceOn, "The hatch can't be closed.", TypeDeviceOn},
+        {Widget, TypeOpenDoor, "Closed.", TypeClosedDoor},
+        {Widget, TypeClosedDoor, "The hatch is already closed.", TypeClosedDoor},
+        {Widget, TypeClosedContainer, "The hatch is already closed.", TypeClosedContainer},
+        {Widget, TypeOpenContainer, "Closed.", TypeClosedContainer},
+        {FishTank, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {DevelopingTray, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {FishermansPail, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {FishermansBox, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {Hole, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {FishermansFish, TypeOpenContainer, "Closed.", TypeClosedContainer},
+        {OakDoor, TypeLockedDoor, "The hatch can't be closed.", TypeLockedDoor},
+        {Widget, TypeThing, "The hatch can't be closed.", TypeThing},
+        {Widget, TypeDeviceOn, "The hatch can't be closed.", TypeDeviceOn},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " type " << static_cast<int>(c.type));
@@ -412,8 +412,8 @@ TEST_F(CoreVerbsTest, TheTwoDoorsOpenAndCloseTheirExits) {
     EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
     EXPECT_EQ(ObjectType[OakDoor], TypeClosedDoor);
     // Other doors open no exit.
-    Place(ArrivalDoors, "hatch", Rooms::OutsideCaptainsQuarters, TypeClosedDoor);
-    EXPECT_EQ(Dispatch("open", ArrivalDoors), (Lines{"Opened."}));
+    Place(Widget, "hatch", Rooms::OutsideCaptainsQuarters, TypeClosedDoor);
+    EXPECT_EQ(Dispatch("open", Widget), (Lines{"Opened."}));
     EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
     EXPECT_EQ(RoomExits[Rooms::Darkroom][West], 0);
 }
@@ -465,15 +465,15 @@ struct LockCase {
 
 TEST_F(CoreVerbsTest, OnlyTheKeyLocksTheOakDoor) {
     const LockCase cases[] = {
-        {36, 0, 0, Carried, TypeClosedDoor, "It cannot be locked.", TypeClosedDoor},
-        {98, 36, PrepWith, Carried, TypeClosedDoor, "It cannot be locked.", TypeClosedDoor},
-        {36, 164, PrepWith, Carried, TypeClosedDoor, "It doesn't fit in the lock.", TypeClosedDoor},
-        {164, 0, 0, 1, TypeClosedDoor, "You need the key.", TypeClosedDoor},
-        {98, 164, PrepWith, -91, TypeClosedDoor, "You need the key.", TypeClosedDoor},
-        {164, 0, 0, Carried, TypeLockedDoor, "It is already locked.", TypeLockedDoor},
-        {164, 0, 0, Carried, TypeOpenDoor, "It must be closed first.", TypeOpenDoor},
-        {164, 0, 0, Carried, TypeClosedDoor, "You lock the door.", TypeLockedDoor},
-        {98, 164, PrepWith, Carried, TypeClosedDoor, "You lock the door.", TypeLockedDoor},
+        {Widget, 0, 0, Carried, TypeClosedDoor, "It cannot be locked.", TypeClosedDoor},
+        {Key, Widget, PrepWith, Carried, TypeClosedDoor, "It cannot be locked.", TypeClosedDoor},
+        {Widget, OakDoor, PrepWith, Carried, TypeClosedDoor, "It doesn't fit in the lock.", TypeClosedDoor},
+        {OakDoor, 0, 0, Rooms::Store, TypeClosedDoor, "You need the key.", TypeClosedDoor},
+        {Key, OakDoor, PrepWith, -CaptainsDesk, TypeClosedDoor, "You need the key.", TypeClosedDoor},
+        {OakDoor, 0, 0, Carried, TypeLockedDoor, "It is already locked.", TypeLockedDoor},
+        {OakDoor, 0, 0, Carried, TypeOpenDoor, "It must be closed first.", TypeOpenDoor},
+        {OakDoor, 0, 0, Carried, TypeClosedDoor, "You lock the door.", TypeLockedDoor},
+        {Key, OakDoor, PrepWith, Carried, TypeClosedDoor, "You lock the door.", TypeLockedDoor},
     };
     for (const LockCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.direct << " " << c.indirect << " key at "
@@ -489,13 +489,13 @@ TEST_F(CoreVerbsTest, OnlyTheKeyLocksTheOakDoor) {
 
 TEST_F(CoreVerbsTest, UnlockingTheOakDoorLeavesItClosed) {
     const LockCase cases[] = {
-        {36, 0, 0, Carried, TypeLockedDoor, "It is not locked.", TypeLockedDoor},
-        {36, 164, PrepWith, Carried, TypeLockedDoor, "It doesn't fit in the lock.", TypeLockedDoor},
-        {164, 0, 0, -91, TypeLockedDoor, "You need a key.", TypeLockedDoor},
-        {164, 0, 0, Carried, TypeLockedDoor, "You unlock the door.", TypeClosedDoor},
-        {98, 164, PrepWith, Carried, TypeLockedDoor, "You unlock the door.", TypeClosedDoor},
-        {164, 0, 0, Carried, TypeClosedDoor, "It is already unlocked.", TypeClosedDoor},
-        {164, 0, 0, Carried, TypeOpenDoor, "It is already unlocked.", TypeOpenDoor},
+        {Widget, 0, 0, Carried, TypeLockedDoor, "It is not locked.", TypeLockedDoor},
+        {Widget, OakDoor, PrepWith, Carried, TypeLockedDoor, "It doesn't fit in the lock.", TypeLockedDoor},
+        {OakDoor, 0, 0, -CaptainsDesk, TypeLockedDoor, "You need a key.", TypeLockedDoor},
+        {OakDoor, 0, 0, Carried, TypeLockedDoor, "You unlock the door.", TypeClosedDoor},
+        {Key, OakDoor, PrepWith, Carried, TypeLockedDoor, "You unlock the door.", TypeClosedDoor},
+        {OakDoor, 0, 0, Carried, TypeClosedDoor, "It is already unlocked.", TypeClosedDoor},
+        {OakDoor, 0, 0, Carried, TypeOpenDoor, "It is already unlocked.", TypeOpenDoor},
     };
     for (const LockCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.direct << " " << c.indirect << " key at "

@@ -54,7 +54,7 @@ TEST_F(ShuttleTest, OnlyBothCompanionsTogetherReachTheStrangeWorld) {
         bool lands;
     };
     const CompanionCase cases[] = {
-        {Carried, Carried, true}, {Carried, 7, false}, {36, Carried, false}, {28, 28, false}};
+        {Carried, Carried, true}, {Carried, Rooms::Quarters, false}, {Rooms::CatsQuarters, Carried, false}, {Rooms::Shuttle, Rooms::Shuttle, false}};
     TableSnapshot start = TableSnapshot::Take();
     for (const CompanionCase& c : cases) {
         start.Restore();
@@ -113,7 +113,7 @@ TEST_F(ShuttleTest, TheGreenButtonCountsOnlyOnceDocked) {
 
 TEST_F(ShuttleTest, FlyingHomeWithoutOdileIsLonely) {
     ObjectLocation[Quell] = Rooms::CatNappingPlace;
-    for (int odile : {98, 42, 28}) {
+    for (int odile : {int{UsedUp}, Rooms::OdilesMeetingPlace, Rooms::Shuttle}) {
         ObjectLocation[Odile] = static_cast<int16_t>(odile);
         Score = 0;
         Playing = true;
@@ -189,7 +189,7 @@ TEST_F(ShuttleTest, TheWinningEndingInItsOrder) {
 
     // The line typed at the prompt did nothing; the key was not shown; the points came
     // only after the key; the credits followed.
-    EXPECT_EQ(watching.lineRoom, 5);
+    EXPECT_EQ(watching.lineRoom, Rooms::Dream);
     EXPECT_FALSE(watching.linePlaying);
     EXPECT_EQ(watching.lineCat, Carried);
     EXPECT_EQ(watching.lineScore, 0);

@@ -16,6 +16,9 @@
 using Lines = std::vector<std::string>;
 using Changes = std::vector<std::string>;   // as TableSnapshot::ChangesSince describes them
 
+// A slot that no rule names, for a test's plain thing.
+constexpr int Widget = ArrivalDoors;
+
 // One command given straight to the dispatcher, what it writes and every table entry it
 // changes (the command's point included); prepare, when given, sets the scene first.
 struct CommandCase {

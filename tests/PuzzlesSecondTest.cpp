@@ -64,7 +64,7 @@ TEST_F(PuzzlesSecondTest, PayingIsGivingTheCoin) {
     Lines paid = Dispatch("pay", Shopkeeper);
     TableSnapshot afterPaying = TableSnapshot::Take();
     EXPECT_TRUE(VerbIs("give"));
-    EXPECT_EQ(IndirectObject, 157);
+    EXPECT_EQ(IndirectObject, Coin);
     EXPECT_EQ(Preposition, PrepTo);
 
     start.Restore();

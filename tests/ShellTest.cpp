@@ -118,11 +118,11 @@ TEST_F(ShellTest, DirectionWordsAndGoMoveThePlayer) {
         int room;
     };
     const Step steps[] = {
-        {"n", 13}, {"north", 13}, {"go north", 13}, {"walk north", 13},
-        {"e", 14}, {"east", 14}, {"go east", 14},
-        {"s", 15}, {"south", 15}, {"walk south", 15},
-        {"w", 16}, {"west", 16}, {"go west", 16},
-        {"go stairs", 14},      // the way down leads east
+        {"n", Rooms::MessHall}, {"north", Rooms::MessHall}, {"go north", Rooms::MessHall}, {"walk north", Rooms::MessHall},
+        {"e", Rooms::Chapel}, {"east", Rooms::Chapel}, {"go east", Rooms::Chapel},
+        {"s", Rooms::StasisCorridor}, {"south", Rooms::StasisCorridor}, {"walk south", Rooms::StasisCorridor},
+        {"w", Rooms::StasisBooth}, {"west", Rooms::StasisBooth}, {"go west", Rooms::StasisBooth},
+        {"go stairs", Rooms::Chapel},      // the way down leads east
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.line);
@@ -148,7 +148,7 @@ TEST_F(ShellTest, GoInAndGoIntoEnterTheObject) {
         CopyText(Verb, VerbLength, "");
         EXPECT_EQ(Say(line), (Lines{"", "It can't be entered."}));
         EXPECT_STREQ(Verb, "enter");
-        EXPECT_EQ(DirectObject, 26);
+        EXPECT_EQ(DirectObject, Gutter);
         EXPECT_EQ(IndirectObject, 0);
     }
     Place(StoreFront, "doorway", Rooms::Store, TypeOpenDoor);  // entered eastward
@@ -167,7 +167,7 @@ TEST_F(ShellTest, GoInAndGoIntoEnterTheObject) {
 TEST_F(ShellTest, AllActsOnWhatLiesInTheRoomInAscendingOrder) {
     EXPECT_EQ(Say("frob all"),
               (Lines{"", "(fish)", Refused, "(key)", Refused, "(box)", Refused}));
-    EXPECT_EQ(DirectObject, 26);    // the last object acted on
+    EXPECT_EQ(DirectObject, Gutter);    // the last object acted on
     EXPECT_EQ(Score, 10);
 
     EXPECT_EQ(Say("frob all but key"), (Lines{"", "(fish)", Refused, "(box)", Refused}));
@@ -177,7 +177,7 @@ TEST_F(ShellTest, AllActsOnWhatLiesInTheRoomInAscendingOrder) {
     // "all" as the last word: everything, the word before " but " included.
     EXPECT_EQ(Say("frob key but all"),
               (Lines{"", "(fish)", Refused, "(key)", Refused, "(box)", Refused}));
-    EXPECT_EQ(IndirectObject, 25);
+    EXPECT_EQ(IndirectObject, Sidewalk);
     EXPECT_EQ(Preposition, PrepBut);
 }
 
@@ -202,7 +202,7 @@ TEST_F(ShellTest, AllWithNothingToActOnWritesNothing) {
     CurrentRoom = Rooms::StreetFurtherOn;
     DirectObject = 0;
     EXPECT_EQ(Say("take all"), (Lines{""}));
-    EXPECT_EQ(DirectObject, 5);     // nothing acted on: the parsed "all" stays
+    EXPECT_EQ(DirectObject, AllWord);     // nothing acted on: the parsed "all" stays
     EXPECT_EQ(Score, 10);
     ObjectLocation[RecruitersDesk] = Rooms::Store;
     ObjectLocation[Pillow] = Rooms::Store;
@@ -237,7 +237,7 @@ TEST_F(ShellTest, DropAllActsOnCarriedThingsAndLeavesWornOnes) {
 
 TEST_F(ShellTest, AndActsOnBothObjects) {
     EXPECT_EQ(Say("frob fish and key"), (Lines{"", "(fish)", Refused, "(key)", Refused}));
-    EXPECT_EQ(DirectObject, 25);
+    EXPECT_EQ(DirectObject, Sidewalk);
     EXPECT_EQ(IndirectObject, 0);
     EXPECT_EQ(Preposition, 0);
 

@@ -29,7 +29,7 @@ protected:
         SetBlock(Blocks::PubScene, {"    The pub scene.", "."});
     }
     // The whole ride with one answer per prompt, as far as the floor is decided.
-    Lines Ride(std::vector<std::string> answers, int chair = 127) {
+    Lines Ride(std::vector<std::string> answers, int chair = LiftChair) {
         return Dispatch("sit", chair, 0, PrepOn, std::move(answers));
     }
 };
@@ -41,7 +41,11 @@ TEST_F(SittingTest, TheLiftRideAsksForAFloorAndSetsTheEastDoor) {
         int door;
     };
     const Case cases[] = {
-        {"0", 1, 38},  {"1", 1, 38},   {"-7", 1, 38}, {"16", 16, 21}, {"37", 37, 33},
+        {"0", 1, Rooms::OutsideCaptainsQuarters},
+        {"1", 1, Rooms::OutsideCaptainsQuarters},
+        {"-7", 1, Rooms::OutsideCaptainsQuarters},
+        {"16", 16, Rooms::LiftLobby},
+        {"37", 37, Rooms::Hold},
         {"2", 2, 0},   {"30", 30, 0},  {"50", 50, 0}, {"77", 50, 0},  {" 25 ", 25, 0},
     };
     for (const Case& c : cases) {
@@ -59,7 +63,7 @@ TEST_F(SittingTest, TheLiftRideAsksForAFloorAndSetsTheEastDoor) {
 }
 
 TEST_F(SittingTest, AnAnswerThatIsNoWholeNumberIsAskedAgainAndWordsAfterOneAreDropped) {
-    Lines out = Ride({"twelve", "", "99999", "16 please"}, 128);
+    Lines out = Ride({"twelve", "", "99999", "16 please"}, LiftStool);
     Lines expected = Joined({LiftWelcome,
                              {"Choose floor 1-50>twelve", "Choose floor 1-50>", "Choose floor 1-50>99999",
                               "Choose floor 1-50>16 please", ""},
@@ -103,19 +107,19 @@ TEST_F(SittingTest, SittingAnswersByObjectThenPrepositionThenType) {
     };
     const Case cases[] = {
         {0, 0, "Upon what do you wish to sit?"},
-        {7, 0, "Upon what do you wish to sit?"},
+        {DownWord, 0, "Upon what do you wish to sit?"},
         {0, PrepUnder, "Upon what do you wish to sit?"},
-        {7, PrepOn, "Upon what do you wish to sit?"},
-        {61, PrepUnder, "I don't get your meaning."},
-        {60, PrepBehind, "I don't get your meaning."},
-        {62, PrepWith, "I don't get your meaning."},
-        {61, PrepInto, "I don't get your meaning."},
-        {60, PrepOn, "It wouldn't make a comfortable seat."},
-        {60, 0, "It wouldn't make a comfortable seat."},
-        {62, PrepOn, "It wouldn't make a comfortable seat."},
-        {61, PrepOn, "You take a seat on the sofa."},
-        {61, PrepIn, "You take a seat on the sofa."},
-        {61, 0, "You take a seat on the sofa."},
+        {DownWord, PrepOn, "Upon what do you wish to sit?"},
+        {PaintRoller, PrepUnder, "I don't get your meaning."},
+        {AirlockNotice, PrepBehind, "I don't get your meaning."},
+        {HugeThing, PrepWith, "I don't get your meaning."},
+        {PaintRoller, PrepInto, "I don't get your meaning."},
+        {AirlockNotice, PrepOn, "It wouldn't make a comfortable seat."},
+        {AirlockNotice, 0, "It wouldn't make a comfortable seat."},
+        {HugeThing, PrepOn, "It wouldn't make a comfortable seat."},
+        {PaintRoller, PrepOn, "You take a seat on the sofa."},
+        {PaintRoller, PrepIn, "You take a seat on the sofa."},
+        {PaintRoller, 0, "You take a seat on the sofa."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Dispatch("sit", c.object, 0, c.preposition), (Lines{c.answer}))
@@ -126,14 +130,14 @@ TEST_F(SittingTest, SittingAnswersByObjectThenPrepositionThenType) {
 }
 
 TEST_F(SittingTest, TheBarPlaysThePubSceneWhileTheCoinIsOutOfPlay) {
-    for (int seat : {209, 208}) {
+    for (int seat : {Barstool, Bar}) {
         ObjectLocation[Coin] = OutOfPlay;
         ObjectLocation[Mug] = OutOfPlay;
         EXPECT_EQ(Dispatch("sit", seat, 0, PrepOn), (Lines{"    The pub scene."}));
         EXPECT_EQ(ObjectLocation[Mug], -Bar);
     }
     const char* closed = "The woman turns to you and says, \"Desolc er'ew, yrros.\"";
-    for (int coin : {0, 44, -193, int{UsedUp}}) {
+    for (int coin : {int{Carried}, Rooms::BurialGround, -FishermansPail, int{UsedUp}}) {
         ObjectLocation[Coin] = static_cast<int16_t>(coin);
         ObjectLocation[Mug] = Carried;
         EXPECT_EQ(Dispatch("sit", Barstool, 0, PrepOn), (Lines{closed})) << "coin at " << coin;
@@ -153,15 +157,15 @@ TEST_F(SittingTest, LyingAnswersByPreposition) {
     };
     const Case cases[] = {
         {0, 0, honest},
-        {62, PrepTo, honest},
-        {62, PrepAbout, honest},
-        {123, PrepOn, "You are lying down."},
-        {123, PrepIn, "You are lying down."},
-        {60, PrepOn, "You wouldn't be very comfortable."},
-        {62, PrepIn, "You wouldn't be very comfortable."},
-        {123, PrepUnder, "That's utter nonsense!"},
-        {60, PrepWith, "That's utter nonsense!"},
-        {123, PrepInto, "That's utter nonsense!"},
+        {HugeThing, PrepTo, honest},
+        {HugeThing, PrepAbout, honest},
+        {HalvardsBed, PrepOn, "You are lying down."},
+        {HalvardsBed, PrepIn, "You are lying down."},
+        {AirlockNotice, PrepOn, "You wouldn't be very comfortable."},
+        {HugeThing, PrepIn, "You wouldn't be very comfortable."},
+        {HalvardsBed, PrepUnder, "That's utter nonsense!"},
+        {AirlockNotice, PrepWith, "That's utter nonsense!"},
+        {HalvardsBed, PrepInto, "That's utter nonsense!"},
     };
     for (const Case& c : cases) {
         Score = 4;
