@@ -27,7 +27,11 @@ protected:
         Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
         Place(YoYo, "yo-yo", Carried, TypeThing);
         Place(Bucket, "bucket", OutOfPlay, TypeThing);
-        for (int n : {2, 3, 4, 7, 8, 9, 10, 11, 12, 14, 15, 23}) {
+        for (int n : {Blocks::RecruitersOffer, Blocks::ArrivalAboard, Blocks::MabelsWelcome,
+                      Blocks::CaptainsAccusation, Blocks::NoAnimalsRegulation,
+                      Blocks::WhereIsEverybody, Blocks::ReportToDriveRoom, Blocks::MabelReturns,
+                      Blocks::ThreeMillionYears, Blocks::QuellMeetsCat, Blocks::TimeHole,
+                      Blocks::DinnerDate}) {
             block[n] = "Text block " + std::to_string(n) + ".";
             SetBlock(n, {block[n].c_str()});
         }
@@ -201,7 +205,7 @@ TEST_F(ConversationTest, QuellJoinsOnceCatTravelsWithThePlayer) {
 
     ObjectLocation[Cat] = Carried;
     Score = 0;
-    EXPECT_EQ(Talk(Quell), (Lines{block[14], block[15]}));
+    EXPECT_EQ(Talk(Quell), (Lines{block[Blocks::QuellMeetsCat], block[Blocks::TimeHole]}));
     EXPECT_EQ(ObjectLocation[Quell], Carried);
     EXPECT_EQ(Score, 34);
 }
@@ -253,7 +257,7 @@ TEST_F(ConversationTest, OdileIsSpeechlessUntilThePaintingIsDoneAndThenLost) {
 
     RoomExits[Rooms::OutsideCaptainsOffice][West] = Rooms::CaptainsOffice;
     Score = 0;
-    EXPECT_EQ(Talk(Odile), (Lines{block[23]}));
+    EXPECT_EQ(Talk(Odile), (Lines{block[Blocks::DinnerDate]}));
     EXPECT_EQ(ObjectLocation[Odile], OutOfPlay);
     EXPECT_EQ(Score, 14);
 }
@@ -327,7 +331,7 @@ TEST_F(ConversationTest, MabelsImagesAnswerWithHerQuestionOrTheStory) {
 
     // The viewscreen after the stasis: the story so far while Quell is away, then her question.
     RoomExits[Rooms::ShipArrival][North] = Rooms::StasisCorridor;
-    EXPECT_EQ(Talk(ViewscreenArrivals), (Lines{block[9], block[10]}));
+    EXPECT_EQ(Talk(ViewscreenArrivals), (Lines{block[Blocks::WhereIsEverybody], block[Blocks::ReportToDriveRoom]}));
     EXPECT_EQ(DirectObject, ViewscreenArrivals);
     ObjectLocation[Quell] = Rooms::DriveRoom;
     for (int who : {38, 39, 87}) {
@@ -354,7 +358,7 @@ TEST_F(ConversationTest, SigningUpWithTheCatHiddenTakesThePlayerThroughTheDreamA
     Lines said = Say("talk to recruiter", {"yes", "wake up"});
     EXPECT_EQ(said, (Lines{
         "",
-        block[2],
+        block[Blocks::RecruitersOffer],
         "",
         "What do you reply(y/n)?yes",
         "",
@@ -368,7 +372,7 @@ TEST_F(ConversationTest, SigningUpWithTheCatHiddenTakesThePlayerThroughTheDreamA
         "",
         ">wake up",
         "",
-        block[3],
+        block[Blocks::ArrivalAboard],
         "",
         Centred("Aboard"),
         "A gleaming ship.",
@@ -387,7 +391,7 @@ TEST_F(ConversationTest, OnlyALowerCaseYesSignsUp) {
         SCOPED_TRACE(answer);
         Score = 0;
         EXPECT_EQ(Talk(Recruiter, {answer}),
-                  (Lines{block[2], "", std::string("What do you reply(y/n)?") + answer, ""}));
+                  (Lines{block[Blocks::RecruitersOffer], "", std::string("What do you reply(y/n)?") + answer, ""}));
         ExpectAllAnswersRead();
         EXPECT_EQ(CurrentRoom, Rooms::RecruitingOffice);
         EXPECT_EQ(Score, -1);
@@ -399,7 +403,7 @@ TEST_F(ConversationTest, TheRecruiterRefusesACatCarriedInPlainSight) {
     ObjectLocation[PetCat] = Carried;
     Lines said = Talk(Recruiter, {"y"});
     EXPECT_EQ(said, (Lines{
-        block[2], "", "What do you reply(y/n)?y", "",
+        block[Blocks::RecruitersOffer], "", "What do you reply(y/n)?y", "",
         "    \"Ah.  No pets allowed aboard, I'm afraid.  The cat has to go first,\" says",
         "the recruiter.  \"Come back when you're ready.\"",
     }));
@@ -417,7 +421,7 @@ TEST_F(ConversationTest, TheFirstTalkSendsThePlayerToHisQuartersAndReleasesAHidd
     Lines said = Talk(MabelArrivals, {""});
     EXPECT_EQ(said, (Lines{
         "    You clear your throat to begin.",
-        block[4],
+        block[Blocks::MabelsWelcome],
         "    As you step into your room, the cat leaps out from under your jacket and",
         "mews at you hungrily.",
         "",
@@ -435,7 +439,7 @@ TEST_F(ConversationTest, TheFirstTalkSendsThePlayerToHisQuartersAndReleasesAHidd
     // Without a hidden cat the player just walks; talking again plays the scene again.
     CurrentRoom = Rooms::ShipArrival;
     ObjectLocation[PetCat] = Rooms::StreetFurtherOn;
-    EXPECT_EQ(Talk(ViewscreenArrivals, {""}), (Lines{"    You clear your throat to begin.", block[4],
+    EXPECT_EQ(Talk(ViewscreenArrivals, {""}), (Lines{"    You clear your throat to begin.", block[Blocks::MabelsWelcome],
                                       "    You walk to your room...", "", Centred("Quarters"),
                                       "Two bunks."}));
     ExpectAllAnswersRead();
@@ -455,8 +459,8 @@ TEST_F(ConversationTest, GivingUpTheCatToTheCaptainEndsTheGame) {
     Score = 100;
     Lines said = Talk(SecondCaptain, {"", "y"});
     EXPECT_EQ(said, Joined({InterrogationOpening, {
-        block[7],
-        block[8],
+        block[Blocks::CaptainsAccusation],
+        block[Blocks::NoAnimalsRegulation],
         "    \"Hand over that cat, Fenwick, and be quick about it!\" roars the captain.",
         "",
         "What will you reply(y/n)?y",
@@ -485,8 +489,8 @@ TEST_F(ConversationTest, RefusingTheCaptainEarnsTheStasisSentence) {
     RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck;
     Lines said = Talk(Captain, {"", "no way"});
     EXPECT_EQ(said, Joined({InterrogationOpening, {
-        block[7],
-        block[8],
+        block[Blocks::CaptainsAccusation],
+        block[Blocks::NoAnimalsRegulation],
         "    \"Hand over that cat, Fenwick, and be quick about it!\" roars the captain.",
         "",
         "What will you reply(y/n)?no way",
@@ -519,9 +523,9 @@ TEST_F(ConversationTest, WakingUpMabelInTheDriveRoomBringsQuell) {
     CurrentRoom = Rooms::DriveRoom;
     Lines said = Talk(MabelDriveRoom, {""});
     EXPECT_EQ(said, (Lines{
-        block[11],
+        block[Blocks::MabelReturns],
         "    \"Mabel?  Mabel, is that really you?\" you croak.",
-        block[12],
+        block[Blocks::ThreeMillionYears],
         "    Just as Mabel finishes, Quell strides into the room.",
     }));
     ExpectAllAnswersRead();
@@ -608,7 +612,7 @@ TEST_F(ConversationTest, AskingSomeoneAboutAThingIsShowingItToThem) {
 
     // Asking Quell about Cat, now following, is talking to Quell: he joins.
     Score = 0;
-    EXPECT_EQ(Say("ask Quell about Cat"), (Lines{"", block[14], block[15]}));
+    EXPECT_EQ(Say("ask Quell about Cat"), (Lines{"", block[Blocks::QuellMeetsCat], block[Blocks::TimeHole]}));
     EXPECT_EQ(ObjectLocation[Quell], Carried);
     EXPECT_EQ(Score, 34);
     EXPECT_STREQ(Verb, "talk");
@@ -619,7 +623,7 @@ TEST_F(ConversationTest, GivingAnythingToTheRecruiterStartsTheRecruitingTalk) {
     Place(CreditCard, "card", Carried, TypeThing);
     EXPECT_EQ(Say("give card to recruiter", {"n"}),
               (Lines{"", "    \"That's just what I wanted to talk to you about!\" says the recruiter.",
-                     block[2], "", "What do you reply(y/n)?n", ""}));
+                     block[Blocks::RecruitersOffer], "", "What do you reply(y/n)?n", ""}));
     ExpectAllAnswersRead();
     EXPECT_EQ(Score, -1);
     EXPECT_EQ(ObjectLocation[CreditCard], Carried);

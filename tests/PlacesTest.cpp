@@ -63,15 +63,15 @@ TEST_F(PlacesTest, FormDependsOnVerboseTheDreamAndAVerbStartingWithL) {
         Lines expected;
     };
     const Case cases[] = {
-        {true, 4, "examine", officeFull},
-        {false, 4, "examine", officeBrief},
-        {false, 4, "n", officeBrief},
-        {false, 4, "", officeBrief},
-        {false, 4, "L", officeBrief},
-        {false, 4, "l", officeFull},
-        {false, 4, "look", officeFull},
-        {false, 4, "leave", officeFull},
-        {false, 5, "examine", {Centred("The Dream"), "You float."}},
+        {true, Rooms::RecruitingOffice, "examine", officeFull},
+        {false, Rooms::RecruitingOffice, "examine", officeBrief},
+        {false, Rooms::RecruitingOffice, "n", officeBrief},
+        {false, Rooms::RecruitingOffice, "", officeBrief},
+        {false, Rooms::RecruitingOffice, "L", officeBrief},
+        {false, Rooms::RecruitingOffice, "l", officeFull},
+        {false, Rooms::RecruitingOffice, "look", officeFull},
+        {false, Rooms::RecruitingOffice, "leave", officeFull},
+        {false, Rooms::Dream, "examine", {Centred("The Dream"), "You float."}},
     };
     for (const Case& c : cases) {
         Verbose = c.verbose;
@@ -128,20 +128,20 @@ TEST_F(PlacesTest, RefusedStepsAnswerByRoomAndDirection) {
         const char* answer;
     };
     const Case cases[] = {
-        {2, South, "You know better than to approach a bliss freak."},
-        {3, South, "You can't go south."},
-        {2, North, "You can't go north."},
-        {9, West, "You can't see the captain without a reason."},
-        {9, East, "You can't go east."},
-        {48, North, "You can't move outside the frame of the photograph."},
-        {48, East, "You can't move outside the frame of the photograph."},
-        {48, West, "You can't move outside the frame of the photograph."},
-        {48, South, "You can't go south."},
-        {42, North, "You don't feel like walking that far."},
-        {42, West, "You can't go west."},
-        {26, East, "There is nothing of interest on this floor."},
-        {26, West, "You can't go west."},
-        {7, West, "You can't go west."},
+        {Rooms::Street, South, "You know better than to approach a bliss freak."},
+        {Rooms::StreetFurtherOn, South, "You can't go south."},
+        {Rooms::Street, North, "You can't go north."},
+        {Rooms::OutsideCaptainsOffice, West, "You can't see the captain without a reason."},
+        {Rooms::OutsideCaptainsOffice, East, "You can't go east."},
+        {Rooms::InsidePhotograph, North, "You can't move outside the frame of the photograph."},
+        {Rooms::InsidePhotograph, East, "You can't move outside the frame of the photograph."},
+        {Rooms::InsidePhotograph, West, "You can't move outside the frame of the photograph."},
+        {Rooms::InsidePhotograph, South, "You can't go south."},
+        {Rooms::OdilesMeetingPlace, North, "You don't feel like walking that far."},
+        {Rooms::OdilesMeetingPlace, West, "You can't go west."},
+        {Rooms::Lift, East, "There is nothing of interest on this floor."},
+        {Rooms::Lift, West, "You can't go west."},
+        {Rooms::Quarters, West, "You can't go west."},
     };
     Place(PetCat, "cat", Carried, TypeThing);   // the cat guard needs an exit to guard
     for (const Case& c : cases) {
@@ -160,7 +160,7 @@ TEST_F(PlacesTest, TheRefusalNamesTheDirectionByItsObjectName) {
 }
 
 TEST_F(PlacesTest, WalkingWestFromTheStreetEndsUnderATaxi) {
-    for (int room : {2, 3}) {
+    for (int room : {Rooms::Street, Rooms::StreetFurtherOn}) {
         CurrentRoom = static_cast<int16_t>(room);
         Score = 30;
         Playing = true;
@@ -279,11 +279,11 @@ TEST_F(PlacesTest, EnterWithAnObjectMovesByItsTableAndIsFree) {
         int direction;
     };
     const Case cases[] = {
-        {62, North}, {118, North}, {130, North}, {131, North}, {132, North}, {185, North},
-        {13, East},  {24, East},   {164, East},  {77, South},  {192, South}, {22, West},
-        {139, West}, {144, West},
+        {HugeThing, North}, {ProjectionScreen, North}, {ShuttleInBay, North}, {CockpitDoorway, North}, {Cockpit, North}, {ShuttleLanded, North},
+        {StoreFront, East},  {OfficeEntrance, East},   {OakDoor, East},  {AirlockEntrance, South},  {Fisherman, South}, {RoadFurtherOn, West},
+        {DarkroomDoor, West}, {LiftEntrance, West},
     };
-    OpenEveryWay(30);
+    OpenEveryWay(Rooms::HangarControl);
     for (const Case& c : cases) {
         CurrentRoom = Rooms::HangarControl;
         Score = 7;
@@ -295,7 +295,7 @@ TEST_F(PlacesTest, EnterWithAnObjectMovesByItsTableAndIsFree) {
 }
 
 TEST_F(PlacesTest, EnterRefusesWhatCannotBeEntered) {
-    OpenEveryWay(30);
+    OpenEveryWay(Rooms::HangarControl);
     CurrentRoom = Rooms::HangarControl;
     Score = 7;
     const char* women = "Quit finding creative ways to say this and get on with the game!";
@@ -312,7 +312,7 @@ TEST_F(PlacesTest, EnterAloneMovesOnlyWhereThereIsAnObviousWayIn) {
         int room;
         int direction;   // 0: no way in
     };
-    const Case cases[] = {{2, East}, {3, East}, {11, North}, {28, North}, {41, North}, {5, 0}, {30, 0}};
+    const Case cases[] = {{Rooms::Street, East}, {Rooms::StreetFurtherOn, East}, {Rooms::OpenSpace, North}, {Rooms::Shuttle, North}, {Rooms::EarthlyLandscape, North}, {Rooms::Dream, 0}, {Rooms::HangarControl, 0}};
     for (const Case& c : cases) {
         OpenEveryWay(c.room);
         CurrentRoom = static_cast<int16_t>(c.room);
@@ -347,8 +347,8 @@ TEST_F(PlacesTest, ExitLeavesByTheRoomsTable) {
         int room;
         int direction;   // 0: no way out
     };
-    const Case cases[] = {{1, West},   {4, West},  {47, West}, {28, South}, {32, South},
-                          {48, South}, {26, East}, {45, East}, {30, 0},     {2, 0}};
+    const Case cases[] = {{Rooms::Store, West},   {Rooms::RecruitingOffice, West},  {Rooms::Pub, West}, {Rooms::Shuttle, South}, {Rooms::CatNappingPlace, South},
+                          {Rooms::InsidePhotograph, South}, {Rooms::Lift, East}, {Rooms::PawnShop, East}, {Rooms::HangarControl, 0},     {Rooms::Street, 0}};
     for (const Case& c : cases) {
         OpenEveryWay(c.room);
         CurrentRoom = static_cast<int16_t>(c.room);

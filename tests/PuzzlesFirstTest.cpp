@@ -29,7 +29,7 @@ protected:
         Place(Hole, "hole", Rooms::BurialGround, TypeHidden);
         Place(Shovel, "shovel", OutOfPlay, TypeThing);
         Place(Mug, "mug", Carried, TypeThing);
-        for (int n : {5, 22}) {
+        for (int n : {Blocks::CatEatsCereal, Blocks::BarmaidPays}) {
             block[n] = "Text block " + std::to_string(n) + ".";
             SetBlock(n, {block[n].c_str()});
         }
@@ -57,14 +57,14 @@ TEST_F(PuzzlesTest, DiggingNeedsTheBurialGroundAndTheShovelAtHand) {
         Lines expected;
     };
     const Case cases[] = {
-        {43, Carried, {"The ground is too hard here."}},
-        {1, 44, {"The ground is too hard here."}},
-        {44, OutOfPlay, {"You need a good tool to dig with."}},
-        {44, -214, {"You need a good tool to dig with."}},
-        {44, -167, {"You need a good tool to dig with."}},
-        {44, 43, {"You need a good tool to dig with."}},
-        {44, Carried, Digging},
-        {44, 44, Digging},
+        {Rooms::Riverbank, Carried, {"The ground is too hard here."}},
+        {Rooms::Store, Rooms::BurialGround, {"The ground is too hard here."}},
+        {Rooms::BurialGround, OutOfPlay, {"You need a good tool to dig with."}},
+        {Rooms::BurialGround, -ShopCounter, {"You need a good tool to dig with."}},
+        {Rooms::BurialGround, -Bucket, {"You need a good tool to dig with."}},
+        {Rooms::BurialGround, Rooms::Riverbank, {"You need a good tool to dig with."}},
+        {Rooms::BurialGround, Carried, Digging},
+        {Rooms::BurialGround, Rooms::BurialGround, Digging},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("room " + std::to_string(c.room) + ", shovel at " + std::to_string(c.shovel));
@@ -96,12 +96,12 @@ TEST_F(PuzzlesTest, FillingInTheHoleWithoutTheAshesJustFillsIt) {
         int bucket;
     };
     const Case cases[] = {
-        {"the hole", "fill", 199, 44, 44},
-        {"the hole, covered", "cover", 199, 44, 44},
-        {"the bucket lying in the hole", "fill", 167, 44, -199},
-        {"the hole, ashes in the bucket beside it", "fill", 199, -167, 44},
-        {"the hole, ashes in the bucket carried", "fill", 199, -167, Carried},
-        {"the hole, ashes carried", "cover", 199, Carried, -199},
+        {"the hole", "fill", Hole, Rooms::BurialGround, Rooms::BurialGround},
+        {"the hole, covered", "cover", Hole, Rooms::BurialGround, Rooms::BurialGround},
+        {"the bucket lying in the hole", "fill", Bucket, Rooms::BurialGround, -Hole},
+        {"the hole, ashes in the bucket beside it", "fill", Hole, -Bucket, Rooms::BurialGround},
+        {"the hole, ashes in the bucket carried", "fill", Hole, -Bucket, Carried},
+        {"the hole, ashes carried", "cover", Hole, Carried, -Hole},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,7 +124,7 @@ TEST_F(PuzzlesTest, FillingAnythingElseIsPointless) {
     CurrentRoom = Rooms::BurialGround;
     ObjectType[Hole] = TypeOpenContainer;
     ObjectLocation[Ashes] = -Hole;
-    for (int thing : {167, 116, 56}) {  // the bucket beside the hole, the projector, the cereal
+    for (int thing : {Bucket, Projector, Cereal}) {  // the bucket beside the hole, the projector, the cereal
         SCOPED_TRACE(thing);
         Score = 0;
         EXPECT_EQ(Dispatch("fill", thing), (Lines{"There is no reason to do that."}));
@@ -146,9 +146,9 @@ TEST_F(PuzzlesTest, BuryingTheAshesBringsOdileBackThroughADream) {
         int named;
     };
     const Case cases[] = {
-        {"ashes in the hole, fill the hole", -199, 44, 199},
-        {"ashes in the hole, fill the ashes", -199, 44, 83},
-        {"ashes in the bucket in the hole, cover the bucket", -167, -199, 167},
+        {"ashes in the hole, fill the hole", -Hole, Rooms::BurialGround, Hole},
+        {"ashes in the hole, fill the ashes", -Hole, Rooms::BurialGround, Ashes},
+        {"ashes in the bucket in the hole, cover the bucket", -Bucket, -Hole, Bucket},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -207,14 +207,14 @@ TEST_F(PuzzlesTest, TheProjectorNeedsALoadedClosedCarousel) {
     };
     const char* washing = "You, Toby Fenwick, are not known for washing.";
     const Case cases[] = {
-        {48, -117, TypeClosedContainer, TypeDeviceOff, washing},
-        {105, -117, TypeClosedContainer, TypeDeviceOff, washing},
-        {134, -117, TypeClosedContainer, TypeDeviceOff, washing},
-        {117, -117, TypeClosedContainer, TypeDeviceOff, "Please say that some other way."},
-        {116, Carried, TypeOpenContainer, TypeDeviceOff, "You must load some slides first."},
-        {116, -116, TypeClosedContainer, TypeDeviceOff, "You must load some slides first."},
-        {116, -117, TypeOpenContainer, TypeDeviceOn, "The carousel must be closed to function."},
-        {116, -117, TypeClosedContainer, TypeDeviceOn, "It is already on."},
+        {QuartersSink, -Carousel, TypeClosedContainer, TypeDeviceOff, washing},
+        {HalvardsSink, -Carousel, TypeClosedContainer, TypeDeviceOff, washing},
+        {BedroomShower, -Carousel, TypeClosedContainer, TypeDeviceOff, washing},
+        {Carousel, -Carousel, TypeClosedContainer, TypeDeviceOff, "Please say that some other way."},
+        {Projector, Carried, TypeOpenContainer, TypeDeviceOff, "You must load some slides first."},
+        {Projector, -Projector, TypeClosedContainer, TypeDeviceOff, "You must load some slides first."},
+        {Projector, -Carousel, TypeOpenContainer, TypeDeviceOn, "The carousel must be closed to function."},
+        {Projector, -Carousel, TypeClosedContainer, TypeDeviceOn, "It is already on."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -283,17 +283,17 @@ TEST_F(PuzzlesTest, EatingAnswersByWhatIsEaten) {
     const char* naughty = "You are very, very naughty.";
     const char* notHungry = "You're not THAT hungry!";
     const Case cases[] = {
-        {10, "What are you trying to prove?"},
-        {11, cannibal}, {30, cannibal}, {66, cannibal}, {70, cannibal}, {88, cannibal},
-        {89, cannibal}, {153, cannibal}, {192, cannibal}, {201, cannibal}, {210, cannibal},
-        {27, "You would never fit in in ancient Egypt."},
-        {46, "Assuming they were real, would you want to eat a goldfish?"},
-        {71, naughty}, {207, naughty},
-        {151, "It only LOOKS real!"},
-        {194, "You never much cared for sushi."},
-        {196, "Why?"},
-        {212, "In this world, \"uneating\" is the rule."},
-        {63, notHungry}, {8, notHungry}, {113, notHungry},
+        {Rat, "What are you trying to prove?"},
+        {Salesman, cannibal}, {Recruiter, cannibal}, {HurryingCrew, cannibal}, {Guard, cannibal}, {Captain, cannibal},
+        {SecondCaptain, cannibal}, {Cat, cannibal}, {Fisherman, cannibal}, {Shopkeeper, cannibal}, {DrinkingMan, cannibal},
+        {PetCat, "You would never fit in in ancient Egypt."},
+        {MechanicalFish, "Assuming they were real, would you want to eat a goldfish?"},
+        {Odile, naughty}, {Barmaid, naughty},
+        {HotDog, "It only LOOKS real!"},
+        {FishermansFish, "You never much cared for sushi."},
+        {FishermansWorms, "Why?"},
+        {PopTopCan, "In this world, \"uneating\" is the rule."},
+        {Quell, notHungry}, {Player, notHungry}, {Lager, notHungry},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.food);
@@ -307,7 +307,7 @@ TEST_F(PuzzlesTest, EatingAnswersByWhatIsEaten) {
 
 TEST_F(PuzzlesTest, EatingTheCerealOrTheSandwichUsesItUpForFivePoints) {
     Place(Sandwich, "sandwich", Rooms::Quarters, TypeThing);
-    for (int food : {56, 112}) {
+    for (int food : {Cereal, Sandwich}) {
         SCOPED_TRACE(food);
         Score = 0;
         EXPECT_EQ(Dispatch("eat", food), (Lines{"Delicious!  You lick your lips with satisfaction."}));
@@ -326,12 +326,12 @@ TEST_F(PuzzlesTest, FeedingWantsSomethingGivenToTheHungryCat) {
         const char* answer;
     };
     const Case cases[] = {
-        {27, 0, 0, "What do you want to feed to the cat?"},
-        {56, 0, 0, "What do you want to feed to the cereal?"},
-        {27, 56, PrepWith, "Could you phrase that another way?"},
-        {46, 56, PrepTo, "The fish, being mechanical, aren't interested."},
-        {153, 56, PrepTo, "It doesn't seem to be hungry."},
-        {27, 211, PrepTo, "The cat does its best to look incredulous."},
+        {PetCat, 0, 0, "What do you want to feed to the cat?"},
+        {Cereal, 0, 0, "What do you want to feed to the cereal?"},
+        {PetCat, Cereal, PrepWith, "Could you phrase that another way?"},
+        {MechanicalFish, Cereal, PrepTo, "The fish, being mechanical, aren't interested."},
+        {Cat, Cereal, PrepTo, "It doesn't seem to be hungry."},
+        {PetCat, Mug, PrepTo, "The cat does its best to look incredulous."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -343,7 +343,7 @@ TEST_F(PuzzlesTest, FeedingWantsSomethingGivenToTheHungryCat) {
 
     CurrentRoom = Rooms::Quarters;
     Score = 0;
-    EXPECT_EQ(Say("feed cereal to cat"), (Lines{"", block[5]}));
+    EXPECT_EQ(Say("feed cereal to cat"), (Lines{"", block[Blocks::CatEatsCereal]}));
     EXPECT_EQ(ObjectLocation[Cereal], OutOfPlay);
     EXPECT_EQ(Score, 24);
 }
@@ -419,40 +419,40 @@ TEST_F(PuzzlesTest, ReceiversAnswerByWhatTheyAreOffered) {
     };
     const Lines notMyStyle = {"\"It's very nice, but not quite my style.\""};
     const Case cases[] = {
-        {11, 28, {"\"You already payed.\""}},
-        {11, 9, {"\"Sorry, no refunds.\""}},
-        {11, 157, {"The salesman grunts."}},
-        {17, 28, {"He can't see or hear you."}},
-        {20, 28, {"She is too stoned to care."}},
-        {39, 154, mabelOnTheDrive},
-        {65, 154, mabelOnTheDrive},
-        {87, 154, mabelOnTheDrive},
-        {107, 154, mabelOnTheDrive},
-        {39, 111, {"\"Yes, Toby, so?\""}},
-        {107, 28, {"\"Yes, Toby, so?\""}},
-        {63, 122, {"\"Right, I'll have to confiscate that.\""}},
-        {63, 99,
+        {Salesman, CreditCard, {"\"You already payed.\""}},
+        {Salesman, Toaster, {"\"Sorry, no refunds.\""}},
+        {Salesman, Coin, {"The salesman grunts."}},
+        {HelmetAddict, CreditCard, {"He can't see or hear you."}},
+        {BlissFreak, CreditCard, {"She is too stoned to care."}},
+        {MabelArrivals, UnfinishedDrive, mabelOnTheDrive},
+        {MabelQuarters, UnfinishedDrive, mabelOnTheDrive},
+        {MabelDriveRoom, UnfinishedDrive, mabelOnTheDrive},
+        {MabelDockingBay, UnfinishedDrive, mabelOnTheDrive},
+        {MabelArrivals, FinishedDrive, {"\"Yes, Toby, so?\""}},
+        {MabelDockingBay, CreditCard, {"\"Yes, Toby, so?\""}},
+        {Quell, Magazine, {"\"Right, I'll have to confiscate that.\""}},
+        {Quell, Report,
          {"    Quell reads the report and hands it back with a sniff.",
           "    \"That's some other Fenwick,\" he says.  \"A crewman who worked down on",
           "Deck 18.  Nothing to do with you, more's the pity.\""}},
-        {63, 56, {"\"Why should I care about it?\""}},
-        {71, 122, {"\"Toby!  I'm surprised at you!\""}},
-        {71, 35, notMyStyle},
-        {71, 156, notMyStyle},
-        {71, 56, {"\"That's very nice, Toby.\""}},
-        {153, 155, {"Cat takes it, stares intently at himself for a time, then hands it back."}},
-        {153, 46,
+        {Quell, Cereal, {"\"Why should I care about it?\""}},
+        {Odile, Magazine, {"\"Toby!  I'm surprised at you!\""}},
+        {Odile, Jacket, notMyStyle},
+        {Odile, Necklace, notMyStyle},
+        {Odile, Cereal, {"\"That's very nice, Toby.\""}},
+        {Cat, Mirror, {"Cat takes it, stares intently at himself for a time, then hands it back."}},
+        {Cat, MechanicalFish,
          {"    Cat bites eagerly into one of the fish, yelps as it hurts his mouth and",
           "drops it on the floor.  You pick it up again."}},
-        {153, 149, {"\"What, the Cat Bible?  No one believes that stuff!\""}},
-        {153, 53, {"\"Ha!  I wouldn't use that to buff my shoes!\""}},
-        {153, 194, {"Leave the poor man's fish alone!"}},
-        {153, 211, {"Cat doesn't seem the least bit interested."}},
-        {201, 211, {"The man frowns and grunts, \"Hsac yap ylno ew.\""}},
-        {207, 157, {"The woman ignores you."}},
-        {213, 111, {"    \"I'm busy, Toby.\""}},
-        {10, 56, {"That won't get you anywhere."}},
-        {88, 56, {"That won't get you anywhere."}},
+        {Cat, HolyBook, {"\"What, the Cat Bible?  No one believes that stuff!\""}},
+        {Cat, GreenUniform, {"\"Ha!  I wouldn't use that to buff my shoes!\""}},
+        {Cat, FishermansFish, {"Leave the poor man's fish alone!"}},
+        {Cat, Mug, {"Cat doesn't seem the least bit interested."}},
+        {Shopkeeper, Mug, {"The man frowns and grunts, \"Hsac yap ylno ew.\""}},
+        {Barmaid, Coin, {"The woman ignores you."}},
+        {MabelLongAgo, FinishedDrive, {"    \"I'm busy, Toby.\""}},
+        {Rat, Cereal, {"That won't get you anywhere."}},
+        {Captain, Cereal, {"That won't get you anywhere."}},
     };
     for (const char* verb : {"give", "show"}) {
         for (const Case& c : cases) {
@@ -476,7 +476,7 @@ TEST_F(PuzzlesTest, ReceiversAnswerByWhatTheyAreOffered) {
 TEST_F(PuzzlesTest, CatAsleepTakesNothing) {
     ObjectLocation[Cat] = Rooms::CatNappingPlace;
     ObjectLocation[YoYo] = Carried;
-    for (int thing : {158, 56, 155}) {
+    for (int thing : {YoYo, Cereal, Mirror}) {
         EXPECT_EQ(Dispatch("give", Cat, thing, PrepTo), (Lines{"Cat is fast asleep."}));
     }
     EXPECT_EQ(ObjectLocation[YoYo], Carried);
@@ -505,7 +505,7 @@ TEST_F(PuzzlesTest, TheYoYoWinsCatOver) {
 
 TEST_F(PuzzlesTest, TheCerealFeedsThePetCatForPointsAndCatForNone) {
     // Given to the pet cat, it is feeding.
-    EXPECT_EQ(Dispatch("give", PetCat, Cereal, PrepTo), (Lines{block[5]}));
+    EXPECT_EQ(Dispatch("give", PetCat, Cereal, PrepTo), (Lines{block[Blocks::CatEatsCereal]}));
     EXPECT_EQ(ObjectLocation[Cereal], OutOfPlay);
     EXPECT_EQ(Score, 24);
     EXPECT_STREQ(Verb, "feed");
@@ -527,7 +527,7 @@ TEST_F(PuzzlesTest, TheCoinAndTheMugOfLagerChangeHands) {
     EXPECT_EQ(Dispatch("give", Barmaid, Mug, PrepTo), (Lines{"The woman refuses the empty mug."}));
     EXPECT_EQ(ObjectLocation[Mug], Carried);
     ObjectLocation[Lager] = -Mug;
-    EXPECT_EQ(Dispatch("give", Barmaid, Mug, PrepTo), (Lines{block[22]}));
+    EXPECT_EQ(Dispatch("give", Barmaid, Mug, PrepTo), (Lines{block[Blocks::BarmaidPays]}));
     EXPECT_EQ(ObjectLocation[Mug], UsedUp);
     EXPECT_EQ(ObjectLocation[Lager], UsedUp);
     EXPECT_EQ(ObjectLocation[Coin], -Bar);
@@ -576,12 +576,12 @@ TEST_F(PuzzlesTest, SearchingAnswersByWhatIsSearched) {
         const char* answer;
     };
     const Case cases[] = {
-        {42, "There is a vent in the wall, concealed by the table."},
-        {93, "You find nothing.  You were expecting a safe, perhaps?"},
-        {103, "You rummage through the junk and are surprised to find: more junk."},
-        {166, "Only extremely stupid people hide keys under doormats."},
-        {91, "You find nothing."},
-        {153, "You find nothing."},
+        {Table, "There is a vent in the wall, concealed by the table."},
+        {CaptainsPhotograph, "You find nothing.  You were expecting a safe, perhaps?"},
+        {Clutter, "You rummage through the junk and are surprised to find: more junk."},
+        {Doormat, "Only extremely stupid people hide keys under doormats."},
+        {CaptainsDesk, "You find nothing."},
+        {Cat, "You find nothing."},
     };
     for (const char* verb : {"move", "search"}) {
         for (const Case& c : cases) {

@@ -42,15 +42,15 @@ TEST_F(PuzzlesSecondTest, PaintingTheHugeThing) {
     SetBlock(Blocks::Painting, {"    You slap paint on the hulk until it looks like a door.", "It is one."});
     const Lines painted = {"    You slap paint on the hulk until it looks like a door.", "It is one."};
     RunCases({
-        {"paint hulk", "paint", 62, 0, 0, painted, {"exit 9/4: 0 -> 19", "score: 0 -> 9"}},
-        {"paint hulk with roller", "paint", 61, 62, PrepWith, painted,
+        {"paint hulk", "paint", HugeThing, 0, 0, painted, {"exit 9/4: 0 -> 19", "score: 0 -> 9"}},
+        {"paint hulk with roller", "paint", PaintRoller, HugeThing, PrepWith, painted,
          {"exit 9/4: 0 -> 19", "score: 0 -> 9"}},
-        {"paint key", "paint", 98, 0, 0, {"It doesn't need to be painted."}, {"score: 0 -> -1"}},
-        {"paint key with roller", "paint", 61, 98, PrepWith, {"It doesn't need to be painted."},
+        {"paint key", "paint", Key, 0, 0, {"It doesn't need to be painted."}, {"score: 0 -> -1"}},
+        {"paint key with roller", "paint", PaintRoller, Key, PrepWith, {"It doesn't need to be painted."},
          {"score: 0 -> -1"}},
-        {"paint hulk without the roller", "paint", 62, 0, 0, {"You have nothing to paint with."},
+        {"paint hulk without the roller", "paint", HugeThing, 0, 0, {"You have nothing to paint with."},
          {"score: 0 -> -1"}, [] { ObjectLocation[PaintRoller] = Rooms::OutsideCaptainsOffice; }},
-        {"paint hulk once painted", "paint", 62, 0, 0, {"You?  Fenwick?  Working?"},
+        {"paint hulk once painted", "paint", HugeThing, 0, 0, {"You?  Fenwick?  Working?"},
          {"score: 0 -> -1"}, [] { RoomExits[Rooms::OutsideCaptainsOffice][West] = Rooms::CaptainsOffice; }},
     });
 }
@@ -76,32 +76,32 @@ TEST_F(PuzzlesSecondTest, PayingIsGivingTheCoin) {
 
 TEST_F(PuzzlesSecondTest, PouringTheLagerAndTheChemical) {
     RunCases({
-        {"pour lager", "pour", 113, 0, 0, {"Where do you want to pour the lager?"},
+        {"pour lager", "pour", Lager, 0, 0, {"Where do you want to pour the lager?"},
          {"score: 0 -> -1"}},
-        {"pour lager on mug", "pour", 211, 113, PrepOn, {"I am afraid that doesn't make sense."},
+        {"pour lager on mug", "pour", Mug, Lager, PrepOn, {"I am afraid that doesn't make sense."},
          {"score: 0 -> -1"}},
-        {"pour lager with mug", "pour", 211, 113, PrepWith,
+        {"pour lager with mug", "pour", Mug, Lager, PrepWith,
          {"I am afraid that doesn't make sense."}, {"score: 0 -> -1"}},
-        {"pour lager in mug", "pour", 211, 113, PrepIn,
+        {"pour lager in mug", "pour", Mug, Lager, PrepIn,
          {"You carefully pour the lager into the mug."},
          {"location 113: 0 -> -211", "score: 0 -> 14"}},
-        {"pour lager into mug a second time", "pour", 211, 113, PrepInto,
+        {"pour lager into mug a second time", "pour", Mug, Lager, PrepInto,
          {"You carefully pour the lager into the mug."}, {"score: 0 -> 14"},
          [] { ObjectLocation[Lager] = -Mug; }},
-        {"pour lager in tray", "pour", 126, 113, PrepIn, {"You would never waste precious lager!"},
+        {"pour lager in tray", "pour", DevelopingTray, Lager, PrepIn, {"You would never waste precious lager!"},
          {"score: 0 -> -1"}},
-        {"pour key in mug", "pour", 211, 98, PrepIn,
+        {"pour key in mug", "pour", Mug, Key, PrepIn,
          {"The word pour is generally associated with liquids."}, {"score: 0 -> -1"}},
-        {"pour chemical into film", "pour", 183, 184, PrepInto,
+        {"pour chemical into film", "pour", Film, Chemical, PrepInto,
          {"You need to put the chemical in something first."}, {"score: 0 -> -1"}},
-        {"pour chemical in mug", "pour", 211, 184, PrepIn,
+        {"pour chemical in mug", "pour", Mug, Chemical, PrepIn,
          {"That would be a waste of a perfectly good chemical."}, {"score: 0 -> -1"}},
-        {"pour chemical in a carried tray", "pour", 126, 184, PrepIn,
+        {"pour chemical in a carried tray", "pour", DevelopingTray, Chemical, PrepIn,
          {"You need to put the tray on a flat surface first."}, {"score: 0 -> -1"}},
-        {"pour chemical in a tray on the floor", "pour", 126, 184, PrepIn,
+        {"pour chemical in a tray on the floor", "pour", DevelopingTray, Chemical, PrepIn,
          {"You need to put the tray on a flat surface first."}, {"score: 0 -> -1"},
          [] { ObjectLocation[DevelopingTray] = Rooms::Store; }},
-        {"pour chemical in a tray on the desk", "pour", 126, 184, PrepIn,
+        {"pour chemical in a tray on the desk", "pour", DevelopingTray, Chemical, PrepIn,
          {"You pour the chemical into the tray."},
          {"type 126: 0 -> 2", "location 184: 0 -> -126", "score: 0 -> 14"},
          [] { ObjectLocation[DevelopingTray] = -CaptainsDesk; }},
@@ -121,44 +121,44 @@ TEST_F(PuzzlesSecondTest, TheTrayPutOnTheDeskTakesTheChemical) {
 // The airlock: the inner doors on RoomExits[Rooms::Airlock][north], the outer ones on [10][south].
 TEST_F(PuzzlesSecondTest, TheAirlockDoors) {
     RunCases({
-        {"push button, all shut", "push", 58, 0, 0, {"The inner doors slide open."},
+        {"push button, all shut", "push", InnerDoorButton, 0, 0, {"The inner doors slide open."},
          {"exit 10/1: 0 -> 8", "score: 0 -> -1"}},
-        {"press button after the stasis", "press", 58, 0, 0, {"The inner doors slide open."},
+        {"press button after the stasis", "press", InnerDoorButton, 0, 0, {"The inner doors slide open."},
          {"exit 10/1: 0 -> 12", "score: 0 -> -1"}, [] { RoomExits[Rooms::Quarters][West] = Rooms::DeadCrewDeck; }},
-        {"push button, inner open", "push", 58, 0, 0, {"The inner doors close and seal tightly."},
+        {"push button, inner open", "push", InnerDoorButton, 0, 0, {"The inner doors close and seal tightly."},
          {"exit 10/1: 8 -> 0", "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck; }},
-        {"push button, both open", "push", 58, 0, 0, {"The inner doors close and seal tightly."},
+        {"push button, both open", "push", InnerDoorButton, 0, 0, {"The inner doors close and seal tightly."},
          {"exit 10/1: 12 -> 0", "score: 0 -> -1"},
          [] { RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck; RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
-        {"push button, outer open", "push", 58, 0, 0, {"Nothing happens."}, {"score: 0 -> -1"},
+        {"push button, outer open", "push", InnerDoorButton, 0, 0, {"Nothing happens."}, {"score: 0 -> -1"},
          [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
-        {"pull lever, outer open", "pull", 59, 0, 0,
+        {"pull lever, outer open", "pull", AirlockLever, 0, 0,
          {"The outer doors clang shut, and the room slowly repressurizes."},
          {"exit 10/3: 11 -> 0", "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
-        {"pull lever, suited and alone", "pull", 59, 0, 0,
+        {"pull lever, suited and alone", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space..."},
          {"exit 10/3: 0 -> 11", "score: 0 -> -1"}},
-        {"pull lever, inner open onto the dead deck", "pull", 59, 0, 0,
+        {"pull lever, inner open onto the dead deck", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space..."},
          {"exit 10/3: 0 -> 11", "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck; }},
-        {"pull lever with Cat along", "pull", 59, 0, 0,
+        {"pull lever with Cat along", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space...",
           "Cat, who is not wearing a spacesuit, bursts into pieces."},
          {"location 153: 0 -> 99", "exit 10/3: 0 -> 11", "score: 0 -> -51"},
          [] { ObjectLocation[Cat] = Carried; }},
-        {"pull lever with Odile along", "pull", 59, 0, 0,
+        {"pull lever with Odile along", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space...",
           "Your darling Odile, who is not wearing a spacesuit, explodes."},
          {"location 71: 0 -> 98", "exit 10/3: 0 -> 11", "score: 0 -> -51"},
          [] { ObjectLocation[Odile] = Carried; }},
-        {"pull key", "pull", 98, 0, 0, {"It has no effect whatsoever."}, {"score: 0 -> -1"}},
-        {"push lever", "push", 59, 0, 0, {"No no no!  You pull a lever!"}, {"score: 0 -> -1"}},
-        {"push key", "push", 98, 0, 0, {"It has no effect whatsoever."}, {"score: 0 -> -1"}},
+        {"pull key", "pull", Key, 0, 0, {"It has no effect whatsoever."}, {"score: 0 -> -1"}},
+        {"push lever", "push", AirlockLever, 0, 0, {"No no no!  You pull a lever!"}, {"score: 0 -> -1"}},
+        {"push key", "push", Key, 0, 0, {"It has no effect whatsoever."}, {"score: 0 -> -1"}},
     });
 }
 
 TEST_F(PuzzlesSecondTest, PushingPeopleAround) {
-    for (int person : {11, 17, 20, 30}) {
+    for (int person : {Salesman, HelmetAddict, BlissFreak, Recruiter}) {
         EXPECT_EQ(Dispatch("push", person), (Lines{"Wait 'till push comes to shove."})) << person;
         EXPECT_EQ(Dispatch("press", person), (Lines{"Wait 'till push comes to shove."})) << person;
     }
@@ -209,7 +209,7 @@ TEST_F(PuzzlesSecondTest, EachAirlockDeathAlone) {
 
 TEST_F(PuzzlesSecondTest, TheGreenButtonSendsQuellToRoomThirtyTwo) {
     for (int press = 1; press <= 2; ++press) {
-        ObjectLocation[Quell] = static_cast<int16_t>(press == 1 ? 7 : 28);
+        ObjectLocation[Quell] = static_cast<int16_t>(press == 1 ? Rooms::Quarters : Rooms::Shuttle);
         TableSnapshot before = TableSnapshot::Take();
         Lines output = Dispatch(press == 1 ? "press" : "push", GreenButton);
         ASSERT_EQ(output.size(), 4u);
@@ -224,3 +224,4 @@ TEST_F(PuzzlesSecondTest, TheGreenButtonSendsQuellToRoomThirtyTwo) {
 }
 
 }  // namespace
+
