@@ -1,6 +1,8 @@
 // Talking to the characters, the scenes that move the story on, and "ask"/"tell".
 #include "tests/Harness.h"
 
+#include "parser/ParseCommand.h"
+
 #include <functional>
 
 namespace {
@@ -324,7 +326,7 @@ TEST_F(ConversationTest, CatAnswersByRoomUnlessAsleep) {
 
 TEST_F(ConversationTest, MabelsImagesAnswerWithHerQuestionOrTheStory) {
     // Her images elsewhere only ask, and the talk then stands for image 107.
-    for (int who : {65, 107}) {
+    for (int who : {MabelQuarters, MabelDockingBay}) {
         EXPECT_EQ(Talk(who), (Lines{MabelsQuestion}));
         EXPECT_EQ(DirectObject, MabelDockingBay);
     }
@@ -334,7 +336,7 @@ TEST_F(ConversationTest, MabelsImagesAnswerWithHerQuestionOrTheStory) {
     EXPECT_EQ(Talk(ViewscreenArrivals), (Lines{block[Blocks::WhereIsEverybody], block[Blocks::ReportToDriveRoom]}));
     EXPECT_EQ(DirectObject, ViewscreenArrivals);
     ObjectLocation[Quell] = Rooms::DriveRoom;
-    for (int who : {38, 39, 87}) {
+    for (int who : {ViewscreenArrivals, MabelArrivals, MabelDriveRoom}) {
         EXPECT_EQ(Talk(who), (Lines{MabelsQuestion}));
         EXPECT_EQ(DirectObject, MabelDockingBay);
     }
@@ -598,7 +600,7 @@ TEST_F(ConversationTest, AskingSomeoneAboutAThingIsShowingItToThem) {
     EXPECT_STREQ(Verb, "show");
     EXPECT_EQ(DirectObject, Quell);
     EXPECT_EQ(IndirectObject, Report);
-    EXPECT_EQ(Preposition, 6);
+    EXPECT_EQ(Preposition, PrepTo);
 
     // Telling Cat about the yo-yo hands it over, with its points.
     Score = 0;
