@@ -96,7 +96,8 @@ TEST_F(ConversationTest, CharactersAnswerByRoomAndStory) {
         {"toaster in room 40", Toaster, Rooms::CaptainsBedroom, nothing,
          {"\"I bet the captain ate toast.  Lots of toast,\" says the toaster wistfully."}},
         {"toaster near Cat", Toaster, Rooms::CatsParlour, both, friends},
-        {"toaster in room 38 with Cat in 35", Toaster, Rooms::OutsideCaptainsQuarters, catInRoom35, friends},
+        {"toaster in room 38 with Cat in 35", Toaster, Rooms::OutsideCaptainsQuarters, catInRoom35,
+         friends},
         {"toaster in room 34 with Cat in 35", Toaster, Rooms::Gallery, catInRoom35, hotToast},
         {"toaster in room 34, cat carried", Toaster, Rooms::Gallery, both, catWantsToast},
         {"toaster, cat carried", Toaster, Rooms::Street, petCatCarried, catWantsToast},
@@ -105,16 +106,20 @@ TEST_F(ConversationTest, CharactersAnswerByRoomAndStory) {
         {"salesman", Salesman, Rooms::Store, nothing,
          {"    \"Is something wrong with the toaster?\" asks the salesman.", "    \"No,\" you reply.",
           "    \"Really?  Nobody has ever said that before,\" he gasps."}},
-        {"helmet addict", HelmetAddict, Rooms::Street, nothing, {"She is too absorbed in the game to acknowledge you."}},
+        {"helmet addict", HelmetAddict, Rooms::Street, nothing,
+         {"She is too absorbed in the game to acknowledge you."}},
         {"bliss freak", BlissFreak, Rooms::Street, nothing, {"He barks like a dog at you."}},
         {"fisherman", Fisherman, Rooms::Riverbank, nothing,
          {"    \"Excuse me, which way is the nearest town?\" you ask the man.",
           "    \"Nwot eht ot htron og,\" he mumbles, without looking up from his line.",
           "    \"Er... do you speak some sort of foreign language?\" you ask.",
           "    \"Egaugnal ngierof on kaeps i,\" he replies crossly."}},
-        {"shopkeeper", Shopkeeper, Rooms::PawnShop, nothing, {"The man grumbles, \"Yad ecin a evah.\""}},
-        {"barmaid", Barmaid, Rooms::HighStreet, nothing, {"The woman is too busy to talk at the moment."}},
-        {"drinking man", DrinkingMan, Rooms::HighStreet, nothing, {"The man ignores you and continues to drink his lager."}},
+        {"shopkeeper", Shopkeeper, Rooms::PawnShop, nothing,
+         {"The man grumbles, \"Yad ecin a evah.\""}},
+        {"barmaid", Barmaid, Rooms::HighStreet, nothing,
+         {"The woman is too busy to talk at the moment."}},
+        {"drinking man", DrinkingMan, Rooms::HighStreet, nothing,
+         {"The man ignores you and continues to drink his lager."}},
         {"Mabel in the photograph", MabelLongAgo, Rooms::InsidePhotograph, nothing,
          {"    \"Toby Fenwick?  What are you doing up here at this hour?\" asks Mabel.",
           "    \"Mabel, listen to me!  In three million years there is going to be a",
@@ -180,7 +185,8 @@ TEST_F(ConversationTest, QuellAnswersByWhereHeIsAndWhereThePlayerIs) {
           "look around.  Somebody responsible has to.\""}},
         {Rooms::Shuttle, Rooms::Shuttle, Rooms::DockingBay, timeHole},
         {Rooms::Shuttle, Rooms::Shuttle, 0, timeHole},
-        {Rooms::CatNappingPlace, Rooms::CatNappingPlace, Rooms::EarthlyLandscape, {"\"So when are we taking off?\" asks Quell."}},
+        {Rooms::CatNappingPlace, Rooms::CatNappingPlace, Rooms::EarthlyLandscape,
+         {"\"So when are we taking off?\" asks Quell."}},
         {Rooms::Quarters, Rooms::Quarters, Rooms::DockingBay, rude},
     };
     for (const Case& c : cases) {
@@ -253,7 +259,8 @@ TEST_F(ConversationTest, OdileWithThePlayerAnswersByRoom) {
 
 TEST_F(ConversationTest, OdileIsSpeechlessUntilThePaintingIsDoneAndThenLost) {
     CurrentRoom = Rooms::CaptainsOffice;
-    EXPECT_EQ(Talk(Odile), (Lines{"You long to speak to her, yet cannot think of a thing to say."}));
+    EXPECT_EQ(Talk(Odile),
+              (Lines{"You long to speak to her, yet cannot think of a thing to say."}));
     EXPECT_EQ(ObjectLocation[Odile], Rooms::CaptainsOffice);
     EXPECT_EQ(Score, -1);
 
@@ -333,7 +340,8 @@ TEST_F(ConversationTest, MabelsImagesAnswerWithHerQuestionOrTheStory) {
 
     // The viewscreen after the stasis: the story so far while Quell is away, then her question.
     RoomExits[Rooms::ShipArrival][North] = Rooms::StasisCorridor;
-    EXPECT_EQ(Talk(ViewscreenArrivals), (Lines{block[Blocks::WhereIsEverybody], block[Blocks::ReportToDriveRoom]}));
+    EXPECT_EQ(Talk(ViewscreenArrivals), (Lines{block[Blocks::WhereIsEverybody],
+                                               block[Blocks::ReportToDriveRoom]}));
     EXPECT_EQ(DirectObject, ViewscreenArrivals);
     ObjectLocation[Quell] = Rooms::DriveRoom;
     for (int who : {ViewscreenArrivals, MabelArrivals, MabelDriveRoom}) {
@@ -393,7 +401,8 @@ TEST_F(ConversationTest, OnlyALowerCaseYesSignsUp) {
         SCOPED_TRACE(answer);
         Score = 0;
         EXPECT_EQ(Talk(Recruiter, {answer}),
-                  (Lines{block[Blocks::RecruitersOffer], "", std::string("What do you reply(y/n)?") + answer, ""}));
+                  (Lines{block[Blocks::RecruitersOffer], "",
+                         std::string("What do you reply(y/n)?") + answer, ""}));
         ExpectAllAnswersRead();
         EXPECT_EQ(CurrentRoom, Rooms::RecruitingOffice);
         EXPECT_EQ(Score, -1);
@@ -441,9 +450,9 @@ TEST_F(ConversationTest, TheFirstTalkSendsThePlayerToHisQuartersAndReleasesAHidd
     // Without a hidden cat the player just walks; talking again plays the scene again.
     CurrentRoom = Rooms::ShipArrival;
     ObjectLocation[PetCat] = Rooms::StreetFurtherOn;
-    EXPECT_EQ(Talk(ViewscreenArrivals, {""}), (Lines{"    You clear your throat to begin.", block[Blocks::MabelsWelcome],
-                                      "    You walk to your room...", "", Centred("Quarters"),
-                                      "Two bunks."}));
+    EXPECT_EQ(Talk(ViewscreenArrivals, {""}),
+              (Lines{"    You clear your throat to begin.", block[Blocks::MabelsWelcome],
+                     "    You walk to your room...", "", Centred("Quarters"), "Two bunks."}));
     ExpectAllAnswersRead();
     EXPECT_EQ(ObjectLocation[PetCat], Rooms::StreetFurtherOn);
     EXPECT_EQ(CurrentRoom, Rooms::Quarters);
@@ -614,7 +623,8 @@ TEST_F(ConversationTest, AskingSomeoneAboutAThingIsShowingItToThem) {
 
     // Asking Quell about Cat, now following, is talking to Quell: he joins.
     Score = 0;
-    EXPECT_EQ(Say("ask Quell about Cat"), (Lines{"", block[Blocks::QuellMeetsCat], block[Blocks::TimeHole]}));
+    EXPECT_EQ(Say("ask Quell about Cat"), (Lines{"", block[Blocks::QuellMeetsCat],
+                                                 block[Blocks::TimeHole]}));
     EXPECT_EQ(ObjectLocation[Quell], Carried);
     EXPECT_EQ(Score, 34);
     EXPECT_STREQ(Verb, "talk");

@@ -63,7 +63,8 @@ TEST_F(CoreVerbsTest, LookAtThePetCatDependsOnWhetherItIsHidden) {
     Place(PetCat, "cat", Carried, TypeHidden);
     EXPECT_EQ(Dispatch("examine", PetCat), (Lines{"What cat?  I don't see any cat?"}));
     ObjectType[PetCat] = TypeThing;
-    EXPECT_EQ(Dispatch("l", PetCat), (Lines{"The furry black cat looks hungry, and also pregnant."}));
+    EXPECT_EQ(Dispatch("l", PetCat),
+              (Lines{"The furry black cat looks hungry, and also pregnant."}));
     EXPECT_EQ(Score, 98);
 }
 
@@ -84,7 +85,8 @@ TEST_F(CoreVerbsTest, TheWindscreenShowsWhereTheShuttleStands) {
         int position;
         const char* view;
     } cases[] = {
-        {Rooms::DockingBay, "Through the windscreen you see the cavernous docking bay of Void Moth."},
+        {Rooms::DockingBay,
+         "Through the windscreen you see the cavernous docking bay of Void Moth."},
         {Rooms::EarthlyLandscape, "Through the windscreen you see an inviting, Earthly landscape."},
         {0, "Through the windscreen you see the blackness of space."},
         {Rooms::DeadCrewDeck, "Through the windscreen you see the blackness of space."},
@@ -134,12 +136,14 @@ TEST_F(CoreVerbsTest, LookAtAnyOtherObjectGivesItsDescriptionThenItsState) {
 TEST_F(CoreVerbsTest, LookListsWhatLiesDirectlyInsideUnlessItIsClosedOrThePlayer) {
     Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
     Place(MechanicalFish, "fish", -FishTank, TypeThing);
-    Place(QuartersMirror, "pebble", -MechanicalFish, TypeThing);    // inside the fish, not directly in the tank
+    // inside the fish, not directly in the tank
+    Place(QuartersMirror, "pebble", -MechanicalFish, TypeThing);
     Place(LiftSign, "sign", -FishTank, TypeHidden);    // no type is skipped
     Place(Recruiter, "recruiter", -FishTank, TypePerson);
     EXPECT_EQ(Dispatch("look", FishTank),
-              Joined({Described(FishTank), {"The tank contains a recruiter.", "The tank contains a fish.",
-                                      "The tank contains a sign."}}));
+              Joined({Described(FishTank), {"The tank contains a recruiter.",
+                                            "The tank contains a fish.",
+                                            "The tank contains a sign."}}));
 
     Place(SteelCabinet, "cabinet", Rooms::Store, TypeClosedContainer);
     Place(Medicine, "medicine", -SteelCabinet, TypeThing);
@@ -185,18 +189,25 @@ TEST_F(CoreVerbsTest, TakeRefusalsAndPickingUp) {
         const char* answer;
         int locationAfter;
     } cases[] = {
-        {HalvardsClothes, TypePerson, Rooms::Store, "They are not yours, and you should not take them.", Rooms::Store},
-        {CatsSuits, TypeSeat, Rooms::Store, "They are not yours, and you should not take them.", Rooms::Store},
-        {CatsRobes, TypeHidden, Rooms::Store, "They are not yours, and you should not take them.", Rooms::Store},
-        {FishermansPail, TypeOpenContainer, Rooms::Store, "They are not yours, and you should not take them.", Rooms::Store},
-        {FishermansWorms, TypePerson, Rooms::Store, "They are not yours, and you should not take them.", Rooms::Store},
+        {HalvardsClothes, TypePerson, Rooms::Store,
+         "They are not yours, and you should not take them.", Rooms::Store},
+        {CatsSuits, TypeSeat, Rooms::Store, "They are not yours, and you should not take them.",
+         Rooms::Store},
+        {CatsRobes, TypeHidden, Rooms::Store, "They are not yours, and you should not take them.",
+         Rooms::Store},
+        {FishermansPail, TypeOpenContainer, Rooms::Store,
+         "They are not yours, and you should not take them.", Rooms::Store},
+        {FishermansWorms, TypePerson, Rooms::Store,
+         "They are not yours, and you should not take them.", Rooms::Store},
         {Fisherman, TypePerson, Rooms::Store, "It can't be done.", Rooms::Store},
         {Headstones, TypePerson, Rooms::Store, "It can't be done.", Rooms::Store},
-        {DevelopingTray, TypeOpenContainer, Rooms::Store, "You would spill the chemical if you tried to move the tray.", Rooms::Store},
+        {DevelopingTray, TypeOpenContainer, Rooms::Store,
+         "You would spill the chemical if you tried to move the tray.", Rooms::Store},
         {Widget, TypeClosedDoor, Rooms::Store, "It can't be done.", Rooms::Store},
         {Ashes, TypeOpenContainer, Rooms::Store, "It can't be done.", Rooms::Store},
         {Ashes, TypeThing, Rooms::Store, "You need something to carry it in.", Rooms::Store},
-        {HalvardsClothes, TypeThing, Rooms::Store, "Ok.", Carried},        // a portable one of the others' clothes
+        // a portable one of the others' clothes
+        {HalvardsClothes, TypeThing, Rooms::Store, "Ok.", Carried},
         {Widget, TypeThing, Carried, "You already have it.", Carried},
         {Widget, TypeThing, Rooms::Store, "Ok.", Carried},
         {Widget, TypeThing, -FishTank, "Ok.", Carried},
@@ -272,18 +283,24 @@ TEST_F(CoreVerbsTest, DropRefusalsAndPuttingDown) {
         int locationAfter;
     } cases[] = {
         {Widget, TypeThing, Carried, Rooms::Store, PrepWith, "Say that some other way.", Carried},
-        {Widget, TypeThing, Rooms::Store, Rooms::Store, 0, "You can't drop something you don't have!", Rooms::Store},
-        {Widget, TypeThing, -FishTank, Rooms::Store, 0, "You can't drop something you don't have!", -FishTank},
-        {PetCat, TypeHidden, Rooms::Store, Rooms::Store, 0, "You can't drop something you don't have!", Rooms::Store},
+        {Widget, TypeThing, Rooms::Store, Rooms::Store, 0,
+         "You can't drop something you don't have!", Rooms::Store},
+        {Widget, TypeThing, -FishTank, Rooms::Store, 0, "You can't drop something you don't have!",
+         -FishTank},
+        {PetCat, TypeHidden, Rooms::Store, Rooms::Store, 0,
+         "You can't drop something you don't have!", Rooms::Store},
         {PetCat, TypeHidden, Carried, Rooms::Store, 0, "Don't speak such nonsense!", Carried},
-        {Toaster, TypeThing, Carried, Rooms::Store, 0, "\"Hey, what are you doing, I might just come in handy!\"",
+        {Toaster, TypeThing, Carried, Rooms::Store, 0,
+         "\"Hey, what are you doing, I might just come in handy!\"",
          Carried},
         {Jacket, TypeThing, Worn, Rooms::Store, 0, "You are never without your jacket.", Worn},
         {Spacesuit, TypeThing, Worn, Rooms::Airlock, 0, "I think you might need that.", Worn},
         {Spacesuit, TypeThing, Carried, Rooms::OpenSpace, 0, "Not out here!", Carried},
-        {Spacesuit, TypeThing, Worn, Rooms::OutsideCaptainsOffice, 0, "Ok.", Rooms::OutsideCaptainsOffice},
+        {Spacesuit, TypeThing, Worn, Rooms::OutsideCaptainsOffice, 0, "Ok.",
+         Rooms::OutsideCaptainsOffice},
         {Widget, TypeThing, Worn, Rooms::StreetFurtherOn, 0, "Ok.", Rooms::StreetFurtherOn},
-        {Widget, TypeThing, Carried, Rooms::CatsWardrobe, 0, "Ok.", OutOfPlay},     // lost among Cat's clothes
+        // lost among Cat's clothes
+        {Widget, TypeThing, Carried, Rooms::CatsWardrobe, 0, "Ok.", OutOfPlay},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " in room " << c.room);
@@ -467,9 +484,11 @@ TEST_F(CoreVerbsTest, OnlyTheKeyLocksTheOakDoor) {
     const LockCase cases[] = {
         {Widget, 0, 0, Carried, TypeClosedDoor, "It cannot be locked.", TypeClosedDoor},
         {Key, Widget, PrepWith, Carried, TypeClosedDoor, "It cannot be locked.", TypeClosedDoor},
-        {Widget, OakDoor, PrepWith, Carried, TypeClosedDoor, "It doesn't fit in the lock.", TypeClosedDoor},
+        {Widget, OakDoor, PrepWith, Carried, TypeClosedDoor, "It doesn't fit in the lock.",
+         TypeClosedDoor},
         {OakDoor, 0, 0, Rooms::Store, TypeClosedDoor, "You need the key.", TypeClosedDoor},
-        {Key, OakDoor, PrepWith, -CaptainsDesk, TypeClosedDoor, "You need the key.", TypeClosedDoor},
+        {Key, OakDoor, PrepWith, -CaptainsDesk, TypeClosedDoor, "You need the key.",
+         TypeClosedDoor},
         {OakDoor, 0, 0, Carried, TypeLockedDoor, "It is already locked.", TypeLockedDoor},
         {OakDoor, 0, 0, Carried, TypeOpenDoor, "It must be closed first.", TypeOpenDoor},
         {OakDoor, 0, 0, Carried, TypeClosedDoor, "You lock the door.", TypeLockedDoor},
@@ -490,7 +509,8 @@ TEST_F(CoreVerbsTest, OnlyTheKeyLocksTheOakDoor) {
 TEST_F(CoreVerbsTest, UnlockingTheOakDoorLeavesItClosed) {
     const LockCase cases[] = {
         {Widget, 0, 0, Carried, TypeLockedDoor, "It is not locked.", TypeLockedDoor},
-        {Widget, OakDoor, PrepWith, Carried, TypeLockedDoor, "It doesn't fit in the lock.", TypeLockedDoor},
+        {Widget, OakDoor, PrepWith, Carried, TypeLockedDoor, "It doesn't fit in the lock.",
+         TypeLockedDoor},
         {OakDoor, 0, 0, -CaptainsDesk, TypeLockedDoor, "You need a key.", TypeLockedDoor},
         {OakDoor, 0, 0, Carried, TypeLockedDoor, "You unlock the door.", TypeClosedDoor},
         {Key, OakDoor, PrepWith, Carried, TypeLockedDoor, "You unlock the door.", TypeClosedDoor},

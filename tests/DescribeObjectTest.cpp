@@ -20,15 +20,21 @@ TEST_F(DescribeObjectTest, ObjectsThatShareADescriptionWriteTheSameLines) {
         const char* line;
     };
     const Group groups[] = {
-        {{North, East, South, West, UpWord, DownWord, Floor, Body, Neck, Head}, "You see nothing special."},
-        {{ViewscreenArrivals, ViewscreenQuarters, ViewscreenDriveRoom, ViewscreenDockingBay}, "The viewscreen displays the image of Mabel, the ship's computer."},
-        {{MabelArrivals, MabelQuarters, MabelDriveRoom, MabelDockingBay, MabelLongAgo}, "The black-and-white image is one of a balding, middle-aged man."},
-        {{Road, RoadFurtherOn}, "The drivers here are insane, so it's best to stay out of the road."},
+        {{North, East, South, West, UpWord, DownWord, Floor, Body, Neck, Head},
+         "You see nothing special."},
+        {{ViewscreenArrivals, ViewscreenQuarters, ViewscreenDriveRoom, ViewscreenDockingBay},
+         "The viewscreen displays the image of Mabel, the ship's computer."},
+        {{MabelArrivals, MabelQuarters, MabelDriveRoom, MabelDockingBay, MabelLongAgo},
+         "The black-and-white image is one of a balding, middle-aged man."},
+        {{Road, RoadFurtherOn},
+         "The drivers here are insane, so it's best to stay out of the road."},
         {{QuartersMirror, HalvardsMirror, BedroomMirror}, "A scruffy space bum beams back at you."},
         {{DriveRoomEquipment, BridgeEquipment, HangarEquipment}, "It looks very sophisticated."},
         {{Captain, SecondCaptain}, "The middle-aged, somewhat chubby man looks very annoyed..."},
-        {{FinishedDrive, UnfinishedDrive}, "It is a small red box with white lettering that reads, \"Mabel Hop Drive.\""},
-        {{ShuttleInBay, ShuttleAboard, ShuttleLanded}, "It would look like a bug, if only bugs were green and forty feet long."},
+        {{FinishedDrive, UnfinishedDrive},
+         "It is a small red box with white lettering that reads, \"Mabel Hop Drive.\""},
+        {{ShuttleInBay, ShuttleAboard, ShuttleLanded},
+         "It would look like a bug, if only bugs were green and forty feet long."},
         {{DeadViewscreenDeck, DeadViewscreenBridge}, "The viewscreen is non-functional."},
         {{MeadowTrees, ChurchyardTrees}, "You can't see the forest for them."},
     };

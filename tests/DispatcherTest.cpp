@@ -185,7 +185,8 @@ TEST_F(DispatcherTest, AnUnknownVerbAloneIsAskedForAnObjectAndWithOneIsRefused) 
         Score = 100;
         EXPECT_EQ(Dispatch(word, 0), (Lines{std::string("What do you want to ") + word + "?"}));
         EXPECT_EQ(Score, 100);
-        EXPECT_EQ(Dispatch(word, Widget), (Lines{std::string("One cannot \"") + word + "\" in this game."}));
+        EXPECT_EQ(Dispatch(word, Widget),
+                  (Lines{std::string("One cannot \"") + word + "\" in this game."}));
         EXPECT_EQ(Score, 100);
     }
 }
@@ -241,7 +242,8 @@ TEST_F(DispatcherTest, ARedirectCostsOnePointInAll) {
     Reset();
     Place(DwarfStatue, "dwarf", Rooms::Dream, TypeThing);
     Place(Key, "key", OutOfPlay, TypeThing);
-    EXPECT_EQ(Dispatch("look", DwarfStatue, 0, PrepUnder), (Lines{"Hidden under the dwarf, you find a key."}));
+    EXPECT_EQ(Dispatch("look", DwarfStatue, 0, PrepUnder),
+              (Lines{"Hidden under the dwarf, you find a key."}));
     EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
     EXPECT_EQ(Score, 124);
 }

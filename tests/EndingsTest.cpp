@@ -27,7 +27,8 @@ protected:
         Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
         CurrentRoom = Rooms::Shuttle;
         RoomExits[Rooms::Shuttle][South] = Rooms::DockingBay;
-        SetBlock(Blocks::Landing, {"    Through the hole you glide, and land in a meadow.", "Cows stare."});
+        SetBlock(Blocks::Landing, {"    Through the hole you glide, and land in a meadow.",
+                                   "Cows stare."});
     }
 };
 
@@ -39,7 +40,8 @@ TEST_F(ShuttleTest, OutAndBackWithoutTheCompanions) {
     ExpectPassage(out, 1, 2);
     EXPECT_EQ(out[3], Drifting);
     EXPECT_EQ(start.ChangesSince(), (Changes{"exit 28/3: 27 -> 0", "score: 0 -> -1"}));
-    EXPECT_EQ(Dispatch("look", Windscreen), (Lines{"Through the windscreen you see the blackness of space."}));
+    EXPECT_EQ(Dispatch("look", Windscreen),
+              (Lines{"Through the windscreen you see the blackness of space."}));
 
     Lines back = Dispatch("operate", InstrumentPanel);
     ASSERT_EQ(back.size(), 3u);
@@ -54,7 +56,10 @@ TEST_F(ShuttleTest, OnlyBothCompanionsTogetherReachTheStrangeWorld) {
         bool lands;
     };
     const CompanionCase cases[] = {
-        {Carried, Carried, true}, {Carried, Rooms::Quarters, false}, {Rooms::CatsQuarters, Carried, false}, {Rooms::Shuttle, Rooms::Shuttle, false}};
+        {Carried, Carried, true},
+        {Carried, Rooms::Quarters, false},
+        {Rooms::CatsQuarters, Carried, false},
+        {Rooms::Shuttle, Rooms::Shuttle, false}};
     TableSnapshot start = TableSnapshot::Take();
     for (const CompanionCase& c : cases) {
         start.Restore();
@@ -154,7 +159,8 @@ public:
 TEST_F(ShuttleTest, TheWinningEndingInItsOrder) {
     WatchingConsole watching({"take key", "k"});
     UseConsole(watching);
-    SetRoom(Rooms::Dream, "Home", {"    Green hills roll away under a real sky.", ".", "Birds argue."});
+    SetRoom(Rooms::Dream, "Home", {"    Green hills roll away under a real sky.", ".",
+                                   "Birds argue."});
     SetBlock(Blocks::Homecoming, {"    And they lived happily ever after.", ".", "Mostly."});
     ObjectLocation[Quell] = Rooms::CatNappingPlace;
     ObjectLocation[Odile] = Carried;

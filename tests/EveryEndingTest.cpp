@@ -44,25 +44,45 @@ const Ending Endings[] = {
            "    Odile is standing here.", "    Cat is standing here.", "", ">home at last", "",
            "    Toby and Odile lived happily ever after.", "Mostly.", "", Centred("The End"), ""},
      true, 199, "You're getting the hang of this game."},
-    {"Lonely", [] { CurrentRoom = Rooms::Shuttle; ObjectLocation[Odile] = Rooms::OdilesMeetingPlace; }, "use panel", {},
+    {"Lonely",
+     [] {
+         CurrentRoom = Rooms::Shuttle;
+         ObjectLocation[Odile] = Rooms::OdilesMeetingPlace;
+     },
+     "use panel", {},
      {Operate, Narrative, Narrative, Narrative, Narrative}, false, 74,
      "You have poor problem-solving abilities."},
     {"DreamHelmet", [] { CurrentRoom = Rooms::DeadCrewDeck; }, "wear helmet", {},
-     {Narrative, Narrative, Narrative, Narrative}, false, 74, "You have poor problem-solving abilities."},
+     {Narrative, Narrative, Narrative, Narrative}, false, 74,
+     "You have poor problem-solving abilities."},
     {"SpacesuitTakenOffInSpace", [] { CurrentRoom = Rooms::OpenSpace; }, "remove spacesuit", {},
      {"You are no longer wearing the spacesuit.", Dead, Idiotic}, false, -51,
      "Wait until you have evolved further before playing this game again."},
-    {"SpacesuitTakenInTheOpenAirlock", [] { CurrentRoom = Rooms::Airlock; RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; },
+    {"SpacesuitTakenInTheOpenAirlock",
+     [] { CurrentRoom = Rooms::Airlock; RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; },
      "take spacesuit", {}, {"Ok.", Dead, Idiotic}, false, -51,
      "Wait until you have evolved further before playing this game again."},
-    {"NoSpacesuitWhenTheOuterDoorsOpen", [] { CurrentRoom = Rooms::Airlock; ObjectLocation[Spacesuit] = Rooms::Airlock; ObjectLocation[Odile] = Rooms::OdilesMeetingPlace; },
-     "pull lever", {}, {Burst, Narrative, Narrative}, false, 49, "You have the intelligence of a fern."},
-    {"CrewDeckDepressurised", [] { CurrentRoom = Rooms::Airlock; RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck; ObjectLocation[Odile] = Rooms::OdilesMeetingPlace; }, "pull lever",
-     {}, {Burst, Narrative, Narrative}, false, 39, "You have the intelligence of a fern."},
+    {"NoSpacesuitWhenTheOuterDoorsOpen",
+     [] {
+         CurrentRoom = Rooms::Airlock;
+         ObjectLocation[Spacesuit] = Rooms::Airlock;
+         ObjectLocation[Odile] = Rooms::OdilesMeetingPlace;
+     },
+     "pull lever", {}, {Burst, Narrative, Narrative}, false, 49,
+     "You have the intelligence of a fern."},
+    {"CrewDeckDepressurised",
+     [] {
+         CurrentRoom = Rooms::Airlock;
+         RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck;
+         ObjectLocation[Odile] = Rooms::OdilesMeetingPlace;
+     },
+     "pull lever", {}, {Burst, Narrative, Narrative}, false, 39,
+     "You have the intelligence of a fern."},
     {"Poison", [] { CurrentRoom = Rooms::DeadCrewDeck; }, "drink chemical", {},
      {"Unfortunately, the chemical is highly toxic.", "As such, it kills you."}, false, 79,
      "You have poor problem-solving abilities."},
-    {"Suicide", [] { CurrentRoom = Rooms::DeadCrewDeck; }, "kill me", {}, {"Alright.  You are dead."}, false, 99,
+    {"Suicide", [] { CurrentRoom = Rooms::DeadCrewDeck; }, "kill me", {},
+     {"Alright.  You are dead."}, false, 99,
      "You have poor problem-solving abilities."},
     {"Arrest", [] { CurrentRoom = Rooms::Street; }, "spit at pedestrian", {},
      {"That is illegal.  The police come and arrest you."}, false, 89,
@@ -70,7 +90,8 @@ const Ending Endings[] = {
     {"Taxi", [] { CurrentRoom = Rooms::StreetFurtherOn; }, "w", {},
      {"You haven't gone three steps when you are hit by a taxi.", "You are dead."}, false, 50,
      "You have the intelligence of a fern."},
-    {"TheCatBetrayed", [] { CurrentRoom = Rooms::OutsideCaptainsOffice; }, "talk to captain", {"", "y"},
+    {"TheCatBetrayed", [] { CurrentRoom = Rooms::OutsideCaptainsOffice; }, "talk to captain",
+     {"", "y"},
      {Narrative, Narrative, Narrative, "    The captain glares.", "    The captain glares harder.",
       Narrative, "", "What will you reply(y/n)?y", "", Narrative, Narrative, Narrative, Narrative,
       Narrative, "", "You are dead.  (and bloody heartless)"},

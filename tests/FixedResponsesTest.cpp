@@ -81,7 +81,8 @@ TEST_F(FixedResponsesTest, TheInsultIsOneQuotedLineWhoeverHearsIt) {
 
 TEST_F(FixedResponsesTest, VerbsThatNeedAnObject) {
     Expect({
-        {"attack", {Other, Rat, Cat}, {"You've been watching too much American television lately."}},
+        {"attack", {Other, Rat, Cat},
+         {"You've been watching too much American television lately."}},
         {"kill", {Odile}, {"You've been watching too much American television lately."}},
         {"climb", {MeadowTrees, ChurchyardTrees},
          {"    You find youself high in the trees, where you find nothing of interest.",
@@ -105,10 +106,14 @@ TEST_F(FixedResponsesTest, VerbsThatNeedAnObject) {
         {"conceal", {Other}, {"This game is more serious than hide and seek!"}},
         {"kick", {Player}, {"Are you a masochist?"}},
         {"hit", {Rat}, {"The rat deftly doges your blow."}},
-        {"kick", {Salesman, HelmetAddict, BlissFreak, Recruiter, Quell, Shopkeeper}, {"You would like to, but restrain yourself."}},
-        {"hit", {MabelQuarters, HurryingCrew, Guard, MabelDriveRoom, Captain, SecondCaptain, MabelDockingBay, Cat, Fisherman, Barmaid, DrinkingMan}, {"You have no reason to."}},
+        {"kick", {Salesman, HelmetAddict, BlissFreak, Recruiter, Quell, Shopkeeper},
+         {"You would like to, but restrain yourself."}},
+        {"hit", {MabelQuarters, HurryingCrew, Guard, MabelDriveRoom, Captain, SecondCaptain,
+                 MabelDockingBay, Cat, Fisherman, Barmaid, DrinkingMan},
+         {"You have no reason to."}},
         {"kick", {PetCat, Odile}, {"You couldn't do that to save your life."}},
-        {"kick", {Other, Pedestrian, MabelArrivals}, {"\"Ouch!\"  You seem to have hurt yourself more than it."}},
+        {"kick", {Other, Pedestrian, MabelArrivals},
+         {"\"Ouch!\"  You seem to have hurt yourself more than it."}},
         {"kiss", {Player}, {"You don't need this game to do that!"}},
         {"screw", {Rat}, {"Well, it is better looking than some of your dates have been..."}},
         {"fuck", {Odile}, {"There are other things to be done first."}},
@@ -198,7 +203,8 @@ TEST_F(FixedResponsesTest, HidingAThingInAPlaceIsPuttingItThere) {
     // must print the same and leave the same tables.
     const struct {
         int direct, indirect, preposition;
-    } cases[] = {{FishTank, MechanicalFish, PrepIn}, {CaptainsDesk, MechanicalFish, PrepOn}, {Jacket, PetCat, PrepUnder}, {FishTank, MechanicalFish, PrepWith}};
+    } cases[] = {{FishTank, MechanicalFish, PrepIn}, {CaptainsDesk, MechanicalFish, PrepOn},
+                 {Jacket, PetCat, PrepUnder}, {FishTank, MechanicalFish, PrepWith}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.indirect << " " << c.preposition << " " << c.direct);
         auto reset = [&] {
@@ -266,11 +272,13 @@ TEST_F(FixedResponsesTest, PetPilotPlayAnswers) {
 TEST_F(FixedResponsesTest, ReadAnswers) {
     Expect({
         {"read", {AnimalNotice}, {"\"Reminder- no animals allowed onboard corps starships.\""}},
-        {"read", {AirlockNotice}, {"\"WARNING: Always close inner doors before opening airlock.\""}},
+        {"read", {AirlockNotice},
+         {"\"WARNING: Always close inner doors before opening airlock.\""}},
         {"read", {Brochure}, {"It is dreadfully dull."}},
         {"read", {LiftSign}, {"It reads, \"Turbolift: Deck 16.\""}},
         {"read", {Magazine}, {"Like anyone actually reads the articles!"}},
-        {"read", {HolyBook}, {"Strangely enough, it constains no words, only blank, odorous pages."}},
+        {"read", {HolyBook},
+         {"Strangely enough, it constains no words, only blank, odorous pages."}},
         {"read", {BackwardsSign}, {"It reads, \"Nodnol,\" and below that \"selim 03.\""}},
         {"read", {Other, Player, Key},
          {"It's hard to read something that doesn't have letters on it."}},
@@ -280,7 +288,8 @@ TEST_F(FixedResponsesTest, ReadAnswers) {
 TEST_F(FixedResponsesTest, SmellAnswers) {
     Expect({
         {"smell", {Player}, {"Not too bad, apart from your feet."}},
-        {"smell", {Salesman, Pedestrian, Crowd, BlissFreak, Recruiter, HurryingCrew, Guard, Odile, Captain, SecondCaptain, Cat, Fisherman, Shopkeeper, DrinkingMan},
+        {"smell", {Salesman, Pedestrian, Crowd, BlissFreak, Recruiter, HurryingCrew, Guard, Odile,
+                   Captain, SecondCaptain, Cat, Fisherman, Shopkeeper, DrinkingMan},
          {"That's rather rude!"}},
         {"smell", {Gutter}, {"Why?"}},
         {"smell", {Cereal}, {"They smell quite good, and you grow rather hungry."}},
@@ -337,7 +346,8 @@ TEST_F(FixedResponsesTest, ThrowingAnythingAnywhereGetsOneLine) {
 TEST_F(FixedResponsesTest, TouchAnswers) {
     Expect({
         {"touch", {Player, Rat, Odile, Cat, Barmaid}, {"No!  I refuse!"}},
-        {"feel", {Salesman, Pedestrian, Crowd, BlissFreak, Recruiter, HurryingCrew, Guard, Captain, SecondCaptain, Fisherman, Shopkeeper, DrinkingMan}, {"\"Back off, buddy!\""}},
+        {"feel", {Salesman, Pedestrian, Crowd, BlissFreak, Recruiter, HurryingCrew, Guard, Captain,
+                  SecondCaptain, Fisherman, Shopkeeper, DrinkingMan}, {"\"Back off, buddy!\""}},
         {"touch", {PetCat, Pillow, HalvardsBed, CaptainsBed, Cushion, Satin}, {"It feels soft."}},
         {"feel", {Other, Quell, Spotlight}, {"It feels as you would expect it to."}},
     });
@@ -347,8 +357,10 @@ TEST_F(FixedResponsesTest, UseAnswers) {
     Expect({
         {"use", {Toaster}, {"You don't really care for toast, you only bought it as a novelty."}},
         {"operate", {BusinessComputer}, {"Please, only play one computer game at a time!"}},
-        {"use", {QuartersSink, HalvardsSink, BedroomShower}, {"Washing is fundamentally against your nature."}},
-        {"operate", {DriveRoomEquipment, BridgeEquipment, HangarEquipment, Controls}, {"You aren't adequately trained."}},
+        {"use", {QuartersSink, HalvardsSink, BedroomShower},
+         {"Washing is fundamentally against your nature."}},
+        {"operate", {DriveRoomEquipment, BridgeEquipment, HangarEquipment, Controls},
+         {"You aren't adequately trained."}},
         {"use", {Odile}, {"She means more to you than that."}},
         {"use", {Medicine}, {"But you aren't sick!"}},
         {"use", {Knocker}, {"Knock knock!  (Everyone's dead, remember?)"}},
@@ -357,7 +369,8 @@ TEST_F(FixedResponsesTest, UseAnswers) {
 }
 
 TEST_F(FixedResponsesTest, ReadingTheReportPrintsItsPassageAndNothingElse) {
-    SetBlock(Blocks::IncidentReport, {"    CONFIDENTIAL: crewman assessment.", ".", "Shows no aptitude for anything."});
+    SetBlock(Blocks::IncidentReport, {"    CONFIDENTIAL: crewman assessment.", ".",
+                                      "Shows no aptitude for anything."});
     EXPECT_EQ(Dispatch("read", Report),
               (Lines{"    CONFIDENTIAL: crewman assessment.", "Shows no aptitude for anything."}));
     EXPECT_EQ(Score, 99);
@@ -366,7 +379,8 @@ TEST_F(FixedResponsesTest, ReadingTheReportPrintsItsPassageAndNothingElse) {
 TEST_F(FixedResponsesTest, UsingTheInstrumentPanelFliesTheShuttle) {
     for (const char* verb : {"use", "operate"}) {
         SCOPED_TRACE(verb);
-        RoomExits[Rooms::Shuttle][South] = 0;   // drifting in space: the panel turns back to the ship
+        // drifting in space: the panel turns back to the ship
+        RoomExits[Rooms::Shuttle][South] = 0;
         console.ForgetOutput();
         UseInstrumentPanel();
         const Lines flight = console.OutputLines();

@@ -66,7 +66,8 @@ TEST_F(GameLoopTest, AGameRunsFromTheColoursToQuitting) {
     EXPECT_EQ(console.Background, 0);
 
     EXPECT_EQ(Screen(2), Joined({Opening(), {"", ">wait", "", "Nothing happens.",
-                                            "", ">quit", "", "Do you really want to quit the game?y",
+                                            "", ">quit", "",
+                                            "Do you really want to quit the game?y",
                                             "", "Game Over.", "", "You have 5 points.",
                                             "You have the intelligence of a fern.", "",
                                             "Do you want to restart?n", ""}}));

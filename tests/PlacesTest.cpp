@@ -39,7 +39,8 @@ protected:
 // --- The room display ---------------------------------------------------------------------
 
 TEST_F(PlacesTest, FullFormCentresTheTitleAndSkipsEmptySlots) {
-    SetRoom(Rooms::RecruitingOffice, "Recruitment", {"A drab office.", ".", "Posters everywhere.", "A desk."});
+    SetRoom(Rooms::RecruitingOffice, "Recruitment", {"A drab office.", ".", "Posters everywhere.",
+                                                     "A desk."});
     CurrentRoom = Rooms::RecruitingOffice;
     EXPECT_EQ(Show(), (Lines{std::string(35, ' ') + "Recruitment", "A drab office.",
                              "Posters everywhere.", "A desk."}));
@@ -85,7 +86,8 @@ TEST_F(PlacesTest, ThingsAndPersonsAreListedInOneScanByIdWithTheArticleRule) {
     CurrentRoom = Rooms::StreetFurtherOn;
     Verbose = false;
     Place(Rat, "rat", Rooms::StreetFurtherOn, TypePerson);
-    Place(BlissFreak, "egg", Rooms::StreetFurtherOn, TypeThing);             // the article is always "a"
+    // the article is always "a"
+    Place(BlissFreak, "egg", Rooms::StreetFurtherOn, TypeThing);
     Place(Coffee, "box", Rooms::StreetFurtherOn, TypeOpenContainer);     // scenery
     Place(Pillow, "coin", -Coffee, TypeThing);          // inside the box
     Place(AirVent, "map", Carried, TypeThing);       // carried
@@ -279,8 +281,10 @@ TEST_F(PlacesTest, EnterWithAnObjectMovesByItsTableAndIsFree) {
         int direction;
     };
     const Case cases[] = {
-        {HugeThing, North}, {ProjectionScreen, North}, {ShuttleInBay, North}, {CockpitDoorway, North}, {Cockpit, North}, {ShuttleLanded, North},
-        {StoreFront, East},  {OfficeEntrance, East},   {OakDoor, East},  {AirlockEntrance, South},  {Fisherman, South}, {RoadFurtherOn, West},
+        {HugeThing, North},   {ProjectionScreen, North}, {ShuttleInBay, North},
+        {CockpitDoorway, North}, {Cockpit, North},       {ShuttleLanded, North},
+        {StoreFront, East},   {OfficeEntrance, East},    {OakDoor, East},
+        {AirlockEntrance, South}, {Fisherman, South},    {RoadFurtherOn, West},
         {DarkroomDoor, West}, {LiftEntrance, West},
     };
     OpenEveryWay(Rooms::HangarControl);
@@ -312,7 +316,10 @@ TEST_F(PlacesTest, EnterAloneMovesOnlyWhereThereIsAnObviousWayIn) {
         int room;
         int direction;   // 0: no way in
     };
-    const Case cases[] = {{Rooms::Street, East}, {Rooms::StreetFurtherOn, East}, {Rooms::OpenSpace, North}, {Rooms::Shuttle, North}, {Rooms::EarthlyLandscape, North}, {Rooms::Dream, 0}, {Rooms::HangarControl, 0}};
+    const Case cases[] = {{Rooms::Street, East},           {Rooms::StreetFurtherOn, East},
+                          {Rooms::OpenSpace, North},       {Rooms::Shuttle, North},
+                          {Rooms::EarthlyLandscape, North}, {Rooms::Dream, 0},
+                          {Rooms::HangarControl, 0}};
     for (const Case& c : cases) {
         OpenEveryWay(c.room);
         CurrentRoom = static_cast<int16_t>(c.room);
@@ -335,7 +342,8 @@ TEST_F(PlacesTest, EnteringGoesThroughTheStepRules) {
 
     CurrentRoom = Rooms::Street;
     Score = 0;
-    EXPECT_EQ(Dispatch("enter", RoadFurtherOn), (Lines{"You haven't gone three steps when you are hit by a taxi.",
+    EXPECT_EQ(Dispatch("enter", RoadFurtherOn),
+              (Lines{"You haven't gone three steps when you are hit by a taxi.",
                                             "You are dead."}));
     EXPECT_FALSE(Playing);
     EXPECT_EQ(Score, -50);
@@ -347,8 +355,11 @@ TEST_F(PlacesTest, ExitLeavesByTheRoomsTable) {
         int room;
         int direction;   // 0: no way out
     };
-    const Case cases[] = {{Rooms::Store, West},   {Rooms::RecruitingOffice, West},  {Rooms::Pub, West}, {Rooms::Shuttle, South}, {Rooms::CatNappingPlace, South},
-                          {Rooms::InsidePhotograph, South}, {Rooms::Lift, East}, {Rooms::PawnShop, East}, {Rooms::HangarControl, 0},     {Rooms::Street, 0}};
+    const Case cases[] = {{Rooms::Store, West},            {Rooms::RecruitingOffice, West},
+                          {Rooms::Pub, West},              {Rooms::Shuttle, South},
+                          {Rooms::CatNappingPlace, South}, {Rooms::InsidePhotograph, South},
+                          {Rooms::Lift, East},             {Rooms::PawnShop, East},
+                          {Rooms::HangarControl, 0},       {Rooms::Street, 0}};
     for (const Case& c : cases) {
         OpenEveryWay(c.room);
         CurrentRoom = static_cast<int16_t>(c.room);
@@ -369,12 +380,14 @@ TEST_F(PlacesTest, ExitWithAnObjectSaysSoAndLeavesAnyway) {
     CurrentRoom = Rooms::RecruitingOffice;
     RoomExits[Rooms::RecruitingOffice][West] = Rooms::StreetFurtherOn;
     Place(RecruitingPosters, "posters", Rooms::RecruitingOffice, TypeHidden);
-    EXPECT_EQ(Dispatch("exit", RecruitingPosters), (Lines{"A simple \"exit\" will suffice.", "  Room 3"}));
+    EXPECT_EQ(Dispatch("exit", RecruitingPosters), (Lines{"A simple \"exit\" will suffice.",
+                                                          "  Room 3"}));
     EXPECT_EQ(CurrentRoom, Rooms::StreetFurtherOn);
 
     // "leave" begins with an "l", so the room it leads to is shown in full.
     CurrentRoom = Rooms::RecruitingOffice;
-    EXPECT_EQ(Dispatch("leave", RecruitingPosters), (Lines{"A simple \"exit\" will suffice.", Centred("Room 3")}));
+    EXPECT_EQ(Dispatch("leave", RecruitingPosters), (Lines{"A simple \"exit\" will suffice.",
+                                                           Centred("Room 3")}));
     EXPECT_EQ(CurrentRoom, Rooms::StreetFurtherOn);
     EXPECT_EQ(Score, 0);
 }

@@ -59,11 +59,14 @@ TEST_F(PutTest, RedirectsToWearingAndPouring) {
          {"location 35: 0 -> -8", "score: 0 -> -1"}},
         {"place on a worn sock", "place", Sock, 0, PrepOn, {"You are already wearing it."},
          {"score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
-        {"put necklace on body", "put", Body, Necklace, PrepOn, {"You are now wearing the necklace."},
+        {"put necklace on body", "put", Body, Necklace, PrepOn,
+         {"You are now wearing the necklace."},
          {"location 156: -121 -> -8", "score: 0 -> -1"}},
-        {"put necklace on self", "put", Neck, Necklace, PrepOn, {"You are now wearing the necklace."},
+        {"put necklace on self", "put", Neck, Necklace, PrepOn,
+         {"You are now wearing the necklace."},
          {"location 156: -121 -> -8", "score: 0 -> -1"}},
-        {"put heart on myself", "put", Head, CardboardHeart, PrepOn, {"You are now wearing the heart."},
+        {"put heart on myself", "put", Head, CardboardHeart, PrepOn,
+         {"You are now wearing the heart."},
          {"location 150: 0 -> -8", "score: 0 -> -1"}},
         {"put key on myself", "put", Head, Key, PrepOn,
          {"Trying to make some sort of fashion statement?"}, {"score: 0 -> -1"}},
@@ -88,7 +91,8 @@ TEST_F(PutTest, RefusalsChangeNothing) {
          {"score: 0 -> -1"}},
         {"put table on desk", "put", CaptainsDesk, Table, PrepOn, {"You can't move the table."},
          {"score: 0 -> -1"}},
-        {"put table under desk", "put", CaptainsDesk, Table, PrepUnder, {"You can't move the table."},
+        {"put table under desk", "put", CaptainsDesk, Table, PrepUnder,
+         {"You can't move the table."},
          {"score: 0 -> -1"}},
         {"put key under desk", "put", CaptainsDesk, Key, PrepUnder, {"That won't help you."},
          {"score: 0 -> -1"}},
@@ -98,7 +102,8 @@ TEST_F(PutTest, RefusalsChangeNothing) {
          {"score: 0 -> -1"}},
         {"put key under jacket", "put", Jacket, Key, PrepUnder, {"That cannot be done."},
          {"score: 0 -> -1"}},
-        {"put jacket in cabinet", "put", SteelCabinet, Jacket, PrepIn, {"You are never without your jacket!"},
+        {"put jacket in cabinet", "put", SteelCabinet, Jacket, PrepIn,
+         {"You are never without your jacket!"},
          {"score: 0 -> -1"}},
         {"put jacket under desk", "put", CaptainsDesk, Jacket, PrepUnder, {"That won't help you."},
          {"score: 0 -> -1"}},
@@ -112,12 +117,15 @@ TEST_F(PutTest, RefusalsChangeNothing) {
          {"score: 0 -> -1"}},
         {"put key in toaster", "put", Toaster, Key, PrepIn, {"That would not make good toast."},
          {"score: 0 -> -1"}},
-        {"put key in desk", "put", CaptainsDesk, Key, PrepIn, {"That cannot be done."}, {"score: 0 -> -1"}},
-        {"put key in a closed cabinet", "put", SteelCabinet, Key, PrepInto, {"That cannot be done."},
+        {"put key in desk", "put", CaptainsDesk, Key, PrepIn, {"That cannot be done."},
+         {"score: 0 -> -1"}},
+        {"put key in a closed cabinet", "put", SteelCabinet, Key, PrepInto,
+         {"That cannot be done."},
          {"score: 0 -> -1"}, [] { ObjectType[SteelCabinet] = TypeClosedContainer; }},
         {"put cat in a closed vent", "put", AirVent, PetCat, PrepIn, {"That cannot be done."},
          {"score: 0 -> -1"}, [] { ObjectType[AirVent] = TypeClosedContainer; }},
-        {"put cat in bunk", "put", Bunk, PetCat, PrepIn, {"Your roommate would surely find it there!"},
+        {"put cat in bunk", "put", Bunk, PetCat, PrepIn,
+         {"Your roommate would surely find it there!"},
          {"score: 0 -> -1"}},
         {"put cat into locker", "put", Locker, PetCat, PrepInto,
          {"Your roommate would surely find it there!"}, {"score: 0 -> -1"}},
@@ -143,7 +151,8 @@ TEST_F(PutTest, LaysThingsOnSurfacesAndInContainers) {
          {"location 98: 0 -> -121", "score: 0 -> -1"}},
         {"put key into cabinet", "put", SteelCabinet, Key, PrepInto, {"Done."},
          {"location 98: 0 -> -121", "score: 0 -> -1"}},
-        {"put ashes lying in the room into cabinet", "put", SteelCabinet, Ashes, PrepInto, {"Done."},
+        {"put ashes lying in the room into cabinet", "put", SteelCabinet, Ashes, PrepInto,
+         {"Done."},
          {"location 83: 1 -> -121", "score: 0 -> -1"}},
         {"put ashes in bucket that is no container", "put", Bucket, Ashes, PrepIn, {"Done."},
          {"location 83: 1 -> -167", "score: 0 -> -1"}},
@@ -171,14 +180,19 @@ TEST_F(PutTest, TheCatGoesUnderTheJacketOnlyInTheStreet) {
         Changes changes;
     };
     const RoomCase cases[] = {
-        {Rooms::Store, PrepIn, "You shove the cat under your jacket and hope it doesn't scratch you.",
+        {Rooms::Store, PrepIn,
+         "You shove the cat under your jacket and hope it doesn't scratch you.",
          {"type 27: 0 -> 10", "score: 0 -> 39"}},
-        {Rooms::StreetFurtherOn, PrepUnder, "You shove the cat under your jacket and hope it doesn't scratch you.",
+        {Rooms::StreetFurtherOn, PrepUnder,
+         "You shove the cat under your jacket and hope it doesn't scratch you.",
          {"type 27: 0 -> 10", "score: 0 -> 39"}},
-        {Rooms::Street, PrepInto, "You shove the cat under your jacket and hope it doesn't scratch you.",
+        {Rooms::Street, PrepInto,
+         "You shove the cat under your jacket and hope it doesn't scratch you.",
          {"type 27: 0 -> 10", "score: 0 -> 39"}},
-        {Rooms::RecruitingOffice, PrepIn, "I think the recruiter might notice...", {"score: 0 -> -1"}},
-        {Rooms::RecruitingOffice, PrepUnder, "I think the recruiter might notice...", {"score: 0 -> -1"}},
+        {Rooms::RecruitingOffice, PrepIn, "I think the recruiter might notice...",
+         {"score: 0 -> -1"}},
+        {Rooms::RecruitingOffice, PrepUnder, "I think the recruiter might notice...",
+         {"score: 0 -> -1"}},
         {Rooms::Quarters, PrepIn, "The cat refuses.", {"score: 0 -> -1"}},
     };
     TableSnapshot start = TableSnapshot::Take();
@@ -199,7 +213,8 @@ TEST_F(PutTest, TheCatGoesUnderTheJacketOnlyInTheStreet) {
 }
 
 TEST_F(PutTest, TheCatInTheVentBringsQuellAndTheRoller) {
-    SetBlock(Blocks::CatInVent, {"    The cat sniffs the vent and slips inside.", "The grille clicks shut."});
+    SetBlock(Blocks::CatInVent, {"    The cat sniffs the vent and slips inside.",
+                                 "The grille clicks shut."});
     CurrentRoom = Rooms::Quarters;
     ObjectLocation[AirVent] = Rooms::Quarters;
     TableSnapshot before = TableSnapshot::Take();

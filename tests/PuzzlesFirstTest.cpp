@@ -124,7 +124,8 @@ TEST_F(PuzzlesTest, FillingAnythingElseIsPointless) {
     CurrentRoom = Rooms::BurialGround;
     ObjectType[Hole] = TypeOpenContainer;
     ObjectLocation[Ashes] = -Hole;
-    for (int thing : {Bucket, Projector, Cereal}) {  // the bucket beside the hole, the projector, the cereal
+    // the bucket beside the hole, the projector, the cereal
+    for (int thing : {Bucket, Projector, Cereal}) {
         SCOPED_TRACE(thing);
         Score = 0;
         EXPECT_EQ(Dispatch("fill", thing), (Lines{"There is no reason to do that."}));
@@ -210,10 +211,13 @@ TEST_F(PuzzlesTest, TheProjectorNeedsALoadedClosedCarousel) {
         {QuartersSink, -Carousel, TypeClosedContainer, TypeDeviceOff, washing},
         {HalvardsSink, -Carousel, TypeClosedContainer, TypeDeviceOff, washing},
         {BedroomShower, -Carousel, TypeClosedContainer, TypeDeviceOff, washing},
-        {Carousel, -Carousel, TypeClosedContainer, TypeDeviceOff, "Please say that some other way."},
+        {Carousel, -Carousel, TypeClosedContainer, TypeDeviceOff,
+         "Please say that some other way."},
         {Projector, Carried, TypeOpenContainer, TypeDeviceOff, "You must load some slides first."},
-        {Projector, -Projector, TypeClosedContainer, TypeDeviceOff, "You must load some slides first."},
-        {Projector, -Carousel, TypeOpenContainer, TypeDeviceOn, "The carousel must be closed to function."},
+        {Projector, -Projector, TypeClosedContainer, TypeDeviceOff,
+         "You must load some slides first."},
+        {Projector, -Carousel, TypeOpenContainer, TypeDeviceOn,
+         "The carousel must be closed to function."},
         {Projector, -Carousel, TypeClosedContainer, TypeDeviceOn, "It is already on."},
     };
     for (const Case& c : cases) {
@@ -261,9 +265,11 @@ TEST_F(PuzzlesTest, SwitchingTheProjectorOnAndOffOpensAndClosesThePicture) {
 
 TEST_F(PuzzlesTest, DrinkingTheLagerUsesItUpAndTheChemicalKills) {
     ObjectLocation[Lager] = -Mug;
-    EXPECT_EQ(Dispatch("drink", Lager), (Lines{"There's nothing (hic) like a hearty (urp) English lager!"}));
+    EXPECT_EQ(Dispatch("drink", Lager),
+              (Lines{"There's nothing (hic) like a hearty (urp) English lager!"}));
     EXPECT_EQ(ObjectLocation[Lager], UsedUp);
-    EXPECT_EQ(Dispatch("drink", Mug), (Lines{"The word \"drink\" usually implies that a liquid is involved."}));
+    EXPECT_EQ(Dispatch("drink", Mug),
+              (Lines{"The word \"drink\" usually implies that a liquid is involved."}));
     EXPECT_EQ(Score, -2);
     EXPECT_TRUE(Playing);
 
@@ -284,8 +290,9 @@ TEST_F(PuzzlesTest, EatingAnswersByWhatIsEaten) {
     const char* notHungry = "You're not THAT hungry!";
     const Case cases[] = {
         {Rat, "What are you trying to prove?"},
-        {Salesman, cannibal}, {Recruiter, cannibal}, {HurryingCrew, cannibal}, {Guard, cannibal}, {Captain, cannibal},
-        {SecondCaptain, cannibal}, {Cat, cannibal}, {Fisherman, cannibal}, {Shopkeeper, cannibal}, {DrinkingMan, cannibal},
+        {Salesman, cannibal}, {Recruiter, cannibal}, {HurryingCrew, cannibal}, {Guard, cannibal},
+        {Captain, cannibal}, {SecondCaptain, cannibal}, {Cat, cannibal}, {Fisherman, cannibal},
+        {Shopkeeper, cannibal}, {DrinkingMan, cannibal},
         {PetCat, "You would never fit in in ancient Egypt."},
         {MechanicalFish, "Assuming they were real, would you want to eat a goldfish?"},
         {Odile, naughty}, {Barmaid, naughty},
@@ -353,14 +360,16 @@ TEST_F(PuzzlesTest, FollowingTheDirtGoesEastAndCatLeadsOutOfHisWardrobe) {
     SetRoom(Rooms::BurialGround, "Burial Ground");
     CurrentRoom = Rooms::Riverbank;
     RoomExits[Rooms::Riverbank][East] = Rooms::BurialGround;
-    EXPECT_EQ(Dispatch("follow", Dirt), (Lines{Centred("Burial Ground"), "    There is a ashes here."}));
+    EXPECT_EQ(Dispatch("follow", Dirt), (Lines{Centred("Burial Ground"),
+                                               "    There is a ashes here."}));
     EXPECT_EQ(CurrentRoom, Rooms::BurialGround);
     EXPECT_EQ(Score, -1);
 
     Score = 0;
     EXPECT_EQ(Dispatch("follow", Quell), (Lines{"That won't get you anywhere."}));
     CurrentRoom = Rooms::CatsQuarters;
-    EXPECT_EQ(Dispatch("follow", Cat), (Lines{"Cat doesn't seem to be going anywhere at the moment."}));
+    EXPECT_EQ(Dispatch("follow", Cat),
+              (Lines{"Cat doesn't seem to be going anywhere at the moment."}));
     EXPECT_EQ(CurrentRoom, Rooms::CatsQuarters);
 
     // Out of the wardrobe the room is not shown.
@@ -376,7 +385,8 @@ TEST_F(PuzzlesTest, FollowingTheDirtGoesEastAndCatLeadsOutOfHisWardrobe) {
 TEST_F(PuzzlesTest, GivingNeedsAThingAndTheWordTo) {
     CurrentRoom = Rooms::DriveRoom;
     EXPECT_EQ(Say("give Quell"), (Lines{"", "I don't quite follow.  You want to give what to whom?"}));
-    EXPECT_EQ(Dispatch("show", Quell), (Lines{"I don't quite follow.  You want to show what to whom?"}));
+    EXPECT_EQ(Dispatch("show", Quell),
+              (Lines{"I don't quite follow.  You want to show what to whom?"}));
     EXPECT_EQ(Score, -2);
 
     struct Case {
@@ -509,8 +519,10 @@ TEST_F(PuzzlesTest, TheCerealFeedsThePetCatForPointsAndCatForNone) {
     EXPECT_EQ(ObjectLocation[Cereal], OutOfPlay);
     EXPECT_EQ(Score, 24);
     EXPECT_STREQ(Verb, "feed");
-    EXPECT_EQ(Dispatch("show", MechanicalFish, Mug, PrepTo), (Lines{"The fish, being mechanical, aren't interested."}));
-    EXPECT_EQ(Dispatch("give", PetCat, Mug, PrepTo), (Lines{"The cat does its best to look incredulous."}));
+    EXPECT_EQ(Dispatch("show", MechanicalFish, Mug, PrepTo),
+              (Lines{"The fish, being mechanical, aren't interested."}));
+    EXPECT_EQ(Dispatch("give", PetCat, Mug, PrepTo),
+              (Lines{"The cat does its best to look incredulous."}));
     EXPECT_EQ(Score, 22);
 
     // Cat eats it without a word of thanks.

@@ -39,19 +39,23 @@ protected:
 };
 
 TEST_F(PuzzlesSecondTest, PaintingTheHugeThing) {
-    SetBlock(Blocks::Painting, {"    You slap paint on the hulk until it looks like a door.", "It is one."});
+    SetBlock(Blocks::Painting, {"    You slap paint on the hulk until it looks like a door.",
+                                "It is one."});
     const Lines painted = {"    You slap paint on the hulk until it looks like a door.", "It is one."};
     RunCases({
         {"paint hulk", "paint", HugeThing, 0, 0, painted, {"exit 9/4: 0 -> 19", "score: 0 -> 9"}},
         {"paint hulk with roller", "paint", PaintRoller, HugeThing, PrepWith, painted,
          {"exit 9/4: 0 -> 19", "score: 0 -> 9"}},
         {"paint key", "paint", Key, 0, 0, {"It doesn't need to be painted."}, {"score: 0 -> -1"}},
-        {"paint key with roller", "paint", PaintRoller, Key, PrepWith, {"It doesn't need to be painted."},
+        {"paint key with roller", "paint", PaintRoller, Key, PrepWith,
+         {"It doesn't need to be painted."},
          {"score: 0 -> -1"}},
-        {"paint hulk without the roller", "paint", HugeThing, 0, 0, {"You have nothing to paint with."},
+        {"paint hulk without the roller", "paint", HugeThing, 0, 0,
+         {"You have nothing to paint with."},
          {"score: 0 -> -1"}, [] { ObjectLocation[PaintRoller] = Rooms::OutsideCaptainsOffice; }},
         {"paint hulk once painted", "paint", HugeThing, 0, 0, {"You?  Fenwick?  Working?"},
-         {"score: 0 -> -1"}, [] { RoomExits[Rooms::OutsideCaptainsOffice][West] = Rooms::CaptainsOffice; }},
+         {"score: 0 -> -1"},
+         [] { RoomExits[Rooms::OutsideCaptainsOffice][West] = Rooms::CaptainsOffice; }},
     });
 }
 
@@ -88,7 +92,8 @@ TEST_F(PuzzlesSecondTest, PouringTheLagerAndTheChemical) {
         {"pour lager into mug a second time", "pour", Mug, Lager, PrepInto,
          {"You carefully pour the lager into the mug."}, {"score: 0 -> 14"},
          [] { ObjectLocation[Lager] = -Mug; }},
-        {"pour lager in tray", "pour", DevelopingTray, Lager, PrepIn, {"You would never waste precious lager!"},
+        {"pour lager in tray", "pour", DevelopingTray, Lager, PrepIn,
+         {"You would never waste precious lager!"},
          {"score: 0 -> -1"}},
         {"pour key in mug", "pour", Mug, Key, PrepIn,
          {"The word pour is generally associated with liquids."}, {"score: 0 -> -1"}},
@@ -123,24 +128,35 @@ TEST_F(PuzzlesSecondTest, TheAirlockDoors) {
     RunCases({
         {"push button, all shut", "push", InnerDoorButton, 0, 0, {"The inner doors slide open."},
          {"exit 10/1: 0 -> 8", "score: 0 -> -1"}},
-        {"press button after the stasis", "press", InnerDoorButton, 0, 0, {"The inner doors slide open."},
-         {"exit 10/1: 0 -> 12", "score: 0 -> -1"}, [] { RoomExits[Rooms::Quarters][West] = Rooms::DeadCrewDeck; }},
-        {"push button, inner open", "push", InnerDoorButton, 0, 0, {"The inner doors close and seal tightly."},
-         {"exit 10/1: 8 -> 0", "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck; }},
-        {"push button, both open", "push", InnerDoorButton, 0, 0, {"The inner doors close and seal tightly."},
+        {"press button after the stasis", "press", InnerDoorButton, 0, 0,
+         {"The inner doors slide open."},
+         {"exit 10/1: 0 -> 12",
+          "score: 0 -> -1"}, [] { RoomExits[Rooms::Quarters][West] = Rooms::DeadCrewDeck; }},
+        {"push button, inner open", "push", InnerDoorButton, 0, 0,
+         {"The inner doors close and seal tightly."},
+         {"exit 10/1: 8 -> 0",
+          "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck; }},
+        {"push button, both open", "push", InnerDoorButton, 0, 0,
+         {"The inner doors close and seal tightly."},
          {"exit 10/1: 12 -> 0", "score: 0 -> -1"},
-         [] { RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck; RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
-        {"push button, outer open", "push", InnerDoorButton, 0, 0, {"Nothing happens."}, {"score: 0 -> -1"},
+         [] {
+             RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck;
+             RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace;
+         }},
+        {"push button, outer open", "push", InnerDoorButton, 0, 0, {"Nothing happens."},
+         {"score: 0 -> -1"},
          [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
         {"pull lever, outer open", "pull", AirlockLever, 0, 0,
          {"The outer doors clang shut, and the room slowly repressurizes."},
-         {"exit 10/3: 11 -> 0", "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
+         {"exit 10/3: 11 -> 0",
+          "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
         {"pull lever, suited and alone", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space..."},
          {"exit 10/3: 0 -> 11", "score: 0 -> -1"}},
         {"pull lever, inner open onto the dead deck", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space..."},
-         {"exit 10/3: 0 -> 11", "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck; }},
+         {"exit 10/3: 0 -> 11",
+          "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck; }},
         {"pull lever with Cat along", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space...",
           "Cat, who is not wearing a spacesuit, bursts into pieces."},
@@ -152,7 +168,8 @@ TEST_F(PuzzlesSecondTest, TheAirlockDoors) {
          {"location 71: 0 -> 98", "exit 10/3: 0 -> 11", "score: 0 -> -51"},
          [] { ObjectLocation[Odile] = Carried; }},
         {"pull key", "pull", Key, 0, 0, {"It has no effect whatsoever."}, {"score: 0 -> -1"}},
-        {"push lever", "push", AirlockLever, 0, 0, {"No no no!  You pull a lever!"}, {"score: 0 -> -1"}},
+        {"push lever", "push", AirlockLever, 0, 0, {"No no no!  You pull a lever!"},
+         {"score: 0 -> -1"}},
         {"push key", "push", Key, 0, 0, {"It has no effect whatsoever."}, {"score: 0 -> -1"}},
     });
 }

@@ -118,9 +118,11 @@ TEST_F(ShellTest, DirectionWordsAndGoMoveThePlayer) {
         int room;
     };
     const Step steps[] = {
-        {"n", Rooms::MessHall}, {"north", Rooms::MessHall}, {"go north", Rooms::MessHall}, {"walk north", Rooms::MessHall},
+        {"n", Rooms::MessHall}, {"north", Rooms::MessHall}, {"go north", Rooms::MessHall},
+        {"walk north", Rooms::MessHall},
         {"e", Rooms::Chapel}, {"east", Rooms::Chapel}, {"go east", Rooms::Chapel},
-        {"s", Rooms::StasisCorridor}, {"south", Rooms::StasisCorridor}, {"walk south", Rooms::StasisCorridor},
+        {"s", Rooms::StasisCorridor}, {"south", Rooms::StasisCorridor},
+        {"walk south", Rooms::StasisCorridor},
         {"w", Rooms::StasisBooth}, {"west", Rooms::StasisBooth}, {"go west", Rooms::StasisBooth},
         {"go stairs", Rooms::Chapel},      // the way down leads east
     };

@@ -64,7 +64,8 @@ std::string RoomWords(int room) {
     return words;
 }
 
-const std::set<int> Capitalised = {MabelArrivals, Quell, MabelQuarters, Odile, MabelDriveRoom, MabelDockingBay, Cat, MabelLongAgo};
+const std::set<int> Capitalised = {MabelArrivals, Quell, MabelQuarters, Odile, MabelDriveRoom,
+                                   MabelDockingBay, Cat, MabelLongAgo};
 
 class ShippedWorld : public GameTest {
 protected:
@@ -137,7 +138,8 @@ TEST_F(ShippedWorld, WordObjectsArePresentEverywhereAndNeverListed) {
     }
     // The player holds what he wears: as a closed container he would hide it, as a thing he
     // could be taken and dropped, as a person he would stand in every room.
-    for (uint8_t type : {TypeClosedContainer, TypeThing, TypePerson}) EXPECT_NE(ObjectType[Player], type);
+    for (uint8_t type : {TypeClosedContainer, TypeThing, TypePerson})
+        EXPECT_NE(ObjectType[Player], type);
 }
 
 TEST_F(ShippedWorld, NamesCanBeTypedAndNeverClashWithAnythingInSightBesideThem) {
@@ -219,12 +221,14 @@ TEST_F(ShippedWorld, TheStoryStartsWhereItsRulesExpectIt) {
         {UnfinishedDrive, -Altar, "the unfinished drive lies on the altar"},
         {Ashes, -Urn, "the ashes are in the urn"},
         {Film, -Dresser, "the film is in the captain's dresser"},
-        {DevelopingTray, Rooms::WestOfDarkroom, "the tray lies in the sick bay, west of the darkroom"},
+        {DevelopingTray, Rooms::WestOfDarkroom,
+         "the tray lies in the sick bay, west of the darkroom"},
         {FoodDispenser, Rooms::Quarters, "the food dispenser is in the player's quarters"},
         {InstrumentPanel, Rooms::CatNappingPlace, "the instrument panel is in the cockpit"},
         {GreenButton, Rooms::DriveRoom, "the green button is in the drive room"},
         {MabelArrivals, Rooms::ShipArrival, "Mabel speaks from the first viewscreen"},
-        {ViewscreenArrivals, Rooms::ShipArrival, "the first viewscreen is where the player comes aboard"},
+        {ViewscreenArrivals, Rooms::ShipArrival,
+         "the first viewscreen is where the player comes aboard"},
         {MabelDriveRoom, Rooms::DriveRoom, "Mabel speaks in the drive room"},
         {MabelLongAgo, Rooms::InsidePhotograph, "Mabel of long ago is in the photograph"},
         {Captain, Rooms::CaptainsOffice, "the captain is in his office"},
@@ -239,7 +243,8 @@ TEST_F(ShippedWorld, TheStoryStartsWhereItsRulesExpectIt) {
     };
     for (const Place& p : places) EXPECT_EQ(ObjectLocation[p.id], p.location) << p.what;
 
-    for (int id : {Key, Lager, Chemical, Coin, Bucket, FinishedDrive, Slide, Magazine, Shovel, Bottle, Mug, Quell, PaintRoller, SecondCaptain})
+    for (int id : {Key, Lager, Chemical, Coin, Bucket, FinishedDrive, Slide, Magazine, Shovel,
+                   Bottle, Mug, Quell, PaintRoller, SecondCaptain})
         EXPECT_EQ(ObjectLocation[id], OutOfPlay) << "object " << id << " is not yet in play";
 
     struct Kind { int id; uint8_t type; const char* what; };
@@ -286,7 +291,8 @@ TEST_F(ShippedWorld, TheStoryStartsWhereItsRulesExpectIt) {
     for (const Kind& k : kinds) EXPECT_EQ(ObjectType[k.id], k.type) << k.what;
 
     // Holders whose contents the story places and expects to be seen.
-    for (int holder : {ShopCounter, DriveConsole, CaptainsDesk, Projector, Bar, Altar, DevelopingTray, Urn})
+    for (int holder : {ShopCounter, DriveConsole, CaptainsDesk, Projector, Bar, Altar,
+                       DevelopingTray, Urn})
         EXPECT_NE(ObjectType[holder], TypeClosedContainer) << "holder " << holder;
     // Things in a closed holder are brought out by opening it.
     EXPECT_EQ(ObjectType[Dresser], TypeClosedContainer);
@@ -300,7 +306,8 @@ TEST_F(ShippedWorld, TheStoryStartsWhereItsRulesExpectIt) {
     const Exit exits[] = {
         {Rooms::ShipArrival, North, 0, "the ship before the stasis"},
         {Rooms::ShipArrival, West, 0, "the ship before the stasis"},
-        {Rooms::Quarters, West, Rooms::CrewDeck, "the quarters open onto the crew deck before the stasis"},
+        {Rooms::Quarters, West, Rooms::CrewDeck,
+         "the quarters open onto the crew deck before the stasis"},
         {Rooms::OutsideCaptainsOffice, West, 0, "the captain's office is shut until the painting"},
         {Rooms::Airlock, North, 0, "the inner airlock doors are shut"},
         {Rooms::Airlock, South, 0, "the outer airlock doors are shut"},
@@ -317,7 +324,8 @@ TEST_F(ShippedWorld, TheStoryStartsWhereItsRulesExpectIt) {
         {Rooms::InsidePhotograph, East, 0, "the frame of the photograph"},
         {Rooms::InsidePhotograph, West, 0, "the frame of the photograph"},
         {Rooms::Street, East, Rooms::Store, "entering from the street leads into the store"},
-        {Rooms::StreetFurtherOn, East, Rooms::RecruitingOffice, "entering from the street leads into the office"},
+        {Rooms::StreetFurtherOn, East, Rooms::RecruitingOffice,
+         "entering from the street leads into the office"},
         {Rooms::Store, West, Rooms::Street, "leaving the store"},
         {Rooms::RecruitingOffice, West, Rooms::StreetFurtherOn, "leaving the office"},
         {Rooms::Shuttle, North, Rooms::CatNappingPlace, "the cabin leads into the cockpit"},
@@ -332,14 +340,16 @@ TEST_F(ShippedWorld, TheStoryStartsWhereItsRulesExpectIt) {
         {Rooms::Hold, West, Rooms::Lift, "floor 37 leads back into the lift"},
         {Rooms::DockingBay, North, Rooms::Shuttle, "the docking bay leads into the shuttle"},
         {Rooms::WestOfDarkroom, East, 0, "the darkroom door opens only from within"},
-        {Rooms::CaptainsQuarters, West, Rooms::OutsideCaptainsQuarters, "the captain's quarters are left through the oak door"},
+        {Rooms::CaptainsQuarters, West, Rooms::OutsideCaptainsQuarters,
+         "the captain's quarters are left through the oak door"},
         {Rooms::Darkroom, South, Rooms::PhotoLab, "the darkroom is left through the light-lock"},
     };
     for (const Exit& e : exits)
         EXPECT_EQ(RoomExits[e.room][e.direction], e.to)
             << "room " << e.room << " direction " << e.direction << ": " << e.what;
     // Rooms that "exit" leaves by a fixed direction must have a way out that way.
-    for (auto [room, direction] : {std::pair{Rooms::PawnShop, East}, {Rooms::Pub, West}, {Rooms::InsidePhotograph, South}})
+    for (auto [room, direction] : {std::pair{Rooms::PawnShop, East}, {Rooms::Pub, West},
+                                   {Rooms::InsidePhotograph, South}})
         EXPECT_NE(RoomExits[room][direction], 0) << "room " << room;
 }
 
