@@ -166,8 +166,6 @@ std::string Centred(const std::string& text) {
 
 std::string SourceFile(const std::string& path) { return FileText(VOIDMOTH_SOURCE_DIR "/" + path); }
 
-std::string DataDirectory() { return VOIDMOTH_SOURCE_DIR "/data"; }
-
 std::string WorldFileText() {
     std::string text = "Void Moth Version 2.1\r\n";
     for (int r = 1; r <= RoomCount; ++r)

@@ -88,9 +88,6 @@ std::string Centred(const std::string& text);
 // The whole of a file of the source tree, by its path there ("data/voidmoth.dat").
 std::string SourceFile(const std::string& path);
 
-// The shipped data files' directory.
-std::string DataDirectory();
-
 // The text of voidmoth.dat and of a state file made from the tables as they stand, so that a
 // test can set up a small world in the tables and hand it to the program as files.
 std::string WorldFileText();
