@@ -14,10 +14,13 @@ The source (data/world-source.txt) holds, in any order:
     @room N SYMBOL                          room N: one "= Title" line, then up to seven text lines
     @block N SYMBOL                         text block N: up to ten text lines
     @object ID SYMBOL NAME LOCATION TYPE    one object (NAME may not contain blanks)
-    @exits ROOM NORTH EAST SOUTH WEST
+    @exits ROOM NORTH EAST SOUTH WEST       where each way out of a room leads, "-" nowhere
 
 SYMBOL is the id's name in the code, or "-" for none; a "# comment" at the end of a room, block
-or object line says what the id is and goes into world/ObjectIds.h beside the name.
+or object line says what the id is and goes into world/ObjectIds.h beside the name. A room is
+written @SYMBOL (@Airlock) or as its number; a LOCATION is a room, "carried", "worn",
+"offstage" (out of play), in:SYMBOL (inside or on that object) or the number the state file
+holds.
 
 A text line is "|" followed by one blank and the text; "|" alone is an empty line. Missing
 lines become "." (an empty slot). Lines starting with "#" and blank lines are ignored.
@@ -65,8 +68,33 @@ constexpr int NameLength = {NAME_LENGTH};
 """
 
 
+PLACES = {"carried": 0, "worn": -8, "offstage": 99}
+
+
 def fail(line_no, message):
     sys.exit(f"world-source.txt:{line_no}: {message}")
+
+
+def room_number(line_no, token, room_names):
+    if re.fullmatch(r"-?\d+", token):
+        return int(token)
+    if token.startswith("@") and token[1:] in room_names.ids:
+        return room_names.ids[token[1:]]
+    fail(line_no, f"unknown room {token}")
+
+
+def location_number(line_no, token, room_names, object_names):
+    if token in PLACES:
+        return PLACES[token]
+    if token.startswith("in:"):
+        if token[3:] not in object_names.ids:
+            fail(line_no, f"unknown object {token[3:]}")
+        return -object_names.ids[token[3:]]
+    return room_number(line_no, token, room_names)
+
+
+def exit_number(line_no, token, room_names):
+    return 0 if token == "-" else room_number(line_no, token, room_names)
 
 
 class Symbols:
@@ -116,6 +144,7 @@ def main():
     rooms, titles, blocks, objects, exits = {}, {}, {}, {}, {}
     object_names, room_names, block_names = Symbols("object"), Symbols("room"), Symbols("block")
     start = None
+    pending_exits = []  # rooms and locations are read once every symbol is known
     current = None      # the room or block whose text lines follow
     awaiting_title = None
     with open(os.path.join(root, "data", "world-source.txt"), encoding="latin-1") as source:
@@ -146,7 +175,7 @@ def main():
                 continue
             keyword, args = words[0], words[1:]
             if keyword == "@start":
-                start = (int(args[0]), int(args[1]))
+                start = (line_no, args[0], int(args[1]))
                 current = None
             elif keyword == "@room":
                 number, symbol = symbol_args(line_no, args, 2)
@@ -175,13 +204,21 @@ def main():
                 if kind not in TYPES or len(kind) != 1:
                     fail(line_no, f"unknown type {kind}")
                 object_names.add(line_no, ident, symbol, comment)
-                objects[ident] = (name, int(location), kind)
+                objects[ident] = (name, (line_no, location), kind)
                 current = None
             elif keyword == "@exits":
-                exits[int(args[0])] = [int(a) for a in args[1:5]]
+                pending_exits.append((line_no, symbol_args(line_no, args, 5)))
                 current = None
             else:
                 fail(line_no, f"unknown keyword {keyword}")
+
+    for line_no, (room, *ways) in pending_exits:
+        r = room_number(line_no, room, room_names)
+        if r in exits:
+            fail(line_no, f"exits of room {r} given twice")
+        exits[r] = [exit_number(line_no, way, room_names) for way in ways]
+    for ident, (name, (line_no, location), kind) in objects.items():
+        objects[ident] = (name, location_number(line_no, location, room_names, object_names), kind)
 
     for what, table, count in (("room", rooms, ROOMS), ("block", blocks, BLOCKS),
                                ("object", objects, OBJECTS), ("exits of room", exits, ROOMS)):
@@ -206,7 +243,7 @@ def main():
     for n in range(1, BLOCKS + 1):
         world += blocks[n] + ["."] * (BLOCK_LINES - len(blocks[n]))
 
-    state = [HEADER, str(start[0]), str(start[1])]
+    state = [HEADER, str(room_number(start[0], start[1], room_names)), str(start[2])]
     for i in range(1, OBJECTS + 1):
         name, location, kind = objects[i]
         state += [name, str(location), kind]
