@@ -18,7 +18,7 @@ void GameTest::SetUp() {
     UseConsole(console);
     const char* words[] = {"", "north", "east", "south", "west", "all", "nothing", "down", "me"};
     for (int id = 1; id <= ObjectCount; ++id) Place(id, "", OutOfPlay, TypeThing);
-    for (int id = 1; id <= 8; ++id) Place(id, words[id], Carried, TypeHidden);
+    for (int id = North; id <= Player; ++id) Place(id, words[id], Carried, TypeHidden);
     Place(TheRoom, "room", Carried, TypeHidden);
     Place(Floor, "floor", Carried, TypeHidden);
     Place(Body, "body", Carried, TypeHidden);

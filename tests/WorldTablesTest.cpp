@@ -2,46 +2,53 @@
 
 namespace {
 
+// Presence follows holders and types alone, never ids: any slots will do.
+constexpr int BoxSlot = BlissFreak, KeySlot = Taxis, OuterSlot = RoadFurtherOn,
+              InnerSlot = PedestrianFurtherOn, CoinSlot = OfficeEntrance, SeatSlot = Sidewalk,
+              CupSlot = Gutter, RingSlot = PetCat, DoorSlot = CreditCard, NoteSlot = AnimalNotice,
+              GoneSlot = Recruiter, UsedSlot = BusinessComputer, CatSlot = RecruitersDesk;
+constexpr int ASlot = BlissFreak, BSlot = Taxis, SelfSlot = RoadFurtherOn;
+
 class PresenceTest : public GameTest {};
 
 TEST_F(PresenceTest, HoldersDecideWhatCanBeSeen) {
-    Place(BlissFreak, "box", Carried, TypeClosedContainer);
-    Place(Taxis, "key", -BlissFreak, TypeThing);
-    EXPECT_FALSE(IsPresent(Taxis));
-    ObjectType[BlissFreak] = TypeOpenContainer;
-    EXPECT_TRUE(IsPresent(Taxis));
+    Place(BoxSlot, "box", Carried, TypeClosedContainer);
+    Place(KeySlot, "key", -BoxSlot, TypeThing);
+    EXPECT_FALSE(IsPresent(KeySlot));
+    ObjectType[BoxSlot] = TypeOpenContainer;
+    EXPECT_TRUE(IsPresent(KeySlot));
 
-    Place(RoadFurtherOn, "outer", Rooms::Store, TypeClosedContainer);
-    Place(PedestrianFurtherOn, "inner", -RoadFurtherOn, TypeOpenContainer);
-    Place(OfficeEntrance, "coin", -PedestrianFurtherOn, TypeThing);
-    EXPECT_FALSE(IsPresent(OfficeEntrance));
+    Place(OuterSlot, "outer", Rooms::Store, TypeClosedContainer);
+    Place(InnerSlot, "inner", -OuterSlot, TypeOpenContainer);
+    Place(CoinSlot, "coin", -InnerSlot, TypeThing);
+    EXPECT_FALSE(IsPresent(CoinSlot));
 
-    Place(Sidewalk, "seat", Rooms::Store, TypeSeat);
-    Place(Gutter, "cup", -Sidewalk, TypeThing);
-    EXPECT_TRUE(IsPresent(Gutter));
-    ObjectLocation[Sidewalk] = Rooms::Street;
-    EXPECT_FALSE(IsPresent(Gutter));
+    Place(SeatSlot, "seat", Rooms::Store, TypeSeat);
+    Place(CupSlot, "cup", -SeatSlot, TypeThing);
+    EXPECT_TRUE(IsPresent(CupSlot));
+    ObjectLocation[SeatSlot] = Rooms::Street;
+    EXPECT_FALSE(IsPresent(CupSlot));
 
-    Place(PetCat, "ring", Worn, TypeThing);
+    Place(RingSlot, "ring", Worn, TypeThing);
     CurrentRoom = Rooms::DriveRoom;
-    EXPECT_TRUE(IsPresent(PetCat));
-    Place(CreditCard, "door", Rooms::DriveRoom, TypeClosedDoor);
-    Place(AnimalNotice, "note", -CreditCard, TypeThing);
-    EXPECT_TRUE(IsPresent(AnimalNotice));
-    Place(Recruiter, "gone", OutOfPlay, TypeThing);
-    Place(BusinessComputer, "used", UsedUp, TypePerson);
-    EXPECT_FALSE(IsPresent(Recruiter));
-    EXPECT_FALSE(IsPresent(BusinessComputer));
-    Place(RecruitersDesk, "cat", Carried, TypeHidden);
-    EXPECT_TRUE(IsPresent(RecruitersDesk));
+    EXPECT_TRUE(IsPresent(RingSlot));
+    Place(DoorSlot, "door", Rooms::DriveRoom, TypeClosedDoor);
+    Place(NoteSlot, "note", -DoorSlot, TypeThing);
+    EXPECT_TRUE(IsPresent(NoteSlot));
+    Place(GoneSlot, "gone", OutOfPlay, TypeThing);
+    Place(UsedSlot, "used", UsedUp, TypePerson);
+    EXPECT_FALSE(IsPresent(GoneSlot));
+    EXPECT_FALSE(IsPresent(UsedSlot));
+    Place(CatSlot, "cat", Carried, TypeHidden);
+    EXPECT_TRUE(IsPresent(CatSlot));
 }
 
 TEST_F(PresenceTest, AHolderLoopNeverHangs) {
-    Place(BlissFreak, "a", -Taxis, TypeOpenContainer);
-    Place(Taxis, "b", -BlissFreak, TypeOpenContainer);
-    Place(RoadFurtherOn, "self", -RoadFurtherOn, TypeOpenContainer);
-    EXPECT_FALSE(IsPresent(BlissFreak));
-    EXPECT_FALSE(IsPresent(RoadFurtherOn));
+    Place(ASlot, "a", -BSlot, TypeOpenContainer);
+    Place(BSlot, "b", -ASlot, TypeOpenContainer);
+    Place(SelfSlot, "self", -SelfSlot, TypeOpenContainer);
+    EXPECT_FALSE(IsPresent(ASlot));
+    EXPECT_FALSE(IsPresent(SelfSlot));
 }
 
 TEST_F(PresenceTest, TheScoreNeverWraps) {
