@@ -33,12 +33,12 @@ export async function openGame(context) {
   return page;
 }
 
-// Answers the game's next reads with lines, as a script does: a line read gets the line typed
-// and Enter; a single-key read gets the line's first character, or Enter for an empty line.
-// Returns once the game waits for the next answer or has ended.
+// Answers the game's reads with lines, as a script does: a line read gets the line typed and
+// Enter; a single-key read gets the line's first character, or Enter for an empty line.
+// Returns what the read after them wants ('line' or 'key'), or 'ended'.
 export async function play(page, lines) {
   for (const line of lines) {
-    const waiting = await nextRead(page);
+    const waiting = await pendingRead(page);
     if (waiting === 'ended') throw new Error(`the game ended before "${line}"`);
     await page.focus('#screen textarea');
     if (waiting === 'line') {
@@ -49,26 +49,42 @@ export async function play(page, lines) {
     } else {
       await page.keyboard.type(line[0]);
     }
+    answeredReads.set(page, answeredReads.get(page) + 1);
   }
-  return nextRead(page);
+  return pendingRead(page);
 }
 
-const seenReads = new WeakMap();
+const NamedKeys = new Set(['Backspace', 'Delete', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Home', 'End']);
 
-// What the game's next read wants ('line' or 'key'), or 'ended'.
-async function nextRead(page) {
-  const seen = seenReads.get(page) ?? 0;
-  const handle = await page.waitForFunction((after) => {
+// Answers the line read that the game waits for with keys (a key's name presses it, other
+// text is typed), then Enter.
+export async function typeLine(page, keys) {
+  if (await pendingRead(page) !== 'line') throw new Error('the game waits for no line');
+  await page.focus('#screen textarea');
+  for (const key of keys) {
+    if (NamedKeys.has(key)) await page.keyboard.press(key);
+    else await page.keyboard.type(key);
+  }
+  await page.keyboard.press('Enter');
+  answeredReads.set(page, answeredReads.get(page) + 1);
+}
+
+// How many of the game's reads the test has answered, for each page since it was loaded.
+const answeredReads = new WeakMap();
+
+// What the first read not answered yet wants ('line' or 'key'), or 'ended'.
+async function pendingRead(page) {
+  if (!answeredReads.has(page)) answeredReads.set(page, 0);
+  const handle = await page.waitForFunction((answered) => {
     const state = window.voidmothPage;
     if (state.ended) return 'ended';
-    return state.reads > after && state.waiting !== null ? state.waiting : false;
-  }, { timeout: 60000 }, seen);
-  seenReads.set(page, await page.evaluate(() => window.voidmothPage.reads));
+    return state.reads > answered && state.waiting !== null ? state.waiting : false;
+  }, { timeout: 60000 }, answeredReads.get(page));
   return handle.jsonValue();
 }
 
-// Forgets what has been read so far: for a page that was reloaded.
-export function reloaded(page) { seenReads.delete(page); }
+// Starts the count of answered reads anew: for a page that was reloaded.
+export function reloaded(page) { answeredReads.delete(page); }
 
 // Everything the terminal has shown, as lines of text: a row that wrapped joins the row before
 // it, a row ends at its last written cell, and the text ends where the cursor stands.
@@ -94,3 +110,16 @@ export function screenText(page) {
     return rows.map((row) => `${row}\n`).join('') + last;
   });
 }
+
+// The answers to the commands of a screen text: for each command line typed at the ">"
+// prompt, the command and the lines written after it, up to the next prompt (a prompt still
+// waiting for its command has no answer yet).
+export function answers(text) {
+  return text.split('\n>').slice(1).filter((part) => part.includes('\n')).map((part) => {
+    const [command, ...lines] = part.split('\n');
+    return { command, lines: lines.slice(0, -1) };
+  });
+}
+
+// Starts a game in white on black, past the title screen, up to the first command.
+export const NewGame = ['1', '16', ''];
