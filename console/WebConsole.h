@@ -1,8 +1,8 @@
 // The game's console in a web page: the page's terminal shows what the game writes, edits the
 // lines the player types and hands over single keys. The game waits for the page without
-// blocking it (the program is suspended while it waits). Saved games live in a directory that
-// the page keeps in the browser's storage; it is written through to that storage before every
-// wait for the player, so a save is kept before the player can leave the page.
+// blocking it (the program is suspended while it waits). Before every wait for the player the
+// page keeps the saved games that changed in the browser's storage, so a save is kept before
+// the player can leave the page.
 #pragma once
 
 #include "console/Console.h"

@@ -4,16 +4,21 @@
 'use strict';
 
 (function () {
-  const SaveDirectory = '/voidmoth';
+  // The game plays in PlayDirectory, where the data files are put for it. Its saved games are
+  // copied to StoreDirectory, which the browser keeps (IndexedDB), whenever they change.
+  const PlayDirectory = '/voidmoth';
+  const StoreDirectory = '/voidmoth-saves';
+  const SavedFiles = ['voidmoth.tbl', ...[1, 2, 3, 4, 5, 6, 7, 8, 9].map((position) => `voidmoth.00${position}`)];
   const Columns = 80;
   const Rows = 25;
   // Added for the browser tests: "?pauses=off" plays the closing credits without their pauses,
   // as a script does.
   const pausesOn = new URLSearchParams(location.search).get('pauses') !== 'off';
 
-  // What the page's tests look at: the terminal, how many reads the game has begun, what the
-  // latest waits for ('line', 'key' or null once answered), and whether the game has ended.
-  const state = { terminal: null, reads: 0, waiting: null, ended: false };
+  // What the page's tests and benchmark look at: the terminal, how many reads the game has
+  // begun, what the latest waits for ('line', 'key' or null once answered), when the first
+  // began (milliseconds since the page was opened), and whether the game has ended.
+  const state = { terminal: null, reads: 0, waiting: null, firstRead: null, ended: false };
   window.voidmothPage = state;
 
   const statusLine = document.getElementById('status');
@@ -205,6 +210,7 @@
     return new Promise((resolve) => {
       reader = { line, keepInHistory, resolve };
       state.reads += 1;
+      if (state.firstRead === null) state.firstRead = performance.now();
       state.waiting = line ? 'line' : 'key';
       pump();
     });
@@ -225,7 +231,7 @@
   function savedNames() {
     let lines;
     try {
-      lines = fileSystem().readFile(`${SaveDirectory}/voidmoth.tbl`, { encoding: 'utf8' }).split(/\r?\n/);
+      lines = fileSystem().readFile(`${PlayDirectory}/voidmoth.tbl`, { encoding: 'utf8' }).split(/\r?\n/);
     } catch (error) {
       return [];
     }
@@ -256,12 +262,31 @@
     slotChoice.disabled = downloadButton.disabled = uploadButton.disabled = names.length === 0;
   }
 
-  // Writes the saved-games directory through to the browser's storage.
+  // When each saved file was last copied to the store.
+  const keptTimes = new Map();
+
+  // Copies the saved files that changed since they were last kept to the store and writes
+  // the store through to the browser's storage.
   function keep() {
+    const fs = fileSystem();
+    let changed = false;
+    for (const name of SavedFiles) {
+      let time;
+      try {
+        time = fs.stat(`${PlayDirectory}/${name}`).mtime.getTime();
+      } catch (error) {
+        continue;
+      }
+      if (keptTimes.get(name) === time) continue;
+      fs.writeFile(`${StoreDirectory}/${name}`, fs.readFile(`${PlayDirectory}/${name}`));
+      keptTimes.set(name, time);
+      changed = true;
+    }
+    if (!changed) return Promise.resolve();
+    showSavedGames();
     return new Promise((resolve) => {
-      fileSystem().syncfs(false, (error) => {
+      fs.syncfs(false, (error) => {
         if (error) statusLine.textContent = `Saved games could not be kept in this browser (${error}).`;
-        showSavedGames();
         resolve();
       });
     });
@@ -271,7 +296,7 @@
     const name = stateFile(slotChoice.value);
     let bytes;
     try {
-      bytes = fileSystem().readFile(`${SaveDirectory}/${name}`);
+      bytes = fileSystem().readFile(`${PlayDirectory}/${name}`);
     } catch (error) {
       filesStatus.textContent = `${name} is not there.`;
       return;
@@ -296,7 +321,7 @@
     const position = slotChoice.value;
     const name = stateFile(position);
     try {
-      fileSystem().writeFile(`${SaveDirectory}/${name}`, new Uint8Array(await file.arrayBuffer()));
+      fileSystem().writeFile(`${PlayDirectory}/${name}`, new Uint8Array(await file.arrayBuffer()));
     } catch (error) {
       filesStatus.textContent = `${file.name} could not be stored (${error}).`;
       return;
@@ -315,18 +340,27 @@
 
   async function start() {
     const fs = fileSystem();
-    fs.mkdir(SaveDirectory);
-    fs.mount(fs.filesystems.IDBFS, {}, SaveDirectory);
+    fs.mkdir(StoreDirectory);
+    fs.mount(fs.filesystems.IDBFS, {}, StoreDirectory);
     await new Promise((resolve) => fs.syncfs(true, (error) => {
       if (error) statusLine.textContent = `Saved games are not kept in this browser (${error}).`;
       resolve();
     }));
+    fs.mkdir(PlayDirectory);
+    for (const name of SavedFiles) {
+      try {
+        fs.writeFile(`${PlayDirectory}/${name}`, fs.readFile(`${StoreDirectory}/${name}`));
+      } catch (error) {
+        continue;
+      }
+      keptTimes.set(name, fs.stat(`${PlayDirectory}/${name}`).mtime.getTime());
+    }
     try {
-      for (const [name, bytes] of await Promise.all(dataFiles)) fs.writeFile(`${SaveDirectory}/${name}`, bytes);
+      for (const [name, bytes] of await Promise.all(dataFiles)) fs.writeFile(`${PlayDirectory}/${name}`, bytes);
     } catch (error) {
       statusLine.textContent = `The game's data could not be loaded (${error.message}).`;
     }
-    fs.chdir(SaveDirectory);
+    fs.chdir(PlayDirectory);
     showSavedGames();
     Module.callMain([]);
   }

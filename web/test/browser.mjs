@@ -89,8 +89,10 @@ export function reloaded(page) { answeredReads.delete(page); }
 // Everything the terminal has shown, as lines of text: a row that wrapped joins the row before
 // it, a row ends at its last written cell, and the text ends where the cursor stands.
 export function screenText(page) {
-  return page.evaluate(() => {
-    const buffer = window.voidmothPage.terminal.buffer.active;
+  return page.evaluate(async () => {
+    const terminal = window.voidmothPage.terminal;
+    await new Promise((resolve) => terminal.write('', resolve));   // all written is on the screen
+    const buffer = terminal.buffer.active;
     const cursorRow = buffer.baseY + buffer.cursorY;
     const rows = [];
     for (let y = 0; y <= cursorRow; y += 1) {

@@ -13,12 +13,15 @@ test('a text colour chosen in the colour dialog is the colour the title is drawn
   const page = await openGame(context);
   // Background 2 (PC blue), text 15 (PC yellow): the title screen then waits for a key.
   assert.equal(await play(page, ['2', '15']), 'key');
-  const colours = await page.evaluate(() => {
+  // The screen is drawn at the browser's next frame.
+  const drawn = await page.waitForFunction(() => {
     const spans = Array.from(document.querySelectorAll('#screen .xterm-rows span'));
     const title = spans.find((span) => span.textContent.includes('Void Moth'));
+    if (!title) return false;
     const style = getComputedStyle(title);
     return { text: style.color, background: style.backgroundColor };
   });
+  const colours = await drawn.jsonValue();
   assert.deepEqual(colours, { text: 'rgb(255, 255, 85)', background: 'rgb(0, 0, 170)' });
   await context.close();
 });
