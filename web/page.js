@@ -89,14 +89,17 @@
   // The line editor: Backspace, Delete, the left and right arrows, Home and End, and the up
   // and down arrows through the command lines typed before.
   const history = [];
-  const editor = { text: [], cursor: 0, startRow: 0, startColumn: 0, recalled: 0, draft: [] };
+  // The line starts at a marker of the terminal, which follows its row as the screen scrolls
+  // and old rows leave the scrollback.
+  const editor = { text: [], cursor: 0, start: null, startColumn: 0, recalled: 0, draft: [] };
 
   async function startLine() {
     await show('');
     const buffer = terminal.buffer.active;
     editor.text = [];
     editor.cursor = 0;
-    editor.startRow = buffer.baseY + buffer.cursorY;
+    editor.start?.dispose();
+    editor.start = terminal.registerMarker(0);
     editor.startColumn = Math.min(buffer.cursorX, Columns - 1);
     editor.recalled = history.length;
     editor.draft = [];
@@ -104,10 +107,10 @@
 
   // Writes the line anew from where it starts and puts the cursor where the editor has it.
   async function redraw() {
-    const row = editor.startRow - terminal.buffer.active.baseY;
+    const row = editor.start.line - terminal.buffer.active.baseY;
     await show(`\x1b[${row + 1};${editor.startColumn + 1}H\x1b[J` + editor.text.join(''));
     if (editor.cursor === editor.text.length) return;
-    const top = editor.startRow - terminal.buffer.active.baseY;
+    const top = editor.start.line - terminal.buffer.active.baseY;
     const at = editor.startColumn + editor.cursor;
     await show(`\x1b[${top + Math.floor(at / Columns) + 1};${(at % Columns) + 1}H`);
   }
