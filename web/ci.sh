@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The web edition's CI stage: installs emscripten, Chromium and the page's npm packages,
-# builds the page into build-web/site, serves it on 127.0.0.1 and runs the browser tests.
+# builds the page into build-web/site, serves it on 127.0.0.1, prints the benchmark and runs
+# the browser tests.
 #
 #     bash web/ci.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
+export DEBIAN_FRONTEND=noninteractive
 apt-get update
 apt-get install -y --no-install-recommends emscripten chromium
 (cd web && npm ci --no-audit --no-fund)
@@ -30,5 +32,5 @@ for _ in range(100):
 WAIT
 
 export VOIDMOTH_WEB_URL="http://127.0.0.1:$port/"
-(cd web && node --test test/)
 node web/benchmark.mjs
+(cd web && node --test test/)
