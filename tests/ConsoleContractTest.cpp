@@ -18,8 +18,8 @@ class ConsoleContractTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        SetRoom(1, "Bilge Deck", {"    Damp crates are stacked against the hull."});
-        SetBlock(1, {"    The opening of the test world."});
+        SetRoom(Rooms::Store, "Bilge Deck", {"    Damp crates are stacked against the hull."});
+        SetBlock(Blocks::Opening, {"    The opening of the test world."});
     }
 
     std::string Play(const std::string& input, int& status) {

@@ -1,19 +1,11 @@
 // Talking to the characters, the scenes that move the story on, and "ask"/"tell".
 #include "tests/Harness.h"
 
+#include "parser/ParseCommand.h"
+
 #include <functional>
 
 namespace {
-
-std::string Centred(const std::string& title) {
-    return std::string(static_cast<size_t>(40 - static_cast<int>(title.size()) / 2), ' ') + title;
-}
-
-Lines Joined(std::initializer_list<Lines> parts) {
-    Lines all;
-    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 const char* const MabelsQuestion = "\"What do you want, Toby?\"";
 
@@ -21,23 +13,27 @@ class ConversationTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(9, "toaster", Carried, TypeThing);
-        Place(10, "rat", 1, TypePerson);
-        Place(27, "cat", 3, TypeThing);
-        Place(30, "recruiter", 4, TypePerson);
-        Place(38, "viewscreen", 6, TypeSeat);
-        Place(63, "Quell", OutOfPlay, TypePerson);
-        Place(65, "Mabel", 21, TypeSeat);
-        Place(71, "Odile", 19, TypePerson);
-        Place(78, "dispenser", 20, TypeSeat);
-        Place(87, "computer", 17, TypeSeat);
-        Place(88, "captain", 9, TypePerson);
-        Place(99, "report", Carried, TypeThing);
-        Place(107, "computer", 23, TypeSeat);
-        Place(153, "Cat", 36, TypePerson);
-        Place(158, "yo-yo", Carried, TypeThing);
-        Place(167, "bucket", OutOfPlay, TypeThing);
-        for (int n : {2, 3, 4, 7, 8, 9, 10, 11, 12, 14, 15, 23}) {
+        Place(Toaster, "toaster", Carried, TypeThing);
+        Place(Rat, "rat", Rooms::Store, TypePerson);
+        Place(PetCat, "cat", Rooms::StreetFurtherOn, TypeThing);
+        Place(Recruiter, "recruiter", Rooms::RecruitingOffice, TypePerson);
+        Place(ViewscreenArrivals, "viewscreen", Rooms::ShipArrival, TypeSeat);
+        Place(Quell, "Quell", OutOfPlay, TypePerson);
+        Place(MabelQuarters, "Mabel", Rooms::LiftLobby, TypeSeat);
+        Place(Odile, "Odile", Rooms::CaptainsOffice, TypePerson);
+        Place(FoodDispenser, "dispenser", Rooms::Stairwell, TypeSeat);
+        Place(MabelDriveRoom, "computer", Rooms::DriveRoom, TypeSeat);
+        Place(Captain, "captain", Rooms::OutsideCaptainsOffice, TypePerson);
+        Place(Report, "report", Carried, TypeThing);
+        Place(MabelDockingBay, "computer", Rooms::ScienceCorridor, TypeSeat);
+        Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
+        Place(YoYo, "yo-yo", Carried, TypeThing);
+        Place(Bucket, "bucket", OutOfPlay, TypeThing);
+        for (int n : {Blocks::RecruitersOffer, Blocks::ArrivalAboard, Blocks::MabelsWelcome,
+                      Blocks::CaptainsAccusation, Blocks::NoAnimalsRegulation,
+                      Blocks::WhereIsEverybody, Blocks::ReportToDriveRoom, Blocks::MabelReturns,
+                      Blocks::ThreeMillionYears, Blocks::QuellMeetsCat, Blocks::TimeHole,
+                      Blocks::DinnerDate}) {
             block[n] = "Text block " + std::to_string(n) + ".";
             SetBlock(n, {block[n].c_str()});
         }
@@ -74,11 +70,11 @@ struct CharacterCase {
 
 TEST_F(ConversationTest, CharactersAnswerByRoomAndStory) {
     const auto nothing = [] {};
-    const auto catInRoom35 = [] { ObjectLocation[153] = 35; };
-    const auto petCatCarried = [] { ObjectLocation[27] = Carried; };
+    const auto catInRoom35 = [] { ObjectLocation[Cat] = Rooms::CatsParlour; };
+    const auto petCatCarried = [] { ObjectLocation[PetCat] = Carried; };
     const auto both = [] {
-        ObjectLocation[153] = 35;
-        ObjectLocation[27] = Carried;
+        ObjectLocation[Cat] = Rooms::CatsParlour;
+        ObjectLocation[PetCat] = Carried;
     };
     const Lines backwardsEarth = {
         "    \"Ever noticed how the people here talk backwards?\" asks the toaster.  \"I",
@@ -89,44 +85,49 @@ TEST_F(ConversationTest, CharactersAnswerByRoomAndStory) {
     const Lines catWantsToast = {"\"Your cat wants toast.  I can tell these things,\" says the toaster."};
     const Lines friends = {"\"Nothing makes friends like a nice slice of toast,\" the toaster hints."};
     const CharacterCase cases[] = {
-        {"the player", 8, 1, nothing,
+        {"the player", Player, Rooms::Store, nothing,
          {"Dr. Sigmar Vollendorf, the famous psychoanalyst, would find you fascinating."}},
-        {"toaster in the photograph", 9, 48, both,
+        {"toaster in the photograph", Toaster, Rooms::InsidePhotograph, both,
          {"\"In 3 million years that computer could perfect toast,\" muses the toaster."}},
-        {"toaster on the strange world", 9, 41, both, backwardsEarth},
-        {"toaster in room 47", 9, 47, nothing, backwardsEarth},
-        {"toaster in the captain's quarters", 9, 39, both,
+        {"toaster on the strange world", Toaster, Rooms::EarthlyLandscape, both, backwardsEarth},
+        {"toaster in room 47", Toaster, Rooms::Pub, nothing, backwardsEarth},
+        {"toaster in the captain's quarters", Toaster, Rooms::CaptainsQuarters, both,
          {"\"I bet the captain ate toast.  Lots of toast,\" says the toaster wistfully."}},
-        {"toaster in room 40", 9, 40, nothing,
+        {"toaster in room 40", Toaster, Rooms::CaptainsBedroom, nothing,
          {"\"I bet the captain ate toast.  Lots of toast,\" says the toaster wistfully."}},
-        {"toaster near Cat", 9, 35, both, friends},
-        {"toaster in room 38 with Cat in 35", 9, 38, catInRoom35, friends},
-        {"toaster in room 34 with Cat in 35", 9, 34, catInRoom35, hotToast},
-        {"toaster in room 34, cat carried", 9, 34, both, catWantsToast},
-        {"toaster, cat carried", 9, 2, petCatCarried, catWantsToast},
-        {"toaster", 9, 2, nothing, hotToast},
-        {"rat", 10, 1, nothing, {"It is too articulate for you..."}},
-        {"salesman", 11, 1, nothing,
+        {"toaster near Cat", Toaster, Rooms::CatsParlour, both, friends},
+        {"toaster in room 38 with Cat in 35", Toaster, Rooms::OutsideCaptainsQuarters, catInRoom35,
+         friends},
+        {"toaster in room 34 with Cat in 35", Toaster, Rooms::Gallery, catInRoom35, hotToast},
+        {"toaster in room 34, cat carried", Toaster, Rooms::Gallery, both, catWantsToast},
+        {"toaster, cat carried", Toaster, Rooms::Street, petCatCarried, catWantsToast},
+        {"toaster", Toaster, Rooms::Street, nothing, hotToast},
+        {"rat", Rat, Rooms::Store, nothing, {"It is too articulate for you..."}},
+        {"salesman", Salesman, Rooms::Store, nothing,
          {"    \"Is something wrong with the toaster?\" asks the salesman.", "    \"No,\" you reply.",
           "    \"Really?  Nobody has ever said that before,\" he gasps."}},
-        {"helmet addict", 17, 2, nothing, {"She is too absorbed in the game to acknowledge you."}},
-        {"bliss freak", 20, 2, nothing, {"He barks like a dog at you."}},
-        {"fisherman", 192, 43, nothing,
+        {"helmet addict", HelmetAddict, Rooms::Street, nothing,
+         {"She is too absorbed in the game to acknowledge you."}},
+        {"bliss freak", BlissFreak, Rooms::Street, nothing, {"He barks like a dog at you."}},
+        {"fisherman", Fisherman, Rooms::Riverbank, nothing,
          {"    \"Excuse me, which way is the nearest town?\" you ask the man.",
           "    \"Nwot eht ot htron og,\" he mumbles, without looking up from his line.",
           "    \"Er... do you speak some sort of foreign language?\" you ask.",
           "    \"Egaugnal ngierof on kaeps i,\" he replies crossly."}},
-        {"shopkeeper", 201, 45, nothing, {"The man grumbles, \"Yad ecin a evah.\""}},
-        {"barmaid", 207, 46, nothing, {"The woman is too busy to talk at the moment."}},
-        {"drinking man", 210, 46, nothing, {"The man ignores you and continues to drink his lager."}},
-        {"Mabel in the photograph", 213, 48, nothing,
+        {"shopkeeper", Shopkeeper, Rooms::PawnShop, nothing,
+         {"The man grumbles, \"Yad ecin a evah.\""}},
+        {"barmaid", Barmaid, Rooms::HighStreet, nothing,
+         {"The woman is too busy to talk at the moment."}},
+        {"drinking man", DrinkingMan, Rooms::HighStreet, nothing,
+         {"The man ignores you and continues to drink his lager."}},
+        {"Mabel in the photograph", MabelLongAgo, Rooms::InsidePhotograph, nothing,
          {"    \"Toby Fenwick?  What are you doing up here at this hour?\" asks Mabel.",
           "    \"Mabel, listen to me!  In three million years there is going to be a",
           "terrible accident, and you have to warn everyone!\" you plead.",
           "    \"Three million years, is it?  Toby, I think you had better go easy on",
           "the lager.\""}},
-        {"a thing", 99, 1, nothing, {"\"I am a fish,\" you say."}},
-        {"the goods on sale", 12, 1, nothing, {"\"I am a fish,\" you say."}},
+        {"a thing", Report, Rooms::Store, nothing, {"\"I am a fish,\" you say."}},
+        {"the goods on sale", Goods, Rooms::Store, nothing, {"\"I am a fish,\" you say."}},
     };
     for (const CharacterCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -156,63 +157,64 @@ TEST_F(ConversationTest, QuellAnswersByWhereHeIsAndWhereThePlayerIs) {
     const Lines timeHole = {"\"Good thing I spotted that time hole, eh?\" says Quell smugly."};
     const Lines rude = {"\"What do you want now, Fenwick?\" snaps Quell."};
     const Case cases[] = {
-        {17, 17, 27,
+        {Rooms::DriveRoom, Rooms::DriveRoom, Rooms::DockingBay,
          {"    \"Hello, Quell.  How are you?\" you ask.",
           "    \"Apart from being dead, I'm fine, thanks,\" he replies."}},
-        {Carried, 7, 27, {"\"Nap time already, is it?\" asks Quell."}},
-        {Carried, 12, 27, lost},
-        {Carried, 15, 27, lost},
-        {Carried, 20, 27, lost},
-        {Carried, 21, 27, lost},
-        {Carried, 24, 27, lost},
-        {Carried, 25, 27, lost},
-        {Carried, 37, 27, lost},
-        {Carried, 18, 27, shouldNot},
-        {Carried, 19, 27, shouldNot},
-        {Carried, 38, 27, shouldNot},
-        {Carried, 40, 27, shouldNot},
-        {Carried, 22, 27,
+        {Carried, Rooms::Quarters, Rooms::DockingBay, {"\"Nap time already, is it?\" asks Quell."}},
+        {Carried, Rooms::DeadCrewDeck, Rooms::DockingBay, lost},
+        {Carried, Rooms::StasisCorridor, Rooms::DockingBay, lost},
+        {Carried, Rooms::Stairwell, Rooms::DockingBay, lost},
+        {Carried, Rooms::LiftLobby, Rooms::DockingBay, lost},
+        {Carried, Rooms::WestOfDarkroom, Rooms::DockingBay, lost},
+        {Carried, Rooms::PhotoLab, Rooms::DockingBay, lost},
+        {Carried, Rooms::CatsWardrobe, Rooms::DockingBay, lost},
+        {Carried, Rooms::Bridge, Rooms::DockingBay, shouldNot},
+        {Carried, Rooms::CaptainsOffice, Rooms::DockingBay, shouldNot},
+        {Carried, Rooms::OutsideCaptainsQuarters, Rooms::DockingBay, shouldNot},
+        {Carried, Rooms::CaptainsBedroom, Rooms::DockingBay, shouldNot},
+        {Carried, Rooms::HalvardsQuarters, Rooms::DockingBay,
          {"    \"I never liked Halvard,\" says Quell.", "    \"You never liked anyone,\" you point out."}},
-        {Carried, 28, 27, licence},
-        {Carried, 32, 27, licence},
-        {Carried, 11, 27, nothingToSay},
-        {Carried, 16, 27, nothingToSay},
-        {Carried, 23, 27, nothingToSay},
-        {Carried, 41, 27, nothingToSay},
-        {28, 28, 41,
+        {Carried, Rooms::Shuttle, Rooms::DockingBay, licence},
+        {Carried, Rooms::CatNappingPlace, Rooms::DockingBay, licence},
+        {Carried, Rooms::OpenSpace, Rooms::DockingBay, nothingToSay},
+        {Carried, Rooms::StasisBooth, Rooms::DockingBay, nothingToSay},
+        {Carried, Rooms::ScienceCorridor, Rooms::DockingBay, nothingToSay},
+        {Carried, Rooms::EarthlyLandscape, Rooms::DockingBay, nothingToSay},
+        {Rooms::Shuttle, Rooms::Shuttle, Rooms::EarthlyLandscape,
          {"    \"I'll stay here and guard the Nightjar,\" says Quell, \"while you have a",
           "look around.  Somebody responsible has to.\""}},
-        {28, 28, 27, timeHole},
-        {28, 28, 0, timeHole},
-        {32, 32, 41, {"\"So when are we taking off?\" asks Quell."}},
-        {7, 7, 27, rude},
+        {Rooms::Shuttle, Rooms::Shuttle, Rooms::DockingBay, timeHole},
+        {Rooms::Shuttle, Rooms::Shuttle, 0, timeHole},
+        {Rooms::CatNappingPlace, Rooms::CatNappingPlace, Rooms::EarthlyLandscape,
+         {"\"So when are we taking off?\" asks Quell."}},
+        {Rooms::Quarters, Rooms::Quarters, Rooms::DockingBay, rude},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("Quell at " + std::to_string(c.quell) + ", player in " + std::to_string(c.room));
         SetUp();
-        ObjectLocation[63] = static_cast<int16_t>(c.quell);
+        ObjectLocation[Quell] = static_cast<int16_t>(c.quell);
         CurrentRoom = static_cast<int16_t>(c.room);
-        RoomExits[28][South] = static_cast<int16_t>(c.shuttleSouth);
-        Lines said = Talk(63);
+        RoomExits[Rooms::Shuttle][South] = static_cast<int16_t>(c.shuttleSouth);
+        Lines said = Talk(Quell);
         EXPECT_EQ(said, c.expected);
         ExpectFitsTheScreen(said);
-        EXPECT_EQ(ObjectLocation[63], c.quell);
+        EXPECT_EQ(ObjectLocation[Quell], c.quell);
         EXPECT_EQ(Score, -1);
     }
 }
 
 TEST_F(ConversationTest, QuellJoinsOnceCatTravelsWithThePlayer) {
-    ObjectLocation[63] = 17;
-    CurrentRoom = 17;
-    ObjectLocation[153] = 17;   // Cat is here, but not following
-    EXPECT_EQ(Talk(63), (Lines{"    \"Hello, Quell.  How are you?\" you ask.",
+    ObjectLocation[Quell] = Rooms::DriveRoom;
+    CurrentRoom = Rooms::DriveRoom;
+    ObjectLocation[Cat] = Rooms::DriveRoom;   // Cat is here, but not following
+    EXPECT_EQ(Talk(Quell), (Lines{"    \"Hello, Quell.  How are you?\" you ask.",
                                "    \"Apart from being dead, I'm fine, thanks,\" he replies."}));
-    EXPECT_EQ(ObjectLocation[63], 17);
+    EXPECT_EQ(ObjectLocation[Quell], Rooms::DriveRoom);
 
-    ObjectLocation[153] = Carried;
+    ObjectLocation[Cat] = Carried;
     Score = 0;
-    EXPECT_EQ(Talk(63), (Lines{block[14], block[15]}));
-    EXPECT_EQ(ObjectLocation[63], Carried);
+    EXPECT_EQ(Talk(Quell), (Lines{block[Blocks::QuellMeetsCat], block[Blocks::TimeHole]}));
+    EXPECT_EQ(ObjectLocation[Quell], Carried);
     EXPECT_EQ(Score, 34);
 }
 
@@ -226,52 +228,53 @@ TEST_F(ConversationTest, OdileWithThePlayerAnswersByRoom) {
     const char* ship = "\"Where is the ship you came in, Toby?\" asks Odile.";
     const char* going = "\"Where are we going, Toby?\" asks Odile.";
     const Case cases[] = {
-        {7, "\"Pity you had to share a room with Quell,\" says Odile."},
-        {10, "\"I haven't got a spacesuit, Toby,\" says Odile."},
-        {16, "\"I don't want to go another 3 million years ahead,\" says Odile."},
-        {22, "\"What a mess this room is!\" says Odile."},
-        {27, "\"This place is so big!\" says Odile."},
-        {32, "\"I didn't know you could fly, Toby!\" says Odile."},
-        {33, cat},
-        {36, cat},
-        {37, "\"We should follow Cat.  He may know the way out,\" says Odile."},
-        {38, dinner},
-        {40, dinner},
-        {41, "\"Is that thing a spaceship?\" asks Odile."},
-        {42, ship},
-        {47, ship},
-        {48, "\"There must be a way back to Earth from here,\" says Odile."},
-        {8, going},
-        {28, going},
+        {Rooms::Quarters, "\"Pity you had to share a room with Quell,\" says Odile."},
+        {Rooms::Airlock, "\"I haven't got a spacesuit, Toby,\" says Odile."},
+        {Rooms::StasisBooth, "\"I don't want to go another 3 million years ahead,\" says Odile."},
+        {Rooms::HalvardsQuarters, "\"What a mess this room is!\" says Odile."},
+        {Rooms::DockingBay, "\"This place is so big!\" says Odile."},
+        {Rooms::CatNappingPlace, "\"I didn't know you could fly, Toby!\" says Odile."},
+        {Rooms::Hold, cat},
+        {Rooms::CatsQuarters, cat},
+        {Rooms::CatsWardrobe, "\"We should follow Cat.  He may know the way out,\" says Odile."},
+        {Rooms::OutsideCaptainsQuarters, dinner},
+        {Rooms::CaptainsBedroom, dinner},
+        {Rooms::EarthlyLandscape, "\"Is that thing a spaceship?\" asks Odile."},
+        {Rooms::OdilesMeetingPlace, ship},
+        {Rooms::Pub, ship},
+        {Rooms::InsidePhotograph, "\"There must be a way back to Earth from here,\" says Odile."},
+        {Rooms::CrewDeck, going},
+        {Rooms::Shuttle, going},
     };
-    ObjectLocation[71] = Carried;
+    ObjectLocation[Odile] = Carried;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         Score = 0;
         CurrentRoom = static_cast<int16_t>(c.room);
-        EXPECT_EQ(Talk(71), (Lines{c.answer}));
-        EXPECT_EQ(ObjectLocation[71], Carried);
+        EXPECT_EQ(Talk(Odile), (Lines{c.answer}));
+        EXPECT_EQ(ObjectLocation[Odile], Carried);
         EXPECT_EQ(Score, -1);
     }
 }
 
 TEST_F(ConversationTest, OdileIsSpeechlessUntilThePaintingIsDoneAndThenLost) {
-    CurrentRoom = 19;
-    EXPECT_EQ(Talk(71), (Lines{"You long to speak to her, yet cannot think of a thing to say."}));
-    EXPECT_EQ(ObjectLocation[71], 19);
+    CurrentRoom = Rooms::CaptainsOffice;
+    EXPECT_EQ(Talk(Odile),
+              (Lines{"You long to speak to her, yet cannot think of a thing to say."}));
+    EXPECT_EQ(ObjectLocation[Odile], Rooms::CaptainsOffice);
     EXPECT_EQ(Score, -1);
 
-    RoomExits[9][West] = 19;
+    RoomExits[Rooms::OutsideCaptainsOffice][West] = Rooms::CaptainsOffice;
     Score = 0;
-    EXPECT_EQ(Talk(71), (Lines{block[23]}));
-    EXPECT_EQ(ObjectLocation[71], OutOfPlay);
+    EXPECT_EQ(Talk(Odile), (Lines{block[Blocks::DinnerDate]}));
+    EXPECT_EQ(ObjectLocation[Odile], OutOfPlay);
     EXPECT_EQ(Score, 14);
 }
 
 TEST_F(ConversationTest, OdileBackOnTheStrangeWorldJoinsThePlayer) {
-    ObjectLocation[71] = 42;
-    CurrentRoom = 42;
-    Lines said = Talk(71);
+    ObjectLocation[Odile] = Rooms::OdilesMeetingPlace;
+    CurrentRoom = Rooms::OdilesMeetingPlace;
+    Lines said = Talk(Odile);
     EXPECT_EQ(said, (Lines{
         "    \"Odile, I love you!  I always have,\" you blurt out.  \"Please come back to",
         "the ship with me.\"",
@@ -280,7 +283,7 @@ TEST_F(ConversationTest, OdileBackOnTheStrangeWorldJoinsThePlayer) {
         "smiles.",
     }));
     ExpectFitsTheScreen(said);
-    EXPECT_EQ(ObjectLocation[71], Carried);
+    EXPECT_EQ(ObjectLocation[Odile], Carried);
     EXPECT_EQ(Score, 24);
 }
 
@@ -296,59 +299,60 @@ TEST_F(ConversationTest, CatAnswersByRoomUnlessAsleep) {
     const Lines ceiling = {"\"Why is the ceiling blue, and so high?\" asks Cat."};
     const Lines preening = {"Cat is too busy preening himself to reply."};
     const Case cases[] = {
-        {32, 7, {"Cat is sound asleep."}},
-        {32, 32, {"Cat is sound asleep."}},
-        {Carried, 7, {"\"This room needs redecorating,\" sniffs Cat."}},
-        {Carried, 10, bigShip},
-        {Carried, 20, bigShip},
-        {Carried, 27, bigShip},
-        {Carried, 22, neverSeen},
-        {Carried, 26, neverSeen},
-        {Carried, 28, fly},
-        {Carried, 32, fly},
-        {37, 37,
+        {Rooms::CatNappingPlace, Rooms::Quarters, {"Cat is sound asleep."}},
+        {Rooms::CatNappingPlace, Rooms::CatNappingPlace, {"Cat is sound asleep."}},
+        {Carried, Rooms::Quarters, {"\"This room needs redecorating,\" sniffs Cat."}},
+        {Carried, Rooms::Airlock, bigShip},
+        {Carried, Rooms::Stairwell, bigShip},
+        {Carried, Rooms::DockingBay, bigShip},
+        {Carried, Rooms::HalvardsQuarters, neverSeen},
+        {Carried, Rooms::Lift, neverSeen},
+        {Carried, Rooms::Shuttle, fly},
+        {Carried, Rooms::CatNappingPlace, fly},
+        {Rooms::CatsWardrobe, Rooms::CatsWardrobe,
          {"    \"How do I get out of here?\" you ask.",
           "    \"Out?  I thought you were looking for some decent clothes,\" says Cat.",
           "\"Follow me, monkey.\""}},
-        {Carried, 41, ceiling},
-        {Carried, 44, ceiling},
-        {Carried, 46, ceiling},
-        {Carried, 45, preening},
-        {Carried, 21, preening},
-        {36, 36, preening},
+        {Carried, Rooms::EarthlyLandscape, ceiling},
+        {Carried, Rooms::BurialGround, ceiling},
+        {Carried, Rooms::HighStreet, ceiling},
+        {Carried, Rooms::PawnShop, preening},
+        {Carried, Rooms::LiftLobby, preening},
+        {Rooms::CatsQuarters, Rooms::CatsQuarters, preening},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("Cat at " + std::to_string(c.cat) + ", player in " + std::to_string(c.room));
         Score = 0;
-        ObjectLocation[153] = static_cast<int16_t>(c.cat);
+        ObjectLocation[Cat] = static_cast<int16_t>(c.cat);
         CurrentRoom = static_cast<int16_t>(c.room);
-        EXPECT_EQ(Talk(153), c.expected);
-        EXPECT_EQ(ObjectLocation[153], c.cat);
+        EXPECT_EQ(Talk(Cat), c.expected);
+        EXPECT_EQ(ObjectLocation[Cat], c.cat);
         EXPECT_EQ(Score, -1);
     }
 }
 
 TEST_F(ConversationTest, MabelsImagesAnswerWithHerQuestionOrTheStory) {
     // Her images elsewhere only ask, and the talk then stands for image 107.
-    for (int who : {65, 107}) {
+    for (int who : {MabelQuarters, MabelDockingBay}) {
         EXPECT_EQ(Talk(who), (Lines{MabelsQuestion}));
-        EXPECT_EQ(DirectObject, 107);
+        EXPECT_EQ(DirectObject, MabelDockingBay);
     }
 
     // The viewscreen after the stasis: the story so far while Quell is away, then her question.
-    RoomExits[6][North] = 15;
-    EXPECT_EQ(Talk(38), (Lines{block[9], block[10]}));
-    EXPECT_EQ(DirectObject, 38);
-    ObjectLocation[63] = 17;
-    for (int who : {38, 39, 87}) {
+    RoomExits[Rooms::ShipArrival][North] = Rooms::StasisCorridor;
+    EXPECT_EQ(Talk(ViewscreenArrivals), (Lines{block[Blocks::WhereIsEverybody],
+                                               block[Blocks::ReportToDriveRoom]}));
+    EXPECT_EQ(DirectObject, ViewscreenArrivals);
+    ObjectLocation[Quell] = Rooms::DriveRoom;
+    for (int who : {ViewscreenArrivals, MabelArrivals, MabelDriveRoom}) {
         EXPECT_EQ(Talk(who), (Lines{MabelsQuestion}));
-        EXPECT_EQ(DirectObject, 107);
+        EXPECT_EQ(DirectObject, MabelDockingBay);
     }
-    EXPECT_EQ(ObjectLocation[63], 17);
+    EXPECT_EQ(ObjectLocation[Quell], Rooms::DriveRoom);
 }
 
 TEST_F(ConversationTest, TheNextCommandsItIsMabelsImage) {
-    CurrentRoom = 21;
+    CurrentRoom = Rooms::LiftLobby;
     Say("talk to Mabel");
     EXPECT_EQ(Say("talk to it"), (Lines{"(the computer)", "", MabelsQuestion}));
 }
@@ -356,15 +360,15 @@ TEST_F(ConversationTest, TheNextCommandsItIsMabelsImage) {
 // --- The scenes --------------------------------------------------------------------------
 
 TEST_F(ConversationTest, SigningUpWithTheCatHiddenTakesThePlayerThroughTheDreamAboard) {
-    SetRoom(5, "A Dream", {"You dream of mining."});
-    SetRoom(6, "Aboard", {"A gleaming ship."});
-    CurrentRoom = 4;
-    ObjectLocation[27] = Carried;
-    ObjectType[27] = TypeHidden;
+    SetRoom(Rooms::Dream, "A Dream", {"You dream of mining."});
+    SetRoom(Rooms::ShipArrival, "Aboard", {"A gleaming ship."});
+    CurrentRoom = Rooms::RecruitingOffice;
+    ObjectLocation[PetCat] = Carried;
+    ObjectType[PetCat] = TypeHidden;
     Lines said = Say("talk to recruiter", {"yes", "wake up"});
     EXPECT_EQ(said, (Lines{
         "",
-        block[2],
+        block[Blocks::RecruitersOffer],
         "",
         "What do you reply(y/n)?yes",
         "",
@@ -378,56 +382,57 @@ TEST_F(ConversationTest, SigningUpWithTheCatHiddenTakesThePlayerThroughTheDreamA
         "",
         ">wake up",
         "",
-        block[3],
+        block[Blocks::ArrivalAboard],
         "",
         Centred("Aboard"),
         "A gleaming ship.",
     }));
     ExpectFitsTheScreen(said);
     ExpectAllAnswersRead();
-    EXPECT_EQ(CurrentRoom, 6);
+    EXPECT_EQ(CurrentRoom, Rooms::ShipArrival);
     EXPECT_EQ(Score, 14);
-    EXPECT_EQ(ObjectLocation[27], Carried);
-    EXPECT_EQ(ObjectType[27], TypeHidden);
+    EXPECT_EQ(ObjectLocation[PetCat], Carried);
+    EXPECT_EQ(ObjectType[PetCat], TypeHidden);
 }
 
 TEST_F(ConversationTest, OnlyALowerCaseYesSignsUp) {
-    CurrentRoom = 4;
+    CurrentRoom = Rooms::RecruitingOffice;
     for (const char* answer : {"Y", "YES", "Yes", "n", "", "yes please", " y"}) {
         SCOPED_TRACE(answer);
         Score = 0;
-        EXPECT_EQ(Talk(30, {answer}),
-                  (Lines{block[2], "", std::string("What do you reply(y/n)?") + answer, ""}));
+        EXPECT_EQ(Talk(Recruiter, {answer}),
+                  (Lines{block[Blocks::RecruitersOffer], "",
+                         std::string("What do you reply(y/n)?") + answer, ""}));
         ExpectAllAnswersRead();
-        EXPECT_EQ(CurrentRoom, 4);
+        EXPECT_EQ(CurrentRoom, Rooms::RecruitingOffice);
         EXPECT_EQ(Score, -1);
     }
 }
 
 TEST_F(ConversationTest, TheRecruiterRefusesACatCarriedInPlainSight) {
-    CurrentRoom = 4;
-    ObjectLocation[27] = Carried;
-    Lines said = Talk(30, {"y"});
+    CurrentRoom = Rooms::RecruitingOffice;
+    ObjectLocation[PetCat] = Carried;
+    Lines said = Talk(Recruiter, {"y"});
     EXPECT_EQ(said, (Lines{
-        block[2], "", "What do you reply(y/n)?y", "",
+        block[Blocks::RecruitersOffer], "", "What do you reply(y/n)?y", "",
         "    \"Ah.  No pets allowed aboard, I'm afraid.  The cat has to go first,\" says",
         "the recruiter.  \"Come back when you're ready.\"",
     }));
     ExpectFitsTheScreen(said);
     ExpectAllAnswersRead();
-    EXPECT_EQ(CurrentRoom, 4);
+    EXPECT_EQ(CurrentRoom, Rooms::RecruitingOffice);
     EXPECT_EQ(Score, -1);
 }
 
 TEST_F(ConversationTest, TheFirstTalkSendsThePlayerToHisQuartersAndReleasesAHiddenCat) {
-    SetRoom(7, "Quarters", {"Two bunks."});
-    CurrentRoom = 6;
-    ObjectLocation[27] = Carried;
-    ObjectType[27] = TypeHidden;
-    Lines said = Talk(39, {""});
+    SetRoom(Rooms::Quarters, "Quarters", {"Two bunks."});
+    CurrentRoom = Rooms::ShipArrival;
+    ObjectLocation[PetCat] = Carried;
+    ObjectType[PetCat] = TypeHidden;
+    Lines said = Talk(MabelArrivals, {""});
     EXPECT_EQ(said, (Lines{
         "    You clear your throat to begin.",
-        block[4],
+        block[Blocks::MabelsWelcome],
         "    As you step into your room, the cat leaps out from under your jacket and",
         "mews at you hungrily.",
         "",
@@ -437,20 +442,20 @@ TEST_F(ConversationTest, TheFirstTalkSendsThePlayerToHisQuartersAndReleasesAHidd
     }));
     ExpectFitsTheScreen(said);
     ExpectAllAnswersRead();
-    EXPECT_EQ(CurrentRoom, 7);
-    EXPECT_EQ(ObjectLocation[27], 7);
-    EXPECT_EQ(ObjectType[27], TypeThing);
+    EXPECT_EQ(CurrentRoom, Rooms::Quarters);
+    EXPECT_EQ(ObjectLocation[PetCat], Rooms::Quarters);
+    EXPECT_EQ(ObjectType[PetCat], TypeThing);
     EXPECT_EQ(Score, 6);
 
     // Without a hidden cat the player just walks; talking again plays the scene again.
-    CurrentRoom = 6;
-    ObjectLocation[27] = 3;
-    EXPECT_EQ(Talk(38, {""}), (Lines{"    You clear your throat to begin.", block[4],
-                                      "    You walk to your room...", "", Centred("Quarters"),
-                                      "Two bunks."}));
+    CurrentRoom = Rooms::ShipArrival;
+    ObjectLocation[PetCat] = Rooms::StreetFurtherOn;
+    EXPECT_EQ(Talk(ViewscreenArrivals, {""}),
+              (Lines{"    You clear your throat to begin.", block[Blocks::MabelsWelcome],
+                     "    You walk to your room...", "", Centred("Quarters"), "Two bunks."}));
     ExpectAllAnswersRead();
-    EXPECT_EQ(ObjectLocation[27], 3);
-    EXPECT_EQ(CurrentRoom, 7);
+    EXPECT_EQ(ObjectLocation[PetCat], Rooms::StreetFurtherOn);
+    EXPECT_EQ(CurrentRoom, Rooms::Quarters);
     EXPECT_EQ(Score, 12);
 }
 
@@ -461,12 +466,12 @@ const Lines InterrogationOpening = {
 };
 
 TEST_F(ConversationTest, GivingUpTheCatToTheCaptainEndsTheGame) {
-    CurrentRoom = 9;
+    CurrentRoom = Rooms::OutsideCaptainsOffice;
     Score = 100;
-    Lines said = Talk(89, {"", "y"});
+    Lines said = Talk(SecondCaptain, {"", "y"});
     EXPECT_EQ(said, Joined({InterrogationOpening, {
-        block[7],
-        block[8],
+        block[Blocks::CaptainsAccusation],
+        block[Blocks::NoAnimalsRegulation],
         "    \"Hand over that cat, Fenwick, and be quick about it!\" roars the captain.",
         "",
         "What will you reply(y/n)?y",
@@ -483,20 +488,20 @@ TEST_F(ConversationTest, GivingUpTheCatToTheCaptainEndsTheGame) {
     ExpectAllAnswersRead();
     EXPECT_FALSE(Playing);
     EXPECT_EQ(Score, 9);
-    EXPECT_EQ(CurrentRoom, 9);
-    EXPECT_EQ(RoomExits[6][North], 0);
+    EXPECT_EQ(CurrentRoom, Rooms::OutsideCaptainsOffice);
+    EXPECT_EQ(RoomExits[Rooms::ShipArrival][North], 0);
 }
 
 TEST_F(ConversationTest, RefusingTheCaptainEarnsTheStasisSentence) {
-    SetRoom(16, "Stasis Booth", {"A cold glass coffin."});
-    CurrentRoom = 9;
-    ObjectLocation[27] = 7;
-    ObjectLocation[63] = 7;
-    RoomExits[10][North] = 8;
-    Lines said = Talk(88, {"", "no way"});
+    SetRoom(Rooms::StasisBooth, "Stasis Booth", {"A cold glass coffin."});
+    CurrentRoom = Rooms::OutsideCaptainsOffice;
+    ObjectLocation[PetCat] = Rooms::Quarters;
+    ObjectLocation[Quell] = Rooms::Quarters;
+    RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck;
+    Lines said = Talk(Captain, {"", "no way"});
     EXPECT_EQ(said, Joined({InterrogationOpening, {
-        block[7],
-        block[8],
+        block[Blocks::CaptainsAccusation],
+        block[Blocks::NoAnimalsRegulation],
         "    \"Hand over that cat, Fenwick, and be quick about it!\" roars the captain.",
         "",
         "What will you reply(y/n)?no way",
@@ -515,29 +520,29 @@ TEST_F(ConversationTest, RefusingTheCaptainEarnsTheStasisSentence) {
     ExpectFitsTheScreen(said);
     ExpectAllAnswersRead();
     EXPECT_TRUE(Playing);
-    EXPECT_EQ(CurrentRoom, 16);
+    EXPECT_EQ(CurrentRoom, Rooms::StasisBooth);
     EXPECT_EQ(Score, 24);
-    EXPECT_EQ(ObjectLocation[27], OutOfPlay);
-    EXPECT_EQ(ObjectLocation[63], OutOfPlay);
-    EXPECT_EQ(RoomExits[7][West], 12);
-    EXPECT_EQ(RoomExits[10][North], 12);
-    EXPECT_EQ(RoomExits[6][North], 15);
-    EXPECT_EQ(RoomExits[6][West], 14);
+    EXPECT_EQ(ObjectLocation[PetCat], OutOfPlay);
+    EXPECT_EQ(ObjectLocation[Quell], OutOfPlay);
+    EXPECT_EQ(RoomExits[Rooms::Quarters][West], Rooms::DeadCrewDeck);
+    EXPECT_EQ(RoomExits[Rooms::Airlock][North], Rooms::DeadCrewDeck);
+    EXPECT_EQ(RoomExits[Rooms::ShipArrival][North], Rooms::StasisCorridor);
+    EXPECT_EQ(RoomExits[Rooms::ShipArrival][West], Rooms::Chapel);
 }
 
 TEST_F(ConversationTest, WakingUpMabelInTheDriveRoomBringsQuell) {
-    CurrentRoom = 17;
-    Lines said = Talk(87, {""});
+    CurrentRoom = Rooms::DriveRoom;
+    Lines said = Talk(MabelDriveRoom, {""});
     EXPECT_EQ(said, (Lines{
-        block[11],
+        block[Blocks::MabelReturns],
         "    \"Mabel?  Mabel, is that really you?\" you croak.",
-        block[12],
+        block[Blocks::ThreeMillionYears],
         "    Just as Mabel finishes, Quell strides into the room.",
     }));
     ExpectAllAnswersRead();
-    EXPECT_EQ(ObjectLocation[63], 17);
+    EXPECT_EQ(ObjectLocation[Quell], Rooms::DriveRoom);
     EXPECT_EQ(Score, 16);
-    EXPECT_EQ(DirectObject, 87);
+    EXPECT_EQ(DirectObject, MabelDriveRoom);
 }
 
 TEST_F(ConversationTest, TheDispenserProducesABucketWhereverTheLastOneIsNot) {
@@ -550,28 +555,28 @@ TEST_F(ConversationTest, TheDispenserProducesABucketWhereverTheLastOneIsNot) {
         "    \"It's a bucket,\" you observe.",
         "    \"The malfunction has been reported,\" says the dispenser primly.",
     };
-    CurrentRoom = 20;
-    Lines said = Talk(78, {"A cup of tea"});
+    CurrentRoom = Rooms::Stairwell;
+    Lines said = Talk(FoodDispenser, {"A cup of tea"});
     EXPECT_EQ(said, scene);
     ExpectFitsTheScreen(said);
     ExpectAllAnswersRead();
-    EXPECT_EQ(ObjectLocation[167], 20);
+    EXPECT_EQ(ObjectLocation[Bucket], Rooms::Stairwell);
     EXPECT_EQ(Score, 19);
 
-    EXPECT_EQ(Talk(78), (Lines{"You don't need another bucket."}));
+    EXPECT_EQ(Talk(FoodDispenser), (Lines{"You don't need another bucket."}));
     EXPECT_EQ(Score, 18);
 
-    ObjectLocation[167] = Carried;
-    EXPECT_EQ(Talk(78, {"A cup of tea"}), scene);
-    EXPECT_EQ(ObjectLocation[167], 20);
+    ObjectLocation[Bucket] = Carried;
+    EXPECT_EQ(Talk(FoodDispenser, {"A cup of tea"}), scene);
+    EXPECT_EQ(ObjectLocation[Bucket], Rooms::Stairwell);
     EXPECT_EQ(Score, 37);
 }
 
 // --- Ask and tell ------------------------------------------------------------------------
 
 TEST_F(ConversationTest, AskOrTellWithoutAboutIsTalking) {
-    CurrentRoom = 36;
-    ObjectLocation[153] = 36;
+    CurrentRoom = Rooms::CatsQuarters;
+    ObjectLocation[Cat] = Rooms::CatsQuarters;
     for (const char* line : {"ask Cat", "tell Cat", "ask to Cat"}) {
         SCOPED_TRACE(line);
         Score = 0;
@@ -582,57 +587,58 @@ TEST_F(ConversationTest, AskOrTellWithoutAboutIsTalking) {
 }
 
 TEST_F(ConversationTest, AskingAboutAThingWithNobodyNamedAsksWhomAndCostsAPoint) {
-    CurrentRoom = 36;
+    CurrentRoom = Rooms::CatsQuarters;
     for (const char* verb : {"ask", "tell"}) {
         Score = 0;
         std::string line = std::string(verb) + " about report";
         EXPECT_EQ(Say(line.c_str()), (Lines{"", std::string("Whom do you want to ") + verb + "?"}));
         EXPECT_EQ(Score, -1);
         EXPECT_STREQ(Verb, verb);
-        EXPECT_EQ(DirectObject, 99);
+        EXPECT_EQ(DirectObject, Report);
     }
 }
 
 TEST_F(ConversationTest, AskingSomeoneAboutAThingIsShowingItToThem) {
-    CurrentRoom = 17;
-    ObjectLocation[63] = 17;
+    CurrentRoom = Rooms::DriveRoom;
+    ObjectLocation[Quell] = Rooms::DriveRoom;
     EXPECT_EQ(Say("ask Quell about report"),
               (Lines{"", "    Quell reads the report and hands it back with a sniff.",
                      "    \"That's some other Fenwick,\" he says.  \"A crewman who worked down on",
                      "Deck 18.  Nothing to do with you, more's the pity.\""}));
     EXPECT_EQ(Score, -1);
     EXPECT_STREQ(Verb, "show");
-    EXPECT_EQ(DirectObject, 63);
-    EXPECT_EQ(IndirectObject, 99);
-    EXPECT_EQ(Preposition, 6);
+    EXPECT_EQ(DirectObject, Quell);
+    EXPECT_EQ(IndirectObject, Report);
+    EXPECT_EQ(Preposition, PrepTo);
 
     // Telling Cat about the yo-yo hands it over, with its points.
     Score = 0;
-    ObjectLocation[153] = 17;
+    ObjectLocation[Cat] = Rooms::DriveRoom;
     Lines said = Say("tell Cat about yo-yo");
     ASSERT_EQ(said.size(), 6u);
     EXPECT_EQ(said[1], "    \"Oooh, shiny!\"  Cat snatches the yo-yo from your hand and bats at its");
-    EXPECT_EQ(ObjectLocation[153], Carried);
-    EXPECT_EQ(ObjectLocation[158], OutOfPlay);
+    EXPECT_EQ(ObjectLocation[Cat], Carried);
+    EXPECT_EQ(ObjectLocation[YoYo], OutOfPlay);
     EXPECT_EQ(Score, 49);
 
     // Asking Quell about Cat, now following, is talking to Quell: he joins.
     Score = 0;
-    EXPECT_EQ(Say("ask Quell about Cat"), (Lines{"", block[14], block[15]}));
-    EXPECT_EQ(ObjectLocation[63], Carried);
+    EXPECT_EQ(Say("ask Quell about Cat"), (Lines{"", block[Blocks::QuellMeetsCat],
+                                                 block[Blocks::TimeHole]}));
+    EXPECT_EQ(ObjectLocation[Quell], Carried);
     EXPECT_EQ(Score, 34);
     EXPECT_STREQ(Verb, "talk");
 }
 
 TEST_F(ConversationTest, GivingAnythingToTheRecruiterStartsTheRecruitingTalk) {
-    CurrentRoom = 4;
-    Place(28, "card", Carried, TypeThing);
+    CurrentRoom = Rooms::RecruitingOffice;
+    Place(CreditCard, "card", Carried, TypeThing);
     EXPECT_EQ(Say("give card to recruiter", {"n"}),
               (Lines{"", "    \"That's just what I wanted to talk to you about!\" says the recruiter.",
-                     block[2], "", "What do you reply(y/n)?n", ""}));
+                     block[Blocks::RecruitersOffer], "", "What do you reply(y/n)?n", ""}));
     ExpectAllAnswersRead();
     EXPECT_EQ(Score, -1);
-    EXPECT_EQ(ObjectLocation[28], Carried);
+    EXPECT_EQ(ObjectLocation[CreditCard], Carried);
 }
 
 }  // namespace

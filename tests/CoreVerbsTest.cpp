@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Score = 100;
-        Place(36, "widget", 1, TypeThing);
+        Place(Widget, "widget", Rooms::Store, TypeThing);
     }
 
     // What the room display and an object's fixed description write, as the look verb
@@ -27,18 +27,14 @@ protected:
         DescribeObject(id);
         return console.OutputLines();
     }
-    static Lines Joined(Lines first, const Lines& then) {
-        first.insert(first.end(), then.begin(), then.end());
-        return first;
-    }
 };
 
 // ---------------------------------------------------------------- look
 
 TEST_F(CoreVerbsTest, LookAloneShowsTheRoomAndTheDarkroomIsDarkWhileItsDoorIsShut) {
-    SetRoom(30, "Corridor", {"A plain corridor."});
-    SetRoom(31, "Darkroom", {"Trays and bottles line the shelves."});
-    Place(139, "door", 31, TypeClosedDoor);
+    SetRoom(Rooms::HangarControl, "Corridor", {"A plain corridor."});
+    SetRoom(Rooms::Darkroom, "Darkroom", {"Trays and bottles line the shelves."});
+    Place(DarkroomDoor, "door", Rooms::Darkroom, TypeClosedDoor);
     const Lines dark = {"    It is very dark here at the moment."};
     struct Case {
         int room;
@@ -46,75 +42,77 @@ TEST_F(CoreVerbsTest, LookAloneShowsTheRoomAndTheDarkroomIsDarkWhileItsDoorIsShu
         int object;
         bool darkLine;
     } cases[] = {
-        {31, TypeClosedDoor, 0, true},
-        {31, TypeClosedDoor, 219, true},    // the room itself
-        {31, TypeOpenDoor, 0, false},
-        {30, TypeClosedDoor, 0, false},
+        {Rooms::Darkroom, TypeClosedDoor, 0, true},
+        {Rooms::Darkroom, TypeClosedDoor, TheRoom, true},    // the room itself
+        {Rooms::Darkroom, TypeOpenDoor, 0, false},
+        {Rooms::HangarControl, TypeClosedDoor, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " object " << c.object);
         CurrentRoom = static_cast<int16_t>(c.room);
-        ObjectType[139] = c.doorType;
+        ObjectType[DarkroomDoor] = c.doorType;
         Score = 100;
         const Lines room = Shown();
         EXPECT_FALSE(room.empty());
-        EXPECT_EQ(Dispatch("look", c.object), c.darkLine ? Joined(room, dark) : room);
+        EXPECT_EQ(Dispatch("look", c.object), c.darkLine ? Joined({room, dark}) : room);
         EXPECT_EQ(Score, 99);
     }
 }
 
 TEST_F(CoreVerbsTest, LookAtThePetCatDependsOnWhetherItIsHidden) {
-    Place(27, "cat", Carried, TypeHidden);
-    EXPECT_EQ(Dispatch("examine", 27), (Lines{"What cat?  I don't see any cat?"}));
-    ObjectType[27] = TypeThing;
-    EXPECT_EQ(Dispatch("l", 27), (Lines{"The furry black cat looks hungry, and also pregnant."}));
+    Place(PetCat, "cat", Carried, TypeHidden);
+    EXPECT_EQ(Dispatch("examine", PetCat), (Lines{"What cat?  I don't see any cat?"}));
+    ObjectType[PetCat] = TypeThing;
+    EXPECT_EQ(Dispatch("l", PetCat),
+              (Lines{"The furry black cat looks hungry, and also pregnant."}));
     EXPECT_EQ(Score, 98);
 }
 
 TEST_F(CoreVerbsTest, TheProjectionScreenBecomesAPortalWhileTheProjectorRuns) {
-    Place(116, "projector", 29, TypeDeviceOff);
-    Place(118, "screen", 29, TypeThing);
-    EXPECT_EQ(Dispatch("look", 118),
+    Place(Projector, "projector", Rooms::ProjectionRoom, TypeDeviceOff);
+    Place(ProjectionScreen, "screen", Rooms::ProjectionRoom, TypeThing);
+    EXPECT_EQ(Dispatch("look", ProjectionScreen),
               (Lines{"It is large.  It is white.  It is both large and white."}));
-    ObjectType[116] = TypeDeviceOn;
-    EXPECT_EQ(Dispatch("look", 118),
+    ObjectType[Projector] = TypeDeviceOn;
+    EXPECT_EQ(Dispatch("look", ProjectionScreen),
               (Lines{"Where there once was a screen, there now apperars to be a sort of time "
                      "portal."}));
 }
 
 TEST_F(CoreVerbsTest, TheWindscreenShowsWhereTheShuttleStands) {
-    Place(142, "windscreen", 28, TypeThing);
+    Place(Windscreen, "windscreen", Rooms::Shuttle, TypeThing);
     const struct {
         int position;
         const char* view;
     } cases[] = {
-        {27, "Through the windscreen you see the cavernous docking bay of Void Moth."},
-        {41, "Through the windscreen you see an inviting, Earthly landscape."},
+        {Rooms::DockingBay,
+         "Through the windscreen you see the cavernous docking bay of Void Moth."},
+        {Rooms::EarthlyLandscape, "Through the windscreen you see an inviting, Earthly landscape."},
         {0, "Through the windscreen you see the blackness of space."},
-        {12, "Through the windscreen you see the blackness of space."},
+        {Rooms::DeadCrewDeck, "Through the windscreen you see the blackness of space."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
-        RoomExits[28][South] = static_cast<int16_t>(c.position);
-        EXPECT_EQ(Dispatch("look", 142), (Lines{c.view}));
+        RoomExits[Rooms::Shuttle][South] = static_cast<int16_t>(c.position);
+        EXPECT_EQ(Dispatch("look", Windscreen), (Lines{c.view}));
     }
 }
 
 TEST_F(CoreVerbsTest, CatIsDescribedInFourLinesAndNapsInHisCorner) {
-    Place(153, "Cat", 36, TypePerson);
-    const Lines looks = Dispatch("look", 153);
+    Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
+    const Lines looks = Dispatch("look", Cat);
     ASSERT_EQ(looks.size(), 4u);
     EXPECT_EQ(looks[0].rfind("    ", 0), 0u);
     for (const std::string& line : looks) EXPECT_LT(line.size(), 80u) << line;
     EXPECT_EQ(looks[3].find(' '), std::string::npos);   // one word ends the description
 
-    ObjectLocation[153] = 32;
-    EXPECT_EQ(Dispatch("look", 153),
-              Joined(looks, {"    At the moment, Cat is curled up in a corner, napping."}));
+    ObjectLocation[Cat] = Rooms::CatNappingPlace;
+    EXPECT_EQ(Dispatch("look", Cat),
+              Joined({looks, {"    At the moment, Cat is curled up in a corner, napping."}}));
 }
 
 TEST_F(CoreVerbsTest, LookAtAnyOtherObjectGivesItsDescriptionThenItsState) {
-    EXPECT_EQ(Dispatch("look", 8), (Lines{"You are your usual bedraggled self."}));
+    EXPECT_EQ(Dispatch("look", Player), (Lines{"You are your usual bedraggled self."}));
     const struct {
         uint8_t type;
         const char* status;
@@ -127,35 +125,37 @@ TEST_F(CoreVerbsTest, LookAtAnyOtherObjectGivesItsDescriptionThenItsState) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        Place(116, "projector", 1, c.type);
-        Lines expected = Described(116);
+        Place(Projector, "projector", Rooms::Store, c.type);
+        Lines expected = Described(Projector);
         EXPECT_FALSE(expected.empty());
         if (c.status != nullptr) expected.push_back(c.status);
-        EXPECT_EQ(Dispatch("look", 116), expected);
+        EXPECT_EQ(Dispatch("look", Projector), expected);
     }
 }
 
 TEST_F(CoreVerbsTest, LookListsWhatLiesDirectlyInsideUnlessItIsClosedOrThePlayer) {
-    Place(45, "tank", 1, TypeOpenContainer);
-    Place(46, "fish", -45, TypeThing);
-    Place(47, "pebble", -46, TypeThing);    // inside the fish, not directly in the tank
-    Place(100, "sign", -45, TypeHidden);    // no type is skipped
-    Place(30, "recruiter", -45, TypePerson);
-    EXPECT_EQ(Dispatch("look", 45),
-              Joined(Described(45), {"The tank contains a recruiter.", "The tank contains a fish.",
-                                     "The tank contains a sign."}));
+    Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
+    Place(MechanicalFish, "fish", -FishTank, TypeThing);
+    // inside the fish, not directly in the tank
+    Place(QuartersMirror, "pebble", -MechanicalFish, TypeThing);
+    Place(LiftSign, "sign", -FishTank, TypeHidden);    // no type is skipped
+    Place(Recruiter, "recruiter", -FishTank, TypePerson);
+    EXPECT_EQ(Dispatch("look", FishTank),
+              Joined({Described(FishTank), {"The tank contains a recruiter.",
+                                            "The tank contains a fish.",
+                                            "The tank contains a sign."}}));
 
-    Place(121, "cabinet", 1, TypeClosedContainer);
-    Place(124, "medicine", -121, TypeThing);
-    EXPECT_EQ(Dispatch("look", 121), Joined(Described(121), {"It is closed."}));
+    Place(SteelCabinet, "cabinet", Rooms::Store, TypeClosedContainer);
+    Place(Medicine, "medicine", -SteelCabinet, TypeThing);
+    EXPECT_EQ(Dispatch("look", SteelCabinet), Joined({Described(SteelCabinet), {"It is closed."}}));
 
-    Place(139, "door", 1, TypeClosedDoor);
-    Place(140, "hook", -139, TypeThing);
-    EXPECT_EQ(Dispatch("look", 139),
-              Joined(Described(139), {"It is closed.", "The door contains a hook."}));
+    Place(DarkroomDoor, "door", Rooms::Store, TypeClosedDoor);
+    Place(Grass, "hook", -DarkroomDoor, TypeThing);
+    EXPECT_EQ(Dispatch("look", DarkroomDoor),
+              Joined({Described(DarkroomDoor), {"It is closed.", "The door contains a hook."}}));
 
-    Place(53, "uniform", Worn, TypeThing);
-    EXPECT_EQ(Dispatch("look", 8), Described(8));
+    Place(GreenUniform, "uniform", Worn, TypeThing);
+    EXPECT_EQ(Dispatch("look", Player), Described(Player));
 }
 
 // ---------------------------------------------------------------- inventory
@@ -166,14 +166,14 @@ TEST_F(CoreVerbsTest, InventoryWithNothingWritesBothHeadings) {
 }
 
 TEST_F(CoreVerbsTest, InventoryListsCarriedAndWornThingsInIdOrder) {
-    Place(28, "card", Carried, TypeThing);
-    Place(9, "toaster", Carried, TypeThing);
-    Place(27, "cat", Carried, TypeHidden);      // under the jacket: not listed
-    Place(153, "Cat", Carried, TypePerson);     // walks along: not listed
-    Place(57, "spacesuit", Worn, TypeThing);
-    Place(35, "jacket", Worn, TypeThing);
-    Place(45, "tank", Carried, TypeOpenContainer);
-    Place(46, "fish", -45, TypeThing);          // in the carried tank: not listed
+    Place(CreditCard, "card", Carried, TypeThing);
+    Place(Toaster, "toaster", Carried, TypeThing);
+    Place(PetCat, "cat", Carried, TypeHidden);      // under the jacket: not listed
+    Place(Cat, "Cat", Carried, TypePerson);     // walks along: not listed
+    Place(Spacesuit, "spacesuit", Worn, TypeThing);
+    Place(Jacket, "jacket", Worn, TypeThing);
+    Place(FishTank, "tank", Carried, TypeOpenContainer);
+    Place(MechanicalFish, "fish", -FishTank, TypeThing);          // in the carried tank: not listed
     EXPECT_EQ(Say("inventory"), (Lines{"", "You are carrying:", "     toaster", "     card",
                                        "You are wearing:", "     jacket", "     spacesuit"}));
 }
@@ -181,7 +181,7 @@ TEST_F(CoreVerbsTest, InventoryListsCarriedAndWornThingsInIdOrder) {
 // ---------------------------------------------------------------- take
 
 TEST_F(CoreVerbsTest, TakeRefusalsAndPickingUp) {
-    Place(45, "tank", 1, TypeOpenContainer);
+    Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
     const struct {
         int id;
         uint8_t type;
@@ -189,22 +189,29 @@ TEST_F(CoreVerbsTest, TakeRefusalsAndPickingUp) {
         const char* answer;
         int locationAfter;
     } cases[] = {
-        {109, TypePerson, 1, "They are not yours, and you should not take them.", 1},
-        {159, TypeSeat, 1, "They are not yours, and you should not take them.", 1},
-        {161, TypeHidden, 1, "They are not yours, and you should not take them.", 1},
-        {193, TypeOpenContainer, 1, "They are not yours, and you should not take them.", 1},
-        {196, TypePerson, 1, "They are not yours, and you should not take them.", 1},
-        {192, TypePerson, 1, "It can't be done.", 1},
-        {197, TypePerson, 1, "It can't be done.", 1},
-        {126, TypeOpenContainer, 1, "You would spill the chemical if you tried to move the tray.", 1},
-        {36, TypeClosedDoor, 1, "It can't be done.", 1},
-        {83, TypeOpenContainer, 1, "It can't be done.", 1},
-        {83, TypeThing, 1, "You need something to carry it in.", 1},
-        {109, TypeThing, 1, "Ok.", Carried},        // a portable one of the others' clothes
-        {36, TypeThing, Carried, "You already have it.", Carried},
-        {36, TypeThing, 1, "Ok.", Carried},
-        {36, TypeThing, -45, "Ok.", Carried},
-        {36, TypeThing, Worn, "Ok.", Carried},
+        {HalvardsClothes, TypePerson, Rooms::Store,
+         "They are not yours, and you should not take them.", Rooms::Store},
+        {CatsSuits, TypeSeat, Rooms::Store, "They are not yours, and you should not take them.",
+         Rooms::Store},
+        {CatsRobes, TypeHidden, Rooms::Store, "They are not yours, and you should not take them.",
+         Rooms::Store},
+        {FishermansPail, TypeOpenContainer, Rooms::Store,
+         "They are not yours, and you should not take them.", Rooms::Store},
+        {FishermansWorms, TypePerson, Rooms::Store,
+         "They are not yours, and you should not take them.", Rooms::Store},
+        {Fisherman, TypePerson, Rooms::Store, "It can't be done.", Rooms::Store},
+        {Headstones, TypePerson, Rooms::Store, "It can't be done.", Rooms::Store},
+        {DevelopingTray, TypeOpenContainer, Rooms::Store,
+         "You would spill the chemical if you tried to move the tray.", Rooms::Store},
+        {Widget, TypeClosedDoor, Rooms::Store, "It can't be done.", Rooms::Store},
+        {Ashes, TypeOpenContainer, Rooms::Store, "It can't be done.", Rooms::Store},
+        {Ashes, TypeThing, Rooms::Store, "You need something to carry it in.", Rooms::Store},
+        // a portable one of the others' clothes
+        {HalvardsClothes, TypeThing, Rooms::Store, "Ok.", Carried},
+        {Widget, TypeThing, Carried, "You already have it.", Carried},
+        {Widget, TypeThing, Rooms::Store, "Ok.", Carried},
+        {Widget, TypeThing, -FishTank, "Ok.", Carried},
+        {Widget, TypeThing, Worn, "Ok.", Carried},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " at " << c.location);
@@ -218,17 +225,17 @@ TEST_F(CoreVerbsTest, TakeRefusalsAndPickingUp) {
 }
 
 TEST_F(CoreVerbsTest, TakingTheDwarfStatueFindsTheKeyOnce) {
-    Place(91, "desk", 1, TypeSeat);
-    Place(97, "dwarf", -91, TypeThing);
-    Place(98, "key", OutOfPlay, TypeThing);
+    Place(CaptainsDesk, "desk", Rooms::Store, TypeSeat);
+    Place(DwarfStatue, "dwarf", -CaptainsDesk, TypeThing);
+    Place(Key, "key", OutOfPlay, TypeThing);
     EXPECT_EQ(Say("get dwarf"), (Lines{"", "Ok.", "Hidden under the dwarf, you find a key."}));
-    EXPECT_EQ(ObjectLocation[97], Carried);
-    EXPECT_EQ(ObjectLocation[98], -91);
+    EXPECT_EQ(ObjectLocation[DwarfStatue], Carried);
+    EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
     EXPECT_EQ(Score, 119);
 
-    ObjectLocation[97] = 1;
+    ObjectLocation[DwarfStatue] = Rooms::Store;
     EXPECT_EQ(Say("take dwarf"), (Lines{"", "Ok."}));
-    EXPECT_EQ(ObjectLocation[98], -91);
+    EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
     EXPECT_EQ(Score, 118);
 }
 
@@ -238,16 +245,16 @@ TEST_F(CoreVerbsTest, TakingOffTheSpacesuitInSpaceKills) {
         int outerDoors;
         bool dies;
     } cases[] = {
-        {11, 0, true},
-        {10, 11, true},
-        {10, 0, false},
-        {9, 11, false},
+        {Rooms::OpenSpace, 0, true},
+        {Rooms::Airlock, Rooms::OpenSpace, true},
+        {Rooms::Airlock, 0, false},
+        {Rooms::OutsideCaptainsOffice, Rooms::OpenSpace, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " doors " << c.outerDoors);
-        Place(57, "spacesuit", Worn, TypeThing);
+        Place(Spacesuit, "spacesuit", Worn, TypeThing);
         CurrentRoom = static_cast<int16_t>(c.room);
-        RoomExits[10][South] = static_cast<int16_t>(c.outerDoors);
+        RoomExits[Rooms::Airlock][South] = static_cast<int16_t>(c.outerDoors);
         Score = 100;
         Playing = true;
         Lines expected = {"Ok."};
@@ -255,8 +262,8 @@ TEST_F(CoreVerbsTest, TakingOffTheSpacesuitInSpaceKills) {
             expected.push_back("Since you insist, you are now dead.");
             expected.push_back("(Why on Earth, or even off it, would you do something so idiotic?)");
         }
-        EXPECT_EQ(Dispatch("take", 57), expected);
-        EXPECT_EQ(ObjectLocation[57], Carried);
+        EXPECT_EQ(Dispatch("take", Spacesuit), expected);
+        EXPECT_EQ(ObjectLocation[Spacesuit], Carried);
         EXPECT_EQ(Playing, !c.dies);
         EXPECT_EQ(Score, c.dies ? -51 : 99);
     }
@@ -265,7 +272,7 @@ TEST_F(CoreVerbsTest, TakingOffTheSpacesuitInSpaceKills) {
 // ---------------------------------------------------------------- drop
 
 TEST_F(CoreVerbsTest, DropRefusalsAndPuttingDown) {
-    Place(45, "tank", 1, TypeOpenContainer);
+    Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
     const struct {
         int id;
         uint8_t type;
@@ -275,19 +282,25 @@ TEST_F(CoreVerbsTest, DropRefusalsAndPuttingDown) {
         const char* answer;
         int locationAfter;
     } cases[] = {
-        {36, TypeThing, Carried, 1, PrepWith, "Say that some other way.", Carried},
-        {36, TypeThing, 1, 1, 0, "You can't drop something you don't have!", 1},
-        {36, TypeThing, -45, 1, 0, "You can't drop something you don't have!", -45},
-        {27, TypeHidden, 1, 1, 0, "You can't drop something you don't have!", 1},
-        {27, TypeHidden, Carried, 1, 0, "Don't speak such nonsense!", Carried},
-        {9, TypeThing, Carried, 1, 0, "\"Hey, what are you doing, I might just come in handy!\"",
+        {Widget, TypeThing, Carried, Rooms::Store, PrepWith, "Say that some other way.", Carried},
+        {Widget, TypeThing, Rooms::Store, Rooms::Store, 0,
+         "You can't drop something you don't have!", Rooms::Store},
+        {Widget, TypeThing, -FishTank, Rooms::Store, 0, "You can't drop something you don't have!",
+         -FishTank},
+        {PetCat, TypeHidden, Rooms::Store, Rooms::Store, 0,
+         "You can't drop something you don't have!", Rooms::Store},
+        {PetCat, TypeHidden, Carried, Rooms::Store, 0, "Don't speak such nonsense!", Carried},
+        {Toaster, TypeThing, Carried, Rooms::Store, 0,
+         "\"Hey, what are you doing, I might just come in handy!\"",
          Carried},
-        {35, TypeThing, Worn, 1, 0, "You are never without your jacket.", Worn},
-        {57, TypeThing, Worn, 10, 0, "I think you might need that.", Worn},
-        {57, TypeThing, Carried, 11, 0, "Not out here!", Carried},
-        {57, TypeThing, Worn, 9, 0, "Ok.", 9},
-        {36, TypeThing, Worn, 3, 0, "Ok.", 3},
-        {36, TypeThing, Carried, 37, 0, "Ok.", OutOfPlay},     // lost among Cat's clothes
+        {Jacket, TypeThing, Worn, Rooms::Store, 0, "You are never without your jacket.", Worn},
+        {Spacesuit, TypeThing, Worn, Rooms::Airlock, 0, "I think you might need that.", Worn},
+        {Spacesuit, TypeThing, Carried, Rooms::OpenSpace, 0, "Not out here!", Carried},
+        {Spacesuit, TypeThing, Worn, Rooms::OutsideCaptainsOffice, 0, "Ok.",
+         Rooms::OutsideCaptainsOffice},
+        {Widget, TypeThing, Worn, Rooms::StreetFurtherOn, 0, "Ok.", Rooms::StreetFurtherOn},
+        // lost among Cat's clothes
+        {Widget, TypeThing, Carried, Rooms::CatsWardrobe, 0, "Ok.", OutOfPlay},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " in room " << c.room);
@@ -298,52 +311,52 @@ TEST_F(CoreVerbsTest, DropRefusalsAndPuttingDown) {
         EXPECT_EQ(ObjectLocation[c.id], c.locationAfter);
         EXPECT_EQ(Score, 99);
     }
-    Place(36, "widget", Carried, TypeThing);
-    CurrentRoom = 4;
+    Place(Widget, "widget", Carried, TypeThing);
+    CurrentRoom = Rooms::RecruitingOffice;
     EXPECT_EQ(Say("discard widget"), (Lines{"", "Ok."}));
-    EXPECT_EQ(ObjectLocation[36], 4);
+    EXPECT_EQ(ObjectLocation[Widget], Rooms::RecruitingOffice);
 }
 
 // ---------------------------------------------------------------- open and close
 
 TEST_F(CoreVerbsTest, OpeningTheCanReleasesTheLagerOnce) {
-    Place(212, "can", Carried, TypeThing);
-    Place(113, "lager", OutOfPlay, TypeThing);
+    Place(PopTopCan, "can", Carried, TypeThing);
+    Place(Lager, "lager", OutOfPlay, TypeThing);
     EXPECT_EQ(Say("open can"), (Lines{"", "Pop!  (fizzle...)"}));
-    EXPECT_EQ(ObjectLocation[113], -212);
+    EXPECT_EQ(ObjectLocation[Lager], -PopTopCan);
     EXPECT_EQ(Score, 109);
     EXPECT_EQ(Say("open can"), (Lines{"", "The can can't be opened."}));
-    EXPECT_EQ(ObjectLocation[113], -212);
+    EXPECT_EQ(ObjectLocation[Lager], -PopTopCan);
     EXPECT_EQ(Score, 108);
 }
 
 TEST_F(CoreVerbsTest, OpeningTheBottleBreaksItsSealOnce) {
-    Place(218, "bottle", Carried, TypeClosedContainer);
-    Place(184, "chemical", OutOfPlay, TypeThing);
-    EXPECT_EQ(Dispatch("open", 218), (Lines{"You break the seal on the bottle."}));
-    EXPECT_EQ(ObjectLocation[184], -218);
-    EXPECT_EQ(ObjectType[218], TypeClosedContainer);
-    EXPECT_EQ(Dispatch("open", 218), (Lines{"Opened."}));
-    EXPECT_EQ(ObjectType[218], TypeOpenContainer);
+    Place(Bottle, "bottle", Carried, TypeClosedContainer);
+    Place(Chemical, "chemical", OutOfPlay, TypeThing);
+    EXPECT_EQ(Dispatch("open", Bottle), (Lines{"You break the seal on the bottle."}));
+    EXPECT_EQ(ObjectLocation[Chemical], -Bottle);
+    EXPECT_EQ(ObjectType[Bottle], TypeClosedContainer);
+    EXPECT_EQ(Dispatch("open", Bottle), (Lines{"Opened."}));
+    EXPECT_EQ(ObjectType[Bottle], TypeOpenContainer);
     EXPECT_EQ(Score, 98);
 }
 
 TEST_F(CoreVerbsTest, OpenActsOnTheThingNamedBeforeWith) {
-    Place(212, "can", Carried, TypeThing);
-    Place(113, "lager", OutOfPlay, TypeThing);
-    Place(125, "blade", Carried, TypeClosedContainer);
+    Place(PopTopCan, "can", Carried, TypeThing);
+    Place(Lager, "lager", OutOfPlay, TypeThing);
+    Place(SurgicalBlade, "blade", Carried, TypeClosedContainer);
     EXPECT_EQ(Say("open can with blade"), (Lines{"", "Pop!  (fizzle...)"}));
-    EXPECT_EQ(ObjectType[125], TypeClosedContainer);
+    EXPECT_EQ(ObjectType[SurgicalBlade], TypeClosedContainer);
     // Any other preposition leaves the last noun as the target.
     EXPECT_EQ(Say("open can on blade"), (Lines{"", "Opened."}));
-    EXPECT_EQ(ObjectType[125], TypeOpenContainer);
+    EXPECT_EQ(ObjectType[SurgicalBlade], TypeOpenContainer);
 }
 
 TEST_F(CoreVerbsTest, TheHolyBookOpensAndClosesWithoutChange) {
-    Place(149, "book", Carried, TypeClosedContainer);
-    EXPECT_EQ(Dispatch("open", 149), (Lines{"Okay."}));
-    EXPECT_EQ(Dispatch("shut", 149), (Lines{"Okay."}));
-    EXPECT_EQ(ObjectType[149], TypeClosedContainer);
+    Place(HolyBook, "book", Carried, TypeClosedContainer);
+    EXPECT_EQ(Dispatch("open", HolyBook), (Lines{"Okay."}));
+    EXPECT_EQ(Dispatch("shut", HolyBook), (Lines{"Okay."}));
+    EXPECT_EQ(ObjectType[HolyBook], TypeClosedContainer);
 }
 
 TEST_F(CoreVerbsTest, OpenByType) {
@@ -363,9 +376,9 @@ TEST_F(CoreVerbsTest, OpenByType) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        Place(36, "hatch", 1, c.type);
-        EXPECT_EQ(Dispatch("open", 36), (Lines{c.answer}));
-        EXPECT_EQ(ObjectType[36], c.typeAfter);
+        Place(Widget, "hatch", Rooms::Store, c.type);
+        EXPECT_EQ(Dispatch("open", Widget), (Lines{c.answer}));
+        EXPECT_EQ(ObjectType[Widget], c.typeAfter);
     }
 }
 
@@ -376,85 +389,85 @@ TEST_F(CoreVerbsTest, CloseByType) {
         const char* answer;
         uint8_t typeAfter;
     } cases[] = {
-        {36, TypeOpenDoor, "Closed.", TypeClosedDoor},
-        {36, TypeClosedDoor, "The hatch is already closed.", TypeClosedDoor},
-        {36, TypeClosedContainer, "The hatch is already closed.", TypeClosedContainer},
-        {36, TypeOpenContainer, "Closed.", TypeClosedContainer},
-        {45, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
-        {126, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
-        {193, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
-        {195, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
-        {199, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
-        {194, TypeOpenContainer, "Closed.", TypeClosedContainer},
-        {164, TypeLockedDoor, "The hatch can't be closed.", TypeLockedDoor},
-        {36, TypeThing, "The hatch can't be closed.", TypeThing},
-        {36, TypeDeviceOn, "The hatch can't be closed.", TypeDeviceOn},
+        {Widget, TypeOpenDoor, "Closed.", TypeClosedDoor},
+        {Widget, TypeClosedDoor, "The hatch is already closed.", TypeClosedDoor},
+        {Widget, TypeClosedContainer, "The hatch is already closed.", TypeClosedContainer},
+        {Widget, TypeOpenContainer, "Closed.", TypeClosedContainer},
+        {FishTank, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {DevelopingTray, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {FishermansPail, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {FishermansBox, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {Hole, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {FishermansFish, TypeOpenContainer, "Closed.", TypeClosedContainer},
+        {OakDoor, TypeLockedDoor, "The hatch can't be closed.", TypeLockedDoor},
+        {Widget, TypeThing, "The hatch can't be closed.", TypeThing},
+        {Widget, TypeDeviceOn, "The hatch can't be closed.", TypeDeviceOn},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " type " << static_cast<int>(c.type));
-        Place(c.id, "hatch", 1, c.type);
+        Place(c.id, "hatch", Rooms::Store, c.type);
         EXPECT_EQ(Dispatch("close", c.id), (Lines{c.answer}));
         EXPECT_EQ(ObjectType[c.id], c.typeAfter);
     }
 }
 
 TEST_F(CoreVerbsTest, TheTwoDoorsOpenAndCloseTheirExits) {
-    SetRoom(31, "Darkroom");
-    Place(139, "darkdoor", 31, TypeClosedDoor);
-    Place(164, "oakdoor", 38, TypeClosedDoor);
-    EXPECT_EQ(Dispatch("open", 139), (Lines{"Opened."}));
-    EXPECT_EQ(RoomExits[31][West], 24);
-    EXPECT_EQ(Dispatch("open", 164), (Lines{"Opened."}));
-    EXPECT_EQ(RoomExits[38][East], 39);
-    EXPECT_EQ(ObjectType[164], TypeOpenDoor);
+    SetRoom(Rooms::Darkroom, "Darkroom");
+    Place(DarkroomDoor, "darkdoor", Rooms::Darkroom, TypeClosedDoor);
+    Place(OakDoor, "oakdoor", Rooms::OutsideCaptainsQuarters, TypeClosedDoor);
+    EXPECT_EQ(Dispatch("open", DarkroomDoor), (Lines{"Opened."}));
+    EXPECT_EQ(RoomExits[Rooms::Darkroom][West], Rooms::WestOfDarkroom);
+    EXPECT_EQ(Dispatch("open", OakDoor), (Lines{"Opened."}));
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], Rooms::CaptainsQuarters);
+    EXPECT_EQ(ObjectType[OakDoor], TypeOpenDoor);
 
-    EXPECT_EQ(Dispatch("close", 139), (Lines{"Closed."}));
-    EXPECT_EQ(RoomExits[31][West], 0);
-    CurrentRoom = 31;
-    EXPECT_EQ(Dispatch("look", 0), Joined(Shown(), {"    It is very dark here at the moment."}));
-    EXPECT_EQ(Dispatch("shut", 164), (Lines{"Closed."}));
-    EXPECT_EQ(RoomExits[38][East], 0);
-    EXPECT_EQ(ObjectType[164], TypeClosedDoor);
+    EXPECT_EQ(Dispatch("close", DarkroomDoor), (Lines{"Closed."}));
+    EXPECT_EQ(RoomExits[Rooms::Darkroom][West], 0);
+    CurrentRoom = Rooms::Darkroom;
+    EXPECT_EQ(Dispatch("look", 0), Joined({Shown(), {"    It is very dark here at the moment."}}));
+    EXPECT_EQ(Dispatch("shut", OakDoor), (Lines{"Closed."}));
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
+    EXPECT_EQ(ObjectType[OakDoor], TypeClosedDoor);
     // Other doors open no exit.
-    Place(36, "hatch", 38, TypeClosedDoor);
-    EXPECT_EQ(Dispatch("open", 36), (Lines{"Opened."}));
-    EXPECT_EQ(RoomExits[38][East], 0);
-    EXPECT_EQ(RoomExits[31][West], 0);
+    Place(Widget, "hatch", Rooms::OutsideCaptainsQuarters, TypeClosedDoor);
+    EXPECT_EQ(Dispatch("open", Widget), (Lines{"Opened."}));
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
+    EXPECT_EQ(RoomExits[Rooms::Darkroom][West], 0);
 }
 
 TEST_F(CoreVerbsTest, OpeningTheLockedOakDoorTriesToUnlockItFirst) {
-    CurrentRoom = 38;
-    Place(164, "door", 38, TypeLockedDoor);
-    Place(98, "key", 1, TypeThing);
-    Place(125, "blade", Carried, TypeThing);
+    CurrentRoom = Rooms::OutsideCaptainsQuarters;
+    Place(OakDoor, "door", Rooms::OutsideCaptainsQuarters, TypeLockedDoor);
+    Place(Key, "key", Rooms::Store, TypeThing);
+    Place(SurgicalBlade, "blade", Carried, TypeThing);
     EXPECT_EQ(Say("open door"), (Lines{"", "You need a key.", "The door can't be opened."}));
-    EXPECT_EQ(ObjectType[164], TypeLockedDoor);
-    EXPECT_EQ(RoomExits[38][East], 0);
+    EXPECT_EQ(ObjectType[OakDoor], TypeLockedDoor);
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
     EXPECT_EQ(Score, 99);
 
-    ObjectLocation[98] = Carried;
+    ObjectLocation[Key] = Carried;
     EXPECT_EQ(Say("open door with blade"),
               (Lines{"", "It doesn't fit in the lock.", "The door can't be opened."}));
-    EXPECT_EQ(ObjectType[164], TypeLockedDoor);
+    EXPECT_EQ(ObjectType[OakDoor], TypeLockedDoor);
     EXPECT_EQ(Say("open door with key"), (Lines{"", "You unlock the door.", "Opened."}));
-    EXPECT_EQ(ObjectType[164], TypeOpenDoor);
-    EXPECT_EQ(RoomExits[38][East], 39);
+    EXPECT_EQ(ObjectType[OakDoor], TypeOpenDoor);
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], Rooms::CaptainsQuarters);
     EXPECT_EQ(Score, 97);
 
-    ObjectType[164] = TypeLockedDoor;
-    RoomExits[38][East] = 0;
-    EXPECT_EQ(Dispatch("open", 164), (Lines{"You unlock the door.", "Opened."}));
-    EXPECT_EQ(RoomExits[38][East], 39);
+    ObjectType[OakDoor] = TypeLockedDoor;
+    RoomExits[Rooms::OutsideCaptainsQuarters][East] = 0;
+    EXPECT_EQ(Dispatch("open", OakDoor), (Lines{"You unlock the door.", "Opened."}));
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], Rooms::CaptainsQuarters);
     EXPECT_EQ(Score, 96);
 }
 
 TEST_F(CoreVerbsTest, CloseActsOnTheThingNamedBeforeWith) {
-    Place(164, "door", 1, TypeOpenDoor);
-    Place(98, "key", Carried, TypeThing);
-    RoomExits[38][East] = 39;
+    Place(OakDoor, "door", Rooms::Store, TypeOpenDoor);
+    Place(Key, "key", Carried, TypeThing);
+    RoomExits[Rooms::OutsideCaptainsQuarters][East] = Rooms::CaptainsQuarters;
     EXPECT_EQ(Say("close door with key"), (Lines{"", "Closed."}));
-    EXPECT_EQ(ObjectType[164], TypeClosedDoor);
-    EXPECT_EQ(RoomExits[38][East], 0);
+    EXPECT_EQ(ObjectType[OakDoor], TypeClosedDoor);
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
 }
 
 // ---------------------------------------------------------------- lock and unlock
@@ -469,47 +482,50 @@ struct LockCase {
 
 TEST_F(CoreVerbsTest, OnlyTheKeyLocksTheOakDoor) {
     const LockCase cases[] = {
-        {36, 0, 0, Carried, TypeClosedDoor, "It cannot be locked.", TypeClosedDoor},
-        {98, 36, PrepWith, Carried, TypeClosedDoor, "It cannot be locked.", TypeClosedDoor},
-        {36, 164, PrepWith, Carried, TypeClosedDoor, "It doesn't fit in the lock.", TypeClosedDoor},
-        {164, 0, 0, 1, TypeClosedDoor, "You need the key.", TypeClosedDoor},
-        {98, 164, PrepWith, -91, TypeClosedDoor, "You need the key.", TypeClosedDoor},
-        {164, 0, 0, Carried, TypeLockedDoor, "It is already locked.", TypeLockedDoor},
-        {164, 0, 0, Carried, TypeOpenDoor, "It must be closed first.", TypeOpenDoor},
-        {164, 0, 0, Carried, TypeClosedDoor, "You lock the door.", TypeLockedDoor},
-        {98, 164, PrepWith, Carried, TypeClosedDoor, "You lock the door.", TypeLockedDoor},
+        {Widget, 0, 0, Carried, TypeClosedDoor, "It cannot be locked.", TypeClosedDoor},
+        {Key, Widget, PrepWith, Carried, TypeClosedDoor, "It cannot be locked.", TypeClosedDoor},
+        {Widget, OakDoor, PrepWith, Carried, TypeClosedDoor, "It doesn't fit in the lock.",
+         TypeClosedDoor},
+        {OakDoor, 0, 0, Rooms::Store, TypeClosedDoor, "You need the key.", TypeClosedDoor},
+        {Key, OakDoor, PrepWith, -CaptainsDesk, TypeClosedDoor, "You need the key.",
+         TypeClosedDoor},
+        {OakDoor, 0, 0, Carried, TypeLockedDoor, "It is already locked.", TypeLockedDoor},
+        {OakDoor, 0, 0, Carried, TypeOpenDoor, "It must be closed first.", TypeOpenDoor},
+        {OakDoor, 0, 0, Carried, TypeClosedDoor, "You lock the door.", TypeLockedDoor},
+        {Key, OakDoor, PrepWith, Carried, TypeClosedDoor, "You lock the door.", TypeLockedDoor},
     };
     for (const LockCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.direct << " " << c.indirect << " key at "
                                         << c.keyLocation << " door " << int{c.doorType});
-        Place(164, "door", 38, c.doorType);
-        Place(98, "key", c.keyLocation, TypeThing);
+        Place(OakDoor, "door", Rooms::OutsideCaptainsQuarters, c.doorType);
+        Place(Key, "key", c.keyLocation, TypeThing);
         Score = 100;
         EXPECT_EQ(Dispatch("lock", c.direct, c.indirect, c.preposition), (Lines{c.answer}));
-        EXPECT_EQ(ObjectType[164], c.doorTypeAfter);
+        EXPECT_EQ(ObjectType[OakDoor], c.doorTypeAfter);
         EXPECT_EQ(Score, 99);
     }
 }
 
 TEST_F(CoreVerbsTest, UnlockingTheOakDoorLeavesItClosed) {
     const LockCase cases[] = {
-        {36, 0, 0, Carried, TypeLockedDoor, "It is not locked.", TypeLockedDoor},
-        {36, 164, PrepWith, Carried, TypeLockedDoor, "It doesn't fit in the lock.", TypeLockedDoor},
-        {164, 0, 0, -91, TypeLockedDoor, "You need a key.", TypeLockedDoor},
-        {164, 0, 0, Carried, TypeLockedDoor, "You unlock the door.", TypeClosedDoor},
-        {98, 164, PrepWith, Carried, TypeLockedDoor, "You unlock the door.", TypeClosedDoor},
-        {164, 0, 0, Carried, TypeClosedDoor, "It is already unlocked.", TypeClosedDoor},
-        {164, 0, 0, Carried, TypeOpenDoor, "It is already unlocked.", TypeOpenDoor},
+        {Widget, 0, 0, Carried, TypeLockedDoor, "It is not locked.", TypeLockedDoor},
+        {Widget, OakDoor, PrepWith, Carried, TypeLockedDoor, "It doesn't fit in the lock.",
+         TypeLockedDoor},
+        {OakDoor, 0, 0, -CaptainsDesk, TypeLockedDoor, "You need a key.", TypeLockedDoor},
+        {OakDoor, 0, 0, Carried, TypeLockedDoor, "You unlock the door.", TypeClosedDoor},
+        {Key, OakDoor, PrepWith, Carried, TypeLockedDoor, "You unlock the door.", TypeClosedDoor},
+        {OakDoor, 0, 0, Carried, TypeClosedDoor, "It is already unlocked.", TypeClosedDoor},
+        {OakDoor, 0, 0, Carried, TypeOpenDoor, "It is already unlocked.", TypeOpenDoor},
     };
     for (const LockCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.direct << " " << c.indirect << " key at "
                                         << c.keyLocation << " door " << int{c.doorType});
-        Place(164, "door", 38, c.doorType);
-        Place(98, "key", c.keyLocation, TypeThing);
+        Place(OakDoor, "door", Rooms::OutsideCaptainsQuarters, c.doorType);
+        Place(Key, "key", c.keyLocation, TypeThing);
         Score = 100;
         EXPECT_EQ(Dispatch("unlock", c.direct, c.indirect, c.preposition), (Lines{c.answer}));
-        EXPECT_EQ(ObjectType[164], c.doorTypeAfter);
-        EXPECT_EQ(RoomExits[38][East], 0);
+        EXPECT_EQ(ObjectType[OakDoor], c.doorTypeAfter);
+        EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
         EXPECT_EQ(Score, 99);
     }
 }

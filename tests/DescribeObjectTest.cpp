@@ -20,17 +20,23 @@ TEST_F(DescribeObjectTest, ObjectsThatShareADescriptionWriteTheSameLines) {
         const char* line;
     };
     const Group groups[] = {
-        {{1, 2, 3, 4, 6, 7, 220, 221, 222, 223}, "You see nothing special."},
-        {{38, 54, 86, 106}, "The viewscreen displays the image of Mabel, the ship's computer."},
-        {{39, 65, 87, 107, 213}, "The black-and-white image is one of a balding, middle-aged man."},
-        {{16, 22}, "The drivers here are insane, so it's best to stay out of the road."},
-        {{47, 104, 135}, "A scruffy space bum beams back at you."},
-        {{68, 69, 80}, "It looks very sophisticated."},
-        {{88, 89}, "The middle-aged, somewhat chubby man looks very annoyed..."},
-        {{111, 154}, "It is a small red box with white lettering that reads, \"Mabel Hop Drive.\""},
-        {{130, 143, 185}, "It would look like a bug, if only bugs were green and forty feet long."},
-        {{137, 173}, "The viewscreen is non-functional."},
-        {{215, 216}, "You can't see the forest for them."},
+        {{North, East, South, West, UpWord, DownWord, Floor, Body, Neck, Head},
+         "You see nothing special."},
+        {{ViewscreenArrivals, ViewscreenQuarters, ViewscreenDriveRoom, ViewscreenDockingBay},
+         "The viewscreen displays the image of Mabel, the ship's computer."},
+        {{MabelArrivals, MabelQuarters, MabelDriveRoom, MabelDockingBay, MabelLongAgo},
+         "The black-and-white image is one of a balding, middle-aged man."},
+        {{Road, RoadFurtherOn},
+         "The drivers here are insane, so it's best to stay out of the road."},
+        {{QuartersMirror, HalvardsMirror, BedroomMirror}, "A scruffy space bum beams back at you."},
+        {{DriveRoomEquipment, BridgeEquipment, HangarEquipment}, "It looks very sophisticated."},
+        {{Captain, SecondCaptain}, "The middle-aged, somewhat chubby man looks very annoyed..."},
+        {{FinishedDrive, UnfinishedDrive},
+         "It is a small red box with white lettering that reads, \"Mabel Hop Drive.\""},
+        {{ShuttleInBay, ShuttleAboard, ShuttleLanded},
+         "It would look like a bug, if only bugs were green and forty feet long."},
+        {{DeadViewscreenDeck, DeadViewscreenBridge}, "The viewscreen is non-functional."},
+        {{MeadowTrees, ChurchyardTrees}, "You can't see the forest for them."},
     };
     for (const Group& group : groups) {
         for (int id : group.ids) EXPECT_EQ(Describe(id), (Lines{group.line})) << "object " << id;
@@ -43,20 +49,20 @@ TEST_F(DescribeObjectTest, QuotedDescriptionsAreWrittenExactly) {
         const char* line;
     };
     const Case cases[] = {
-        {8, "You are your usual bedraggled self."},
-        {11, "\"You gonna' buy somethin', o' what?\""},
-        {52, "Your prize possession.  You can't really play it, but..."},
-        {63, "He is dressed in an obscenely green jumpsuit and stands up a bit to straight."},
-        {114, "The large, green button reads, \"Press to start.\""},
-        {116, "On top of the projector is a carousel, which holds the slides."},
-        {199, "Philosophically speaking, is it truly possible to see a hole?"},
-        {217, "The dirt makes up a path."},
+        {Player, "You are your usual bedraggled self."},
+        {Salesman, "\"You gonna' buy somethin', o' what?\""},
+        {Guitar, "Your prize possession.  You can't really play it, but..."},
+        {Quell, "He is dressed in an obscenely green jumpsuit and stands up a bit to straight."},
+        {GreenButton, "The large, green button reads, \"Press to start.\""},
+        {Projector, "On top of the projector is a carousel, which holds the slides."},
+        {Hole, "Philosophically speaking, is it truly possible to see a hole?"},
+        {DirtPath, "The dirt makes up a path."},
     };
     for (const Case& c : cases) EXPECT_EQ(Describe(c.id), (Lines{c.line})) << "object " << c.id;
 }
 
 TEST_F(DescribeObjectTest, TheFishermanIsDescribedInFiveLines) {
-    EXPECT_EQ(Describe(192),
+    EXPECT_EQ(Describe(Fisherman),
               (Lines{"    The man sits next to the river with a fishing pole, humming a tune that",
                      "seems strangely familiar.  As you watch, he reels in his line, takes a worm",
                      "off the hook and puts it carefully into a small shoebox on his right.  Then",
@@ -65,7 +71,7 @@ TEST_F(DescribeObjectTest, TheFishermanIsDescribedInFiveLines) {
 }
 
 TEST_F(DescribeObjectTest, ObjectsWithoutADescriptionGetTheDefaultLine) {
-    for (int id : {5, 36, 100, 219, 208, 0, -3, 224, 30000})
+    for (int id : {AllWord, ArrivalDoors, LiftSign, TheRoom, Bar, 0, -3, 224, 30000})
         EXPECT_EQ(Describe(id), (Lines{"There is nothing special about it."})) << "object " << id;
 }
 
@@ -81,8 +87,8 @@ TEST_F(DescribeObjectTest, EveryDescriptionFitsTheScreenAndIndentsOnlyParagraphs
             EXPECT_EQ(indented, paragraph && k == 0) << "object " << id << " line " << k;
         }
     }
-    EXPECT_EQ(Describe(18).size(), 4u);
-    EXPECT_EQ(Describe(61).size(), 3u);
+    EXPECT_EQ(Describe(Bliss).size(), 4u);
+    EXPECT_EQ(Describe(PaintRoller).size(), 3u);
 }
 
 }  // namespace

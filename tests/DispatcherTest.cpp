@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int Hat = QuartersToilet;     // a slot that no rule names
+
 class DispatcherTest : public GameTest {
 protected:
     void SetUp() override {
@@ -18,14 +20,14 @@ protected:
 
     // A quiet corner of the world where no verb finds anything of its own to do.
     static void Reset() {
-        CurrentRoom = 5;
+        CurrentRoom = Rooms::Dream;
         Score = 100;
         Playing = true;
-        Place(27, "cat", Carried, TypeHidden);
-        Place(36, "widget", 5, TypeThing);
-        Place(37, "hat", Worn, TypeThing);
-        Place(59, "lever", 5, TypeThing);
-        Place(126, "tray", 5, TypeOpenContainer);
+        Place(PetCat, "cat", Carried, TypeHidden);
+        Place(Widget, "widget", Rooms::Dream, TypeThing);
+        Place(Hat, "hat", Worn, TypeThing);
+        Place(AirlockLever, "lever", Rooms::Dream, TypeThing);
+        Place(DevelopingTray, "tray", Rooms::Dream, TypeOpenContainer);
     }
 };
 
@@ -40,16 +42,16 @@ struct GroupCase {
 // Every verb word of the 73 groups, in the dispatcher's order; the object gate stands before
 // "take".
 const GroupCase GroupCases[] = {
-    {"l", 27, 0, 0, {"What cat?  I don't see any cat?"}},
-    {"look", 27, 0, 0, {"What cat?  I don't see any cat?"}},
-    {"examine", 27, 0, 0, {"What cat?  I don't see any cat?"}},
+    {"l", PetCat, 0, 0, {"What cat?  I don't see any cat?"}},
+    {"look", PetCat, 0, 0, {"What cat?  I don't see any cat?"}},
+    {"examine", PetCat, 0, 0, {"What cat?  I don't see any cat?"}},
     {"i", 0, 0, 0, {"You are carrying:", "You are wearing:", "     hat"}},
     {"inventory", 0, 0, 0, {"You are carrying:", "You are wearing:", "     hat"}},
     {"talk", 0, 0, 0, {"Who do you you want to talk to?"}},
     {"speak", 0, 0, 0, {"Who do you you want to talk to?"}},
     {"dig", 0, 0, 0, {"The ground is too hard here."}},
     {"bury", 0, 0, 0, {"To bury something, you must put it in a hole and fill in the hole."}},
-    {"enter", 36, 0, 0, {"It can't be entered."}, 0},
+    {"enter", Widget, 0, 0, {"It can't be entered."}, 0},
     {"exit", 0, 0, 0, {"Please specify a direction."}, 0},
     {"leave", 0, 0, 0, {"Please specify a direction."}, 0},
     {"sit", 0, 0, 0, {"Upon what do you wish to sit?"}},
@@ -75,78 +77,78 @@ const GroupCase GroupCases[] = {
     {"yell", 0, 0, 0, {"\"Your mother knits with her feet and your father snores in Morse code!\""}},
     {"insult", 0, 0, 0, {"\"Your mother knits with her feet and your father snores in Morse code!\""}},
     // The object gate.
-    {"take", 126, 0, 0, {"You would spill the chemical if you tried to move the tray."}},
-    {"get", 126, 0, 0, {"You would spill the chemical if you tried to move the tray."}},
-    {"drop", 36, 0, 0, {"You can't drop something you don't have!"}},
-    {"discard", 36, 0, 0, {"You can't drop something you don't have!"}},
-    {"open", 36, 0, 0, {"The widget can't be opened."}},
-    {"close", 36, 0, 0, {"The widget can't be closed."}},
-    {"shut", 36, 0, 0, {"The widget can't be closed."}},
-    {"ask", 36, 0, PrepAbout, {"Whom do you want to ask?"}},
-    {"tell", 36, 0, PrepAbout, {"Whom do you want to tell?"}},
-    {"attack", 36, 0, 0, {"You've been watching too much American television lately."}},
-    {"kill", 36, 0, 0, {"You've been watching too much American television lately."}},
-    {"activate", 36, 0, 0, {"Please say that some other way."}},
-    {"turn", 36, 0, PrepOn, {"Please say that some other way."}},
-    {"climb", 36, 0, 0, {"It gets you nowhere."}},
-    {"cross", 36, 0, 0, {"Please to be saying that differently."}},
-    {"cut", 36, 0, 0, {"Please, don't be so destructive!"}},
-    {"break", 36, 0, 0, {"Please, don't be so destructive!"}},
-    {"destroy", 36, 0, 0, {"Please, don't be so destructive!"}},
-    {"deactivate", 36, 0, 0, {"You can't do that."}},
-    {"turn", 36, 0, 0, {"You can't do that."}},
-    {"descend", 36, 0, 0, {"There's nowhere to go from here but up."}},
-    {"do", 36, 0, 0, {"What exactly do you want to do to it?"}},
-    {"drink", 36, 0, 0, {"The word \"drink\" usually implies that a liquid is involved."}},
-    {"eat", 36, 0, 0, {"You're not THAT hungry!"}},
-    {"empty", 36, 0, 0, {"That won't help you at all."}},
-    {"feed", 36, 0, 0, {"What do you want to feed to the widget?"}},
-    {"fill", 36, 0, 0, {"There is no reason to do that."}},
-    {"cover", 36, 0, 0, {"There is no reason to do that."}},
-    {"fix", 36, 0, 0, {"It doesn't need to be repaired."}},
-    {"repair", 36, 0, 0, {"It doesn't need to be repaired."}},
-    {"follow", 36, 0, 0, {"That won't get you anywhere."}},
-    {"give", 36, 0, 0, {"I don't quite follow.  You want to give what to whom?"}},
-    {"show", 36, 0, 0, {"I don't quite follow.  You want to show what to whom?"}},
-    {"hide", 36, 0, 0, {"This game is more serious than hide and seek!"}},
-    {"conceal", 36, 0, 0, {"This game is more serious than hide and seek!"}},
-    {"kick", 36, 0, 0, {"\"Ouch!\"  You seem to have hurt yourself more than it."}},
-    {"hit", 36, 0, 0, {"\"Ouch!\"  You seem to have hurt yourself more than it."}},
-    {"kiss", 36, 0, 0, {"Let's try something more productive, shall we?"}},
-    {"screw", 36, 0, 0, {"Let's try something more productive, shall we?"}},
-    {"fuck", 36, 0, 0, {"Let's try something more productive, shall we?"}},
-    {"move", 36, 0, 0, {"You find nothing."}},
-    {"search", 36, 0, 0, {"You find nothing."}},
-    {"light", 36, 0, 0, {"You have nothing to start a fire with."}},
-    {"burn", 36, 0, 0, {"You have nothing to start a fire with."}},
-    {"load", 36, 0, 0, {"That does not make sense."}},
-    {"lock", 36, 0, 0, {"It cannot be locked."}},
-    {"paint", 36, 0, 0, {"It doesn't need to be painted."}},
-    {"pawn", 36, 0, 0, {"You should visit a pawn shoppe."}},
-    {"pay", 36, 0, 0, {"You have no money."}},
-    {"pet", 36, 0, 0, {"Do you have some neurosis we haven't discussed?"}},
-    {"pilot", 36, 0, 0, {"I don't understand what you mean."}},
-    {"fly", 36, 0, 0, {"I don't understand what you mean."}},
-    {"play", 36, 0, 0, {"This is no time for fooling around!"}},
-    {"pour", 36, 0, 0, {"Where do you want to pour the widget?"}},
-    {"pull", 36, 0, 0, {"It has no effect whatsoever."}},
-    {"push", 59, 0, 0, {"No no no!  You pull a lever!"}},
-    {"press", 59, 0, 0, {"No no no!  You pull a lever!"}},
-    {"put", 36, 0, 0, {"Where do you want to put the widget?"}},
-    {"place", 36, 0, 0, {"Where do you want to put the widget?"}},
-    {"set", 36, 0, 0, {"Where do you want to put the widget?"}},
-    {"remove", 37, 0, 0, {"You are no longer wearing the hat."}},
-    {"read", 36, 0, 0, {"It's hard to read something that doesn't have letters on it."}},
-    {"smell", 36, 0, 0, {"There is no particular odor."}},
-    {"taste", 36, 0, 0, {"Hmm...Tastes like widget."}},
-    {"throw", 36, 0, 0, {"Please, you might break something!"}},
-    {"touch", 36, 0, 0, {"It feels as you would expect it to."}},
-    {"feel", 36, 0, 0, {"It feels as you would expect it to."}},
-    {"unlock", 36, 0, 0, {"It is not locked."}},
-    {"use", 36, 0, 0, {"How do you want to use it?"}},
-    {"operate", 36, 0, 0, {"How do you want to use it?"}},
-    {"wear", 36, 0, 0, {"Trying to make some sort of fashion statement?"}},
-    {"don", 36, 0, 0, {"Trying to make some sort of fashion statement?"}},
+    {"take", DevelopingTray, 0, 0, {"You would spill the chemical if you tried to move the tray."}},
+    {"get", DevelopingTray, 0, 0, {"You would spill the chemical if you tried to move the tray."}},
+    {"drop", Widget, 0, 0, {"You can't drop something you don't have!"}},
+    {"discard", Widget, 0, 0, {"You can't drop something you don't have!"}},
+    {"open", Widget, 0, 0, {"The widget can't be opened."}},
+    {"close", Widget, 0, 0, {"The widget can't be closed."}},
+    {"shut", Widget, 0, 0, {"The widget can't be closed."}},
+    {"ask", Widget, 0, PrepAbout, {"Whom do you want to ask?"}},
+    {"tell", Widget, 0, PrepAbout, {"Whom do you want to tell?"}},
+    {"attack", Widget, 0, 0, {"You've been watching too much American television lately."}},
+    {"kill", Widget, 0, 0, {"You've been watching too much American television lately."}},
+    {"activate", Widget, 0, 0, {"Please say that some other way."}},
+    {"turn", Widget, 0, PrepOn, {"Please say that some other way."}},
+    {"climb", Widget, 0, 0, {"It gets you nowhere."}},
+    {"cross", Widget, 0, 0, {"Please to be saying that differently."}},
+    {"cut", Widget, 0, 0, {"Please, don't be so destructive!"}},
+    {"break", Widget, 0, 0, {"Please, don't be so destructive!"}},
+    {"destroy", Widget, 0, 0, {"Please, don't be so destructive!"}},
+    {"deactivate", Widget, 0, 0, {"You can't do that."}},
+    {"turn", Widget, 0, 0, {"You can't do that."}},
+    {"descend", Widget, 0, 0, {"There's nowhere to go from here but up."}},
+    {"do", Widget, 0, 0, {"What exactly do you want to do to it?"}},
+    {"drink", Widget, 0, 0, {"The word \"drink\" usually implies that a liquid is involved."}},
+    {"eat", Widget, 0, 0, {"You're not THAT hungry!"}},
+    {"empty", Widget, 0, 0, {"That won't help you at all."}},
+    {"feed", Widget, 0, 0, {"What do you want to feed to the widget?"}},
+    {"fill", Widget, 0, 0, {"There is no reason to do that."}},
+    {"cover", Widget, 0, 0, {"There is no reason to do that."}},
+    {"fix", Widget, 0, 0, {"It doesn't need to be repaired."}},
+    {"repair", Widget, 0, 0, {"It doesn't need to be repaired."}},
+    {"follow", Widget, 0, 0, {"That won't get you anywhere."}},
+    {"give", Widget, 0, 0, {"I don't quite follow.  You want to give what to whom?"}},
+    {"show", Widget, 0, 0, {"I don't quite follow.  You want to show what to whom?"}},
+    {"hide", Widget, 0, 0, {"This game is more serious than hide and seek!"}},
+    {"conceal", Widget, 0, 0, {"This game is more serious than hide and seek!"}},
+    {"kick", Widget, 0, 0, {"\"Ouch!\"  You seem to have hurt yourself more than it."}},
+    {"hit", Widget, 0, 0, {"\"Ouch!\"  You seem to have hurt yourself more than it."}},
+    {"kiss", Widget, 0, 0, {"Let's try something more productive, shall we?"}},
+    {"screw", Widget, 0, 0, {"Let's try something more productive, shall we?"}},
+    {"fuck", Widget, 0, 0, {"Let's try something more productive, shall we?"}},
+    {"move", Widget, 0, 0, {"You find nothing."}},
+    {"search", Widget, 0, 0, {"You find nothing."}},
+    {"light", Widget, 0, 0, {"You have nothing to start a fire with."}},
+    {"burn", Widget, 0, 0, {"You have nothing to start a fire with."}},
+    {"load", Widget, 0, 0, {"That does not make sense."}},
+    {"lock", Widget, 0, 0, {"It cannot be locked."}},
+    {"paint", Widget, 0, 0, {"It doesn't need to be painted."}},
+    {"pawn", Widget, 0, 0, {"You should visit a pawn shoppe."}},
+    {"pay", Widget, 0, 0, {"You have no money."}},
+    {"pet", Widget, 0, 0, {"Do you have some neurosis we haven't discussed?"}},
+    {"pilot", Widget, 0, 0, {"I don't understand what you mean."}},
+    {"fly", Widget, 0, 0, {"I don't understand what you mean."}},
+    {"play", Widget, 0, 0, {"This is no time for fooling around!"}},
+    {"pour", Widget, 0, 0, {"Where do you want to pour the widget?"}},
+    {"pull", Widget, 0, 0, {"It has no effect whatsoever."}},
+    {"push", AirlockLever, 0, 0, {"No no no!  You pull a lever!"}},
+    {"press", AirlockLever, 0, 0, {"No no no!  You pull a lever!"}},
+    {"put", Widget, 0, 0, {"Where do you want to put the widget?"}},
+    {"place", Widget, 0, 0, {"Where do you want to put the widget?"}},
+    {"set", Widget, 0, 0, {"Where do you want to put the widget?"}},
+    {"remove", Hat, 0, 0, {"You are no longer wearing the hat."}},
+    {"read", Widget, 0, 0, {"It's hard to read something that doesn't have letters on it."}},
+    {"smell", Widget, 0, 0, {"There is no particular odor."}},
+    {"taste", Widget, 0, 0, {"Hmm...Tastes like widget."}},
+    {"throw", Widget, 0, 0, {"Please, you might break something!"}},
+    {"touch", Widget, 0, 0, {"It feels as you would expect it to."}},
+    {"feel", Widget, 0, 0, {"It feels as you would expect it to."}},
+    {"unlock", Widget, 0, 0, {"It is not locked."}},
+    {"use", Widget, 0, 0, {"How do you want to use it?"}},
+    {"operate", Widget, 0, 0, {"How do you want to use it?"}},
+    {"wear", Widget, 0, 0, {"Trying to make some sort of fashion statement?"}},
+    {"don", Widget, 0, 0, {"Trying to make some sort of fashion statement?"}},
 };
 
 TEST_F(DispatcherTest, EveryVerbWordReachesItsOwnGroup) {
@@ -183,24 +185,25 @@ TEST_F(DispatcherTest, AnUnknownVerbAloneIsAskedForAnObjectAndWithOneIsRefused) 
         Score = 100;
         EXPECT_EQ(Dispatch(word, 0), (Lines{std::string("What do you want to ") + word + "?"}));
         EXPECT_EQ(Score, 100);
-        EXPECT_EQ(Dispatch(word, 36), (Lines{std::string("One cannot \"") + word + "\" in this game."}));
+        EXPECT_EQ(Dispatch(word, Widget),
+                  (Lines{std::string("One cannot \"") + word + "\" in this game."}));
         EXPECT_EQ(Score, 100);
     }
 }
 
 TEST_F(DispatcherTest, ACapitalisedVerbTypedAtThePromptIsUnknown) {
-    CurrentRoom = 1;
-    Place(36, "widget", 1, TypeThing);
+    CurrentRoom = Rooms::Store;
+    Place(Widget, "widget", Rooms::Store, TypeThing);
     EXPECT_EQ(Say("Take widget"), (Lines{"", "One cannot \"Take\" in this game."}));
-    EXPECT_EQ(ObjectLocation[36], 1);
+    EXPECT_EQ(ObjectLocation[Widget], Rooms::Store);
     EXPECT_EQ(Say("Knock"), (Lines{"", "What do you want to Knock?"}));
     EXPECT_EQ(Score, 100);
 }
 
 TEST_F(DispatcherTest, TurnOnSwitchesOnAndEveryOtherTurnSwitchesOff) {
-    CurrentRoom = 1;
-    Place(48, "basin", 1, TypeThing);
-    Place(36, "widget", 1, TypeThing);
+    CurrentRoom = Rooms::Store;
+    Place(QuartersSink, "basin", Rooms::Store, TypeThing);
+    Place(Widget, "widget", Rooms::Store, TypeThing);
     const Lines on = {"", "You, Toby Fenwick, are not known for washing."};
     const Lines onOther = {"", "Please say that some other way."};
     const Lines off = {"", "You can't do that."};
@@ -224,31 +227,32 @@ TEST_F(DispatcherTest, TurnOnSwitchesOnAndEveryOtherTurnSwitchesOff) {
 }
 
 TEST_F(DispatcherTest, ARedirectCostsOnePointInAll) {
-    Place(42, "table", 5, TypeThing);
+    Place(Table, "table", Rooms::Dream, TypeThing);
     for (int preposition : {int{PrepUnder}, int{PrepBehind}}) {
         SCOPED_TRACE(preposition);
         Reset();
-        const Lines moved = Dispatch("move", 42, 0, preposition);
+        const Lines moved = Dispatch("move", Table, 0, preposition);
         EXPECT_EQ(moved, (Lines{"There is a vent in the wall, concealed by the table."}));
         Reset();
-        EXPECT_EQ(Dispatch("look", 42, 0, preposition), moved);
+        EXPECT_EQ(Dispatch("look", Table, 0, preposition), moved);
         EXPECT_STREQ(Verb, "move");
         EXPECT_EQ(Score, 99);
     }
     // A redirect that awards points: searching the dwarf statue finds the key.
     Reset();
-    Place(97, "dwarf", 5, TypeThing);
-    Place(98, "key", OutOfPlay, TypeThing);
-    EXPECT_EQ(Dispatch("look", 97, 0, PrepUnder), (Lines{"Hidden under the dwarf, you find a key."}));
-    EXPECT_EQ(ObjectLocation[98], -91);
+    Place(DwarfStatue, "dwarf", Rooms::Dream, TypeThing);
+    Place(Key, "key", OutOfPlay, TypeThing);
+    EXPECT_EQ(Dispatch("look", DwarfStatue, 0, PrepUnder),
+              (Lines{"Hidden under the dwarf, you find a key."}));
+    EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
     EXPECT_EQ(Score, 124);
 }
 
 TEST_F(DispatcherTest, EachCallOfTheDispatcherCostsAPoint) {
     // Three commands that answer without changing anything cost one point each.
     Dispatch("knock", 0);
-    Dispatch("read", 36);
-    Dispatch("look", 27);
+    Dispatch("read", Widget);
+    Dispatch("look", PetCat);
     EXPECT_EQ(Score, 97);
     // Handing on gives the point back before the next group takes it again.
     CopyText(Verb, VerbLength, "knock");

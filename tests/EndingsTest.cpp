@@ -11,45 +11,39 @@
 
 namespace {
 
-using Changes = std::vector<std::string>;
-
 const char* const Operate = "    You operate the controls, and clumsily Nightjar responds...";
 const char* const Drifting = "    You are drifting through empty space.";
-
-// A line as WriteCentred writes it.
-std::string Centre(const std::string& text) {
-    int blanks = std::max(0, 40 - static_cast<int>(text.size()) / 2);
-    return std::string(static_cast<size_t>(blanks), ' ') + text;
-}
 
 class ShuttleTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(63, "Quell", 7, TypePerson);
-        Place(71, "Odile", 42, TypePerson);
-        Place(98, "key", Carried, TypeThing);
-        Place(114, "knob", 17, TypeHidden);
-        Place(141, "panel", 28, TypeHidden);
-        Place(142, "windscreen", 28, TypeHidden);
-        Place(153, "Cat", 36, TypePerson);
-        CurrentRoom = 28;
-        RoomExits[28][South] = 27;
-        SetBlock(20, {"    Through the hole you glide, and land in a meadow.", "Cows stare."});
+        Place(Quell, "Quell", Rooms::Quarters, TypePerson);
+        Place(Odile, "Odile", Rooms::OdilesMeetingPlace, TypePerson);
+        Place(Key, "key", Carried, TypeThing);
+        Place(GreenButton, "knob", Rooms::DriveRoom, TypeHidden);
+        Place(InstrumentPanel, "panel", Rooms::Shuttle, TypeHidden);
+        Place(Windscreen, "windscreen", Rooms::Shuttle, TypeHidden);
+        Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
+        CurrentRoom = Rooms::Shuttle;
+        RoomExits[Rooms::Shuttle][South] = Rooms::DockingBay;
+        SetBlock(Blocks::Landing, {"    Through the hole you glide, and land in a meadow.",
+                                   "Cows stare."});
     }
 };
 
 TEST_F(ShuttleTest, OutAndBackWithoutTheCompanions) {
     TableSnapshot start = TableSnapshot::Take();
-    Lines out = Dispatch("use", 141);
+    Lines out = Dispatch("use", InstrumentPanel);
     ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(out[0], Operate);
     ExpectPassage(out, 1, 2);
     EXPECT_EQ(out[3], Drifting);
     EXPECT_EQ(start.ChangesSince(), (Changes{"exit 28/3: 27 -> 0", "score: 0 -> -1"}));
-    EXPECT_EQ(Dispatch("look", 142), (Lines{"Through the windscreen you see the blackness of space."}));
+    EXPECT_EQ(Dispatch("look", Windscreen),
+              (Lines{"Through the windscreen you see the blackness of space."}));
 
-    Lines back = Dispatch("operate", 141);
+    Lines back = Dispatch("operate", InstrumentPanel);
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(back[0], Operate);
     ExpectPassage(back, 1, 2);
@@ -62,14 +56,17 @@ TEST_F(ShuttleTest, OnlyBothCompanionsTogetherReachTheStrangeWorld) {
         bool lands;
     };
     const CompanionCase cases[] = {
-        {Carried, Carried, true}, {Carried, 7, false}, {36, Carried, false}, {28, 28, false}};
+        {Carried, Carried, true},
+        {Carried, Rooms::Quarters, false},
+        {Rooms::CatsQuarters, Carried, false},
+        {Rooms::Shuttle, Rooms::Shuttle, false}};
     TableSnapshot start = TableSnapshot::Take();
     for (const CompanionCase& c : cases) {
         start.Restore();
-        ObjectLocation[153] = static_cast<int16_t>(c.cat);
-        ObjectLocation[63] = static_cast<int16_t>(c.quell);
+        ObjectLocation[Cat] = static_cast<int16_t>(c.cat);
+        ObjectLocation[Quell] = static_cast<int16_t>(c.quell);
         TableSnapshot before = TableSnapshot::Take();
-        Lines output = Dispatch("use", 141);
+        Lines output = Dispatch("use", InstrumentPanel);
         ASSERT_EQ(output.size(), c.lands ? 5u : 4u) << c.cat << " " << c.quell;
         EXPECT_EQ(output[0], Operate);
         ExpectPassage(output, 1, 2);
@@ -78,7 +75,7 @@ TEST_F(ShuttleTest, OnlyBothCompanionsTogetherReachTheStrangeWorld) {
                       (Lines{"    Through the hole you glide, and land in a meadow.", "Cows stare."}));
             EXPECT_EQ(before.ChangesSince(),
                       (Changes{"location 63: 0 -> 28", "exit 28/3: 27 -> 41", "score: 0 -> -1"}));
-            EXPECT_EQ(Dispatch("look", 142),
+            EXPECT_EQ(Dispatch("look", Windscreen),
                       (Lines{"Through the windscreen you see an inviting, Earthly landscape."}));
         } else {
             EXPECT_EQ(output[3], Drifting) << c.cat << " " << c.quell;
@@ -88,9 +85,9 @@ TEST_F(ShuttleTest, OnlyBothCompanionsTogetherReachTheStrangeWorld) {
 }
 
 TEST_F(ShuttleTest, LeavingTheStrangeWorldSendsCatToNap) {
-    RoomExits[28][South] = 41;
+    RoomExits[Rooms::Shuttle][South] = Rooms::EarthlyLandscape;
     TableSnapshot before = TableSnapshot::Take();
-    Lines output = Dispatch("use", 141);
+    Lines output = Dispatch("use", InstrumentPanel);
     ASSERT_EQ(output.size(), 5u);
     EXPECT_EQ(output[0], Operate);
     ExpectPassage(output, 1, 4);
@@ -99,34 +96,34 @@ TEST_F(ShuttleTest, LeavingTheStrangeWorldSendsCatToNap) {
 }
 
 TEST_F(ShuttleTest, AnUnknownPositionOnlyHumsAlong) {
-    RoomExits[28][South] = 12;
+    RoomExits[Rooms::Shuttle][South] = Rooms::DeadCrewDeck;
     TableSnapshot before = TableSnapshot::Take();
-    EXPECT_EQ(Dispatch("use", 141), (Lines{Operate}));
+    EXPECT_EQ(Dispatch("use", InstrumentPanel), (Lines{Operate}));
     EXPECT_EQ(before.ChangesSince(), (Changes{"score: 0 -> -1"}));
 }
 
 TEST_F(ShuttleTest, TheGreenButtonCountsOnlyOnceDocked) {
-    RoomExits[28][South] = 41;
-    ObjectLocation[71] = Carried;
-    Dispatch("press", 114);
-    EXPECT_EQ(ObjectLocation[63], 32);
-    Lines lifted = Dispatch("use", 141);
+    RoomExits[Rooms::Shuttle][South] = Rooms::EarthlyLandscape;
+    ObjectLocation[Odile] = Carried;
+    Dispatch("press", GreenButton);
+    EXPECT_EQ(ObjectLocation[Quell], Rooms::CatNappingPlace);
+    Lines lifted = Dispatch("use", InstrumentPanel);
     EXPECT_EQ(lifted.size(), 5u);
-    EXPECT_EQ(RoomExits[28][South], 0);
-    Lines returned = Dispatch("use", 141);
+    EXPECT_EQ(RoomExits[Rooms::Shuttle][South], 0);
+    Lines returned = Dispatch("use", InstrumentPanel);
     EXPECT_EQ(returned.size(), 3u);
-    EXPECT_EQ(RoomExits[28][South], 27);
+    EXPECT_EQ(RoomExits[Rooms::Shuttle][South], Rooms::DockingBay);
     EXPECT_TRUE(Playing);
 }
 
 TEST_F(ShuttleTest, FlyingHomeWithoutOdileIsLonely) {
-    ObjectLocation[63] = 32;
-    for (int odile : {98, 42, 28}) {
-        ObjectLocation[71] = static_cast<int16_t>(odile);
+    ObjectLocation[Quell] = Rooms::CatNappingPlace;
+    for (int odile : {int{UsedUp}, Rooms::OdilesMeetingPlace, Rooms::Shuttle}) {
+        ObjectLocation[Odile] = static_cast<int16_t>(odile);
         Score = 0;
         Playing = true;
         TableSnapshot before = TableSnapshot::Take();
-        Lines output = Dispatch("use", 141);
+        Lines output = Dispatch("use", InstrumentPanel);
         ASSERT_EQ(output.size(), 5u) << odile;
         EXPECT_EQ(output[0], Operate);
         ExpectPassage(output, 1, 2);
@@ -144,7 +141,7 @@ public:
     void ReadLine(char* buffer, int limit, bool keepInHistory) override {
         lineRoom = CurrentRoom;
         linePlaying = Playing;
-        lineCat = ObjectLocation[153];
+        lineCat = ObjectLocation[Cat];
         lineScore = Score;
         outputBeforeLine = Output;
         ScriptedConsole::ReadLine(buffer, limit, keepInHistory);
@@ -162,11 +159,12 @@ public:
 TEST_F(ShuttleTest, TheWinningEndingInItsOrder) {
     WatchingConsole watching({"take key", "k"});
     UseConsole(watching);
-    SetRoom(5, "Home", {"    Green hills roll away under a real sky.", ".", "Birds argue."});
-    SetBlock(17, {"    And they lived happily ever after.", ".", "Mostly."});
-    ObjectLocation[63] = 32;
-    ObjectLocation[71] = Carried;
-    ObjectLocation[153] = 32;
+    SetRoom(Rooms::Dream, "Home", {"    Green hills roll away under a real sky.", ".",
+                                   "Birds argue."});
+    SetBlock(Blocks::Homecoming, {"    And they lived happily ever after.", ".", "Mostly."});
+    ObjectLocation[Quell] = Rooms::CatNappingPlace;
+    ObjectLocation[Odile] = Carried;
+    ObjectLocation[Cat] = Rooms::CatNappingPlace;
     TableSnapshot before = TableSnapshot::Take();
 
     UseInstrumentPanel();
@@ -177,7 +175,7 @@ TEST_F(ShuttleTest, TheWinningEndingInItsOrder) {
     ExpectPassage(output, 1, 2);
     const Lines ending = {
         "",
-        Centre("Home"),
+        Centred("Home"),
         "    Green hills roll away under a real sky.",
         "Birds argue.",
         "    Odile is standing here.",
@@ -188,16 +186,16 @@ TEST_F(ShuttleTest, TheWinningEndingInItsOrder) {
         "    And they lived happily ever after.",
         "Mostly.",
         "",
-        Centre("The End"),
+        Centred("The End"),
         "",
-        Centre("--------------------------------------------"),
+        Centred("--------------------------------------------"),
     };
     EXPECT_EQ(Lines(output.begin() + 3, output.begin() + 3 + static_cast<long>(ending.size())),
               ending);
 
     // The line typed at the prompt did nothing; the key was not shown; the points came
     // only after the key; the credits followed.
-    EXPECT_EQ(watching.lineRoom, 5);
+    EXPECT_EQ(watching.lineRoom, Rooms::Dream);
     EXPECT_FALSE(watching.linePlaying);
     EXPECT_EQ(watching.lineCat, Carried);
     EXPECT_EQ(watching.lineScore, 0);
@@ -238,11 +236,11 @@ TEST_F(ShuttleTest, TheCreditsRollWithTheirPauses) {
         }
         size_t text = line.find_first_not_of(' ');
         ASSERT_NE(text, std::string::npos) << "line " << n;
-        EXPECT_EQ(line, Centre(line.substr(text))) << "line " << n;
+        EXPECT_EQ(line, Centred(line.substr(text))) << "line " << n;
         EXPECT_LT(line.size(), 80u) << "line " << n;
     }
-    EXPECT_EQ(lines[0], Centre(std::string(44, '-')));
-    EXPECT_EQ(lines[1], Centre("Void Moth: Eternity Favours Patient Pilots"));
+    EXPECT_EQ(lines[0], Centred(std::string(44, '-')));
+    EXPECT_EQ(lines[1], Centred("Void Moth: Eternity Favours Patient Pilots"));
     EXPECT_EQ(lines[2], lines[0]);
 
     // The role lines are in lower case; "additional game text" comes twice, the second time

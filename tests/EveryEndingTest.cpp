@@ -14,16 +14,6 @@ namespace {
 // Stands for one line of a narrative passage whose wording is free: any line that fits.
 const char* const Narrative = "~";
 
-std::string Centre(const std::string& text) {
-    int blanks = std::max(0, 40 - static_cast<int>(text.size()) / 2);
-    return std::string(static_cast<size_t>(blanks), ' ') + text;
-}
-
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // The closing credits exactly as they roll (their own test checks what they hold).
 Lines Credits() {
     ScriptedConsole credits;
@@ -49,38 +39,59 @@ const std::string Idiotic = "(Why on Earth, or even off it, would you do somethi
 const std::string Burst = "The outer doors burst open, and air rushes out into space...";
 
 const Ending Endings[] = {
-    {"Winning", [] { CurrentRoom = 28; }, "use panel", {"home at last", ""},
-     Lines{Operate, Narrative, Narrative, "", Centre("Home"), "    Green hills under a real sky.",
+    {"Winning", [] { CurrentRoom = Rooms::Shuttle; }, "use panel", {"home at last", ""},
+     Lines{Operate, Narrative, Narrative, "", Centred("Home"), "    Green hills under a real sky.",
            "    Odile is standing here.", "    Cat is standing here.", "", ">home at last", "",
-           "    Toby and Odile lived happily ever after.", "Mostly.", "", Centre("The End"), ""},
+           "    Toby and Odile lived happily ever after.", "Mostly.", "", Centred("The End"), ""},
      true, 199, "You're getting the hang of this game."},
-    {"Lonely", [] { CurrentRoom = 28; ObjectLocation[71] = 42; }, "use panel", {},
+    {"Lonely",
+     [] {
+         CurrentRoom = Rooms::Shuttle;
+         ObjectLocation[Odile] = Rooms::OdilesMeetingPlace;
+     },
+     "use panel", {},
      {Operate, Narrative, Narrative, Narrative, Narrative}, false, 74,
      "You have poor problem-solving abilities."},
-    {"DreamHelmet", [] { CurrentRoom = 12; }, "wear helmet", {},
-     {Narrative, Narrative, Narrative, Narrative}, false, 74, "You have poor problem-solving abilities."},
-    {"SpacesuitTakenOffInSpace", [] { CurrentRoom = 11; }, "remove spacesuit", {},
+    {"DreamHelmet", [] { CurrentRoom = Rooms::DeadCrewDeck; }, "wear helmet", {},
+     {Narrative, Narrative, Narrative, Narrative}, false, 74,
+     "You have poor problem-solving abilities."},
+    {"SpacesuitTakenOffInSpace", [] { CurrentRoom = Rooms::OpenSpace; }, "remove spacesuit", {},
      {"You are no longer wearing the spacesuit.", Dead, Idiotic}, false, -51,
      "Wait until you have evolved further before playing this game again."},
-    {"SpacesuitTakenInTheOpenAirlock", [] { CurrentRoom = 10; RoomExits[10][South] = 11; },
+    {"SpacesuitTakenInTheOpenAirlock",
+     [] { CurrentRoom = Rooms::Airlock; RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; },
      "take spacesuit", {}, {"Ok.", Dead, Idiotic}, false, -51,
      "Wait until you have evolved further before playing this game again."},
-    {"NoSpacesuitWhenTheOuterDoorsOpen", [] { CurrentRoom = 10; ObjectLocation[57] = 10; ObjectLocation[71] = 42; },
-     "pull lever", {}, {Burst, Narrative, Narrative}, false, 49, "You have the intelligence of a fern."},
-    {"CrewDeckDepressurised", [] { CurrentRoom = 10; RoomExits[10][North] = 8; ObjectLocation[71] = 42; }, "pull lever",
-     {}, {Burst, Narrative, Narrative}, false, 39, "You have the intelligence of a fern."},
-    {"Poison", [] { CurrentRoom = 12; }, "drink chemical", {},
+    {"NoSpacesuitWhenTheOuterDoorsOpen",
+     [] {
+         CurrentRoom = Rooms::Airlock;
+         ObjectLocation[Spacesuit] = Rooms::Airlock;
+         ObjectLocation[Odile] = Rooms::OdilesMeetingPlace;
+     },
+     "pull lever", {}, {Burst, Narrative, Narrative}, false, 49,
+     "You have the intelligence of a fern."},
+    {"CrewDeckDepressurised",
+     [] {
+         CurrentRoom = Rooms::Airlock;
+         RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck;
+         ObjectLocation[Odile] = Rooms::OdilesMeetingPlace;
+     },
+     "pull lever", {}, {Burst, Narrative, Narrative}, false, 39,
+     "You have the intelligence of a fern."},
+    {"Poison", [] { CurrentRoom = Rooms::DeadCrewDeck; }, "drink chemical", {},
      {"Unfortunately, the chemical is highly toxic.", "As such, it kills you."}, false, 79,
      "You have poor problem-solving abilities."},
-    {"Suicide", [] { CurrentRoom = 12; }, "kill me", {}, {"Alright.  You are dead."}, false, 99,
+    {"Suicide", [] { CurrentRoom = Rooms::DeadCrewDeck; }, "kill me", {},
+     {"Alright.  You are dead."}, false, 99,
      "You have poor problem-solving abilities."},
-    {"Arrest", [] { CurrentRoom = 2; }, "spit at pedestrian", {},
+    {"Arrest", [] { CurrentRoom = Rooms::Street; }, "spit at pedestrian", {},
      {"That is illegal.  The police come and arrest you."}, false, 89,
      "You have poor problem-solving abilities."},
-    {"Taxi", [] { CurrentRoom = 3; }, "w", {},
+    {"Taxi", [] { CurrentRoom = Rooms::StreetFurtherOn; }, "w", {},
      {"You haven't gone three steps when you are hit by a taxi.", "You are dead."}, false, 50,
      "You have the intelligence of a fern."},
-    {"TheCatBetrayed", [] { CurrentRoom = 9; }, "talk to captain", {"", "y"},
+    {"TheCatBetrayed", [] { CurrentRoom = Rooms::OutsideCaptainsOffice; }, "talk to captain",
+     {"", "y"},
      {Narrative, Narrative, Narrative, "    The captain glares.", "    The captain glares harder.",
       Narrative, "", "What will you reply(y/n)?y", "", Narrative, Narrative, Narrative, Narrative,
       Narrative, "", "You are dead.  (and bloody heartless)"},
@@ -95,22 +106,22 @@ protected:
     // it happens.
     void BuildWorld() {
         Score = 100;
-        Place(15, "pedestrian", 2, TypePerson);
-        Place(57, "spacesuit", Worn, TypeThing);
-        Place(59, "lever", 10, TypeHidden);
-        Place(63, "Quell", 32, TypePerson);
-        Place(71, "Odile", Carried, TypePerson);
-        Place(88, "captain", 9, TypePerson);
-        Place(141, "panel", 28, TypeHidden);
-        Place(146, "helmet", 12, TypeThing);
-        Place(153, "Cat", 32, TypePerson);
-        Place(184, "chemical", Carried, TypeThing);
-        RoomExits[28][South] = 27;
-        SetRoom(5, "Home", {"    Green hills under a real sky."});
-        SetBlock(1, {"    Off you go."});
-        SetBlock(7, {"    The captain glares."});
-        SetBlock(8, {"    The captain glares harder."});
-        SetBlock(17, {"    Toby and Odile lived happily ever after.", "Mostly."});
+        Place(Pedestrian, "pedestrian", Rooms::Street, TypePerson);
+        Place(Spacesuit, "spacesuit", Worn, TypeThing);
+        Place(AirlockLever, "lever", Rooms::Airlock, TypeHidden);
+        Place(Quell, "Quell", Rooms::CatNappingPlace, TypePerson);
+        Place(Odile, "Odile", Carried, TypePerson);
+        Place(Captain, "captain", Rooms::OutsideCaptainsOffice, TypePerson);
+        Place(InstrumentPanel, "panel", Rooms::Shuttle, TypeHidden);
+        Place(DreamHelmet, "helmet", Rooms::DeadCrewDeck, TypeThing);
+        Place(Cat, "Cat", Rooms::CatNappingPlace, TypePerson);
+        Place(Chemical, "chemical", Carried, TypeThing);
+        RoomExits[Rooms::Shuttle][South] = Rooms::DockingBay;
+        SetRoom(Rooms::Dream, "Home", {"    Green hills under a real sky."});
+        SetBlock(Blocks::Opening, {"    Off you go."});
+        SetBlock(Blocks::CaptainsAccusation, {"    The captain glares."});
+        SetBlock(Blocks::NoAnimalsRegulation, {"    The captain glares harder."});
+        SetBlock(Blocks::Homecoming, {"    Toby and Odile lived happily ever after.", "Mostly."});
     }
 };
 
@@ -141,7 +152,7 @@ TEST_P(EveryEndingTest, EndsTheGameWithItsLinesAndScore) {
     Lines after(echo + 1, output.end());
     const Lines gameOver = {"", "Game Over.", "", "You have " + std::to_string(ending.score) +
                             " points.", ending.verdict, "", "Do you want to restart?n", ""};
-    Lines expected = Lines{""} + ending.lines + (ending.credits ? Credits() : Lines{}) + gameOver;
+    Lines expected = Joined({{""}, ending.lines, ending.credits ? Credits() : Lines{}, gameOver});
     ASSERT_EQ(after.size(), expected.size()) << testing::PrintToString(after);
     for (size_t i = 0; i < after.size(); ++i) {
         if (expected[i] == Narrative) {

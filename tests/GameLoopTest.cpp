@@ -8,21 +8,16 @@
 
 namespace {
 
-std::string Centred(const std::string& text) {
-    int blanks = 40 - static_cast<int>(text.size()) / 2;
-    return std::string(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ') + text;
-}
-
 class GameLoopTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        SetBlock(1, {"    Toby Fenwick signs on.", "", "    The ship hums."});
-        SetRoom(12, "Hangar", {"A wide hangar.", ".", "Oil on the floor."});
-        SetRoom(2, "Street", {"A busy street."});
-        Place(21, "fish", 12, TypeThing);
-        RoomExits[12][North] = 13;
-        CurrentRoom = 12;
+        SetBlock(Blocks::Opening, {"    Toby Fenwick signs on.", "", "    The ship hums."});
+        SetRoom(Rooms::DeadCrewDeck, "Hangar", {"A wide hangar.", ".", "Oil on the floor."});
+        SetRoom(Rooms::Street, "Street", {"A busy street."});
+        Place(Taxis, "fish", Rooms::DeadCrewDeck, TypeThing);
+        RoomExits[Rooms::DeadCrewDeck][North] = Rooms::MessHall;
+        CurrentRoom = Rooms::DeadCrewDeck;
         Score = 5;
     }
 
@@ -30,9 +25,9 @@ protected:
     // set them right, and plays from the script until it ends or runs out.
     void Play(std::vector<std::string> script) {
         WriteFixtureFiles(directory);
-        CurrentRoom = 40;
+        CurrentRoom = Rooms::CaptainsBedroom;
         Score = 999;
-        ObjectLocation[21] = 3;
+        ObjectLocation[Taxis] = Rooms::StreetFurtherOn;
         console.Feed(std::move(script));
         try {
             StartVoidMoth();
@@ -59,11 +54,6 @@ protected:
     bool ended = false;     // StartVoidMoth returned on its own
 };
 
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(GameLoopTest, AGameRunsFromTheColoursToQuitting) {
     Play({"1", "16", "", "wait", "quit", "y", "n"});
     EXPECT_TRUE(ended);
@@ -75,11 +65,12 @@ TEST_F(GameLoopTest, AGameRunsFromTheColoursToQuitting) {
     EXPECT_EQ(console.TextColour, 15);
     EXPECT_EQ(console.Background, 0);
 
-    EXPECT_EQ(Screen(2), (Opening() + Lines{"", ">wait", "", "Nothing happens.",
-                                           "", ">quit", "", "Do you really want to quit the game?y",
-                                           "", "Game Over.", "", "You have 5 points.",
-                                           "You have the intelligence of a fern.", "",
-                                           "Do you want to restart?n", ""}));
+    EXPECT_EQ(Screen(2), Joined({Opening(), {"", ">wait", "", "Nothing happens.",
+                                            "", ">quit", "",
+                                            "Do you really want to quit the game?y",
+                                            "", "Game Over.", "", "You have 5 points.",
+                                            "You have the intelligence of a fern.", "",
+                                            "Do you want to restart?n", ""}}));
 }
 
 TEST_F(GameLoopTest, TheTitleScreenIsCentredAndWaitsForAKey) {
@@ -121,29 +112,29 @@ TEST_F(GameLoopTest, AConfirmedRestartReloadsAndWaitsForAKeyWithoutAsking) {
     Play({"1", "16", "", "take fish", "brief", "restart", "y", "K1", "K2", "score"});
     EXPECT_FALSE(ended);
     ASSERT_EQ(console.Clears, 4);
-    EXPECT_EQ(Screen(2), (Opening() + Lines{"", ">take fish", "", "Ok.", "", ">brief", "",
-                                           "", ">restart", "", "Do you really want to restart?y",
-                                           "", "Game Over.", "", "You have 5 points.",
-                                           "You have the intelligence of a fern.", ""}));
+    EXPECT_EQ(Screen(2), Joined({Opening(), {"", ">take fish", "", "Ok.", "", ">brief", "",
+                                            "", ">restart", "", "Do you really want to restart?y",
+                                            "", "Game Over.", "", "You have 5 points.",
+                                            "You have the intelligence of a fern.", ""}}));
     // The key after game over, then the title's key: the colours are not asked again.
-    EXPECT_EQ(Screen(4), (Opening() + Lines{"", ">score", "", "You have 5 points.",
-                                           "You have the intelligence of a fern.", "", ">"}));
-    EXPECT_EQ(ObjectLocation[21], 12);
+    EXPECT_EQ(Screen(4), Joined({Opening(), {"", ">score", "", "You have 5 points.",
+                                            "You have the intelligence of a fern.", "", ">"}}));
+    EXPECT_EQ(ObjectLocation[Taxis], Rooms::DeadCrewDeck);
     EXPECT_TRUE(Verbose);
 }
 
 TEST_F(GameLoopTest, AgainAsTheFirstCommandRepeatsRestart) {
     Play({"1", "16", "", "again", "no", "again", "y", "", ""});
     EXPECT_FALSE(ended);
-    EXPECT_EQ(Screen(2), (Opening() + Lines{"", ">again", "", "Do you really want to restart?no",
-                                           "", ">again", "", "Do you really want to restart?y",
-                                           "", "Game Over.", "", "You have 5 points.",
-                                           "You have the intelligence of a fern.", ""}));
+    EXPECT_EQ(Screen(2), Joined({Opening(), {"", ">again", "", "Do you really want to restart?no",
+                                            "", ">again", "", "Do you really want to restart?y",
+                                            "", "Game Over.", "", "You have 5 points.",
+                                            "You have the intelligence of a fern.", ""}}));
     EXPECT_EQ(console.Clears, 4);
 }
 
 TEST_F(GameLoopTest, ADeathAsksWhetherToRestart) {
-    CurrentRoom = 2;    // the street: walking west ends under a taxi
+    CurrentRoom = Rooms::Street;    // the street: walking west ends under a taxi
     const Lines death{"", ">w", "", "You haven't gone three steps when you are hit by a taxi.",
                       "You are dead.", "", "Game Over.", "", "You have -45 points.",
                       "Wait until you have evolved further before playing this game again.", ""};
@@ -152,16 +143,16 @@ TEST_F(GameLoopTest, ADeathAsksWhetherToRestart) {
 
     Play({"1", "16", "", "w", "no"});
     EXPECT_TRUE(ended);
-    EXPECT_EQ(Screen(2), (street + death + Lines{"Do you want to restart?no", ""}));
+    EXPECT_EQ(Screen(2), Joined({street, death, {"Do you want to restart?no", ""}}));
 
     console.ForgetOutput();
-    CurrentRoom = 2;
+    CurrentRoom = Rooms::Street;
     Score = 5;
     Play({"1", "16", "", "w", "yes", "", "score"});
     EXPECT_FALSE(ended);
-    EXPECT_EQ(Screen(2), (street + death + Lines{"Do you want to restart?yes", ""}));
-    EXPECT_EQ(Screen(4), (street + Lines{"", ">score", "", "You have 5 points.",
-                                        "You have the intelligence of a fern.", "", ">"}));
+    EXPECT_EQ(Screen(2), Joined({street, death, {"Do you want to restart?yes", ""}}));
+    EXPECT_EQ(Screen(4), Joined({street, {"", ">score", "", "You have 5 points.",
+                                         "You have the intelligence of a fern.", "", ">"}}));
 }
 
 TEST_F(GameLoopTest, ANounThatDoesNotResolveRunsNothing) {

@@ -18,19 +18,19 @@ void GameTest::SetUp() {
     UseConsole(console);
     const char* words[] = {"", "north", "east", "south", "west", "all", "nothing", "down", "me"};
     for (int id = 1; id <= ObjectCount; ++id) Place(id, "", OutOfPlay, TypeThing);
-    for (int id = 1; id <= 8; ++id) Place(id, words[id], Carried, TypeHidden);
-    Place(219, "room", Carried, TypeHidden);
-    Place(220, "floor", Carried, TypeHidden);
-    Place(221, "body", Carried, TypeHidden);
-    Place(222, "self", Carried, TypeHidden);
-    Place(223, "myself", Carried, TypeHidden);
+    for (int id = North; id <= Player; ++id) Place(id, words[id], Carried, TypeHidden);
+    Place(TheRoom, "room", Carried, TypeHidden);
+    Place(Floor, "floor", Carried, TypeHidden);
+    Place(Body, "body", Carried, TypeHidden);
+    Place(Neck, "self", Carried, TypeHidden);
+    Place(Head, "myself", Carried, TypeHidden);
     for (int r = 1; r <= RoomCount; ++r) {
         char title[16];
         std::snprintf(title, sizeof title, "Room %d", r);
         SetRoom(r, title);
     }
     for (int n = 1; n <= TextBlockCount; ++n) SetBlock(n, {});
-    CurrentRoom = 1;
+    CurrentRoom = Rooms::Store;
     Playing = true;
     Verbose = true;
 }
@@ -74,6 +74,17 @@ Lines GameTest::Dispatch(const char* verb, int direct, int indirect, int preposi
     return console.OutputLines();
 }
 
+void GameTest::RunCases(const std::vector<CommandCase>& cases) {
+    TableSnapshot start = TableSnapshot::Take();
+    for (const CommandCase& c : cases) {
+        start.Restore();
+        if (c.prepare != nullptr) c.prepare();
+        TableSnapshot before = TableSnapshot::Take();
+        EXPECT_EQ(Dispatch(c.verb, c.direct, c.indirect, c.preposition), c.output) << c.what;
+        EXPECT_EQ(before.ChangesSince(), c.changes) << c.what;
+    }
+}
+
 TempDirectory::TempDirectory() {
     char pattern[] = "/tmp/voidmoth-test-XXXXXX";
     const char* made = mkdtemp(pattern);
@@ -94,12 +105,18 @@ void TempDirectory::Write(const std::string& name, const std::string& content) c
     out << content;
 }
 
-std::string TempDirectory::Read(const std::string& name) const {
-    std::ifstream in(File(name), std::ios::binary);
+namespace {
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
+
+}  // namespace
+
+std::string TempDirectory::Read(const std::string& name) const { return FileText(File(name)); }
 
 bool TempDirectory::Exists(const std::string& name) const { return std::filesystem::exists(File(name)); }
 
@@ -136,7 +153,18 @@ Lines SplitLines(const std::string& text) {
     return lines;
 }
 
-std::string DataDirectory() { return VOIDMOTH_SOURCE_DIR "/data"; }
+Lines Joined(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+std::string Centred(const std::string& text) {
+    int blanks = 40 - static_cast<int>(text.size()) / 2;
+    return std::string(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ') + text;
+}
+
+std::string SourceFile(const std::string& path) { return FileText(VOIDMOTH_SOURCE_DIR "/" + path); }
 
 std::string WorldFileText() {
     std::string text = "Void Moth Version 2.1\r\n";

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "console/ScriptedConsole.h"
+#include "tests/TableSnapshot.h"
+#include "world/ObjectIds.h"
 #include "world/WorldTables.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,21 @@
 #include <vector>
 
 using Lines = std::vector<std::string>;
+using Changes = std::vector<std::string>;   // as TableSnapshot::ChangesSince describes them
+
+// A slot that no rule names, for a test's plain thing.
+constexpr int Widget = ArrivalDoors;
+
+// One command given straight to the dispatcher, what it writes and every table entry it
+// changes (the command's point included); prepare, when given, sets the scene first.
+struct CommandCase {
+    const char* what;
+    const char* verb;
+    int direct, indirect, preposition;
+    Lines output;
+    Changes changes;
+    void (*prepare)() = nullptr;
+};
 
 class GameTest : public ::testing::Test {
 protected:
@@ -30,6 +47,9 @@ protected:
     // Calls the dispatcher with Verb and the objects as given (no parsing); returns the output.
     Lines Dispatch(const char* verb, int direct, int indirect = 0, int preposition = 0,
                    std::vector<std::string> answers = {});
+    // Runs each case from the tables as they stand now: its preparation, its command, its
+    // exact lines and every entry it changed. The tables are left as the last case left them.
+    void RunCases(const std::vector<CommandCase>& cases);
 
     ScriptedConsole console;
 };
@@ -59,8 +79,14 @@ std::string RunProgram(const std::string& directory, const std::string& input, i
 // A program's output split at its line ends ("\n"); a last unfinished line is kept.
 Lines SplitLines(const std::string& text);
 
-// The shipped data files' directory.
-std::string DataDirectory();
+// The parts one after the other.
+Lines Joined(std::initializer_list<Lines> parts);
+
+// A line as WriteCentred writes it: text after 40 less half its length blanks.
+std::string Centred(const std::string& text);
+
+// The whole of a file of the source tree, by its path there ("data/voidmoth.dat").
+std::string SourceFile(const std::string& path);
 
 // The text of voidmoth.dat and of a state file made from the tables as they stand, so that a
 // test can set up a small world in the tables and hand it to the program as files.

@@ -43,18 +43,18 @@ public:
 class NoAllocationTest : public GameTest {};
 
 TEST_F(NoAllocationTest, AScriptedGameAllocatesNothingAfterStartUp) {
-    Place(20, "fish", 1, TypeThing);
-    Place(21, "pail", 1, TypeOpenContainer);
-    Place(22, "chair", 1, TypeSeat);
-    Place(23, "Quell", 2, TypePerson);
-    Place(24, "box", 2, TypeClosedContainer);
-    Place(25, "key", -24, TypeThing);
-    RoomExits[1][North] = 2;
-    RoomExits[2][South] = 1;
-    SetRoom(1, "Galley", {"    A narrow galley. A pail stands by a chair.", "."});
-    SetRoom(2, "Corridor", {"    A corridor. Quell stands by a box."});
-    SetBlock(1, {"    You wake up.", "."});
-    SetBlock(21, {"l- look"});
+    Place(BlissFreak, "fish", Rooms::Store, TypeThing);
+    Place(Taxis, "pail", Rooms::Store, TypeOpenContainer);
+    Place(RoadFurtherOn, "chair", Rooms::Store, TypeSeat);
+    Place(PedestrianFurtherOn, "Quell", Rooms::Street, TypePerson);
+    Place(OfficeEntrance, "box", Rooms::Street, TypeClosedContainer);
+    Place(Sidewalk, "key", -OfficeEntrance, TypeThing);
+    RoomExits[Rooms::Store][North] = Rooms::Street;
+    RoomExits[Rooms::Street][South] = Rooms::Store;
+    SetRoom(Rooms::Store, "Galley", {"    A narrow galley. A pail stands by a chair.", "."});
+    SetRoom(Rooms::Street, "Corridor", {"    A corridor. Quell stands by a box."});
+    SetBlock(Blocks::Opening, {"    You wake up.", "."});
+    SetBlock(Blocks::Shortcuts, {"l- look"});
     TempDirectory directory;
     WriteFixtureFiles(directory);
     ClearWorld();

@@ -6,17 +6,22 @@
 
 namespace {
 
+// The parser knows objects by their names alone: any slots will do.
+constexpr int FishSlot = BlissFreak, PailSlot = Taxis, BoxSlot = RoadFurtherOn,
+              ShelfSlot = PedestrianFurtherOn, CatSlot = OfficeEntrance, KeySlot = Sidewalk,
+              LongSlot = Gutter;
+
 class ParserTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(20, "fish", Carried, TypeThing);
-        Place(21, "pail", 1, TypeOpenContainer);
-        Place(22, "box", 1, TypeOpenContainer);
-        Place(23, "shelf", 1, TypeSeat);
-        Place(24, "Cat", 1, TypePerson);
-        Place(25, "key", 2, TypeThing);         // in another room
-        Place(26, "abcdefghij", Carried, TypeThing);
+        Place(FishSlot, "fish", Carried, TypeThing);
+        Place(PailSlot, "pail", Rooms::Store, TypeOpenContainer);
+        Place(BoxSlot, "box", Rooms::Store, TypeOpenContainer);
+        Place(ShelfSlot, "shelf", Rooms::Store, TypeSeat);
+        Place(CatSlot, "Cat", Rooms::Store, TypePerson);
+        Place(KeySlot, "key", Rooms::Street, TypeThing);         // in another room
+        Place(LongSlot, "abcdefghij", Carried, TypeThing);
     }
 
     bool Parse(const char* line) {
@@ -38,24 +43,24 @@ TEST_F(ParserTest, SplitsVerbPrepositionAndNouns) {
         {"", "", 0, 0, 0, true},
         {"inventory", "inventory", 0, 0, 0, true},
         {"abcdefghijkl", "abcdefghij", 0, 0, 0, true},
-        {"take fish", "take", 0, 0, 20, true},
-        {"pick up fish", "pick", 0, 0, 20, true},
-        {"put fish in pail", "put", PrepIn, 20, 21, true},
-        {"talk to Cat", "talk", PrepTo, 0, 24, true},
-        {"look behind box on shelf", "look", PrepBehind, 22, 23, true},
-        {"put fish in pail in box", "put", PrepIn, 20, 22, true},
-        {"take abcdefghijXYZ", "take", 0, 0, 26, true},
+        {"take fish", "take", 0, 0, FishSlot, true},
+        {"pick up fish", "pick", 0, 0, FishSlot, true},
+        {"put fish in pail", "put", PrepIn, FishSlot, PailSlot, true},
+        {"talk to Cat", "talk", PrepTo, 0, CatSlot, true},
+        {"look behind box on shelf", "look", PrepBehind, BoxSlot, ShelfSlot, true},
+        {"put fish in pail in box", "put", PrepIn, FishSlot, BoxSlot, true},
+        {"take abcdefghijXYZ", "take", 0, 0, LongSlot, true},
         {"take Fish", "take", 0, 0, -1, false},
         {"take key", "take", 0, 0, -1, false},
-        {"go into pail", "go", PrepInto, 0, 21, true},
+        {"go into pail", "go", PrepInto, 0, PailSlot, true},
         // Blanks around the command and one full stop at its end are dropped.
         {" look", "look", 0, 0, 0, true},
-        {"  take fish  ", "take", 0, 0, 20, true},
+        {"  take fish  ", "take", 0, 0, FishSlot, true},
         {"take ", "take", 0, 0, 0, true},
         {"   ", "", 0, 0, 0, true},
-        {"look at pail.", "look", 0, 0, 21, true},
-        {"put fish in pail .", "put", PrepIn, 20, 21, true},
-        {" take fish. ", "take", 0, 0, 20, true},
+        {"look at pail.", "look", 0, 0, PailSlot, true},
+        {"put fish in pail .", "put", PrepIn, FishSlot, PailSlot, true},
+        {" take fish. ", "take", 0, 0, FishSlot, true},
         {"look.", "look", 0, 0, 0, true},
         {".", "", 0, 0, 0, true},
         {"take fish..", "take", 0, 0, -1, false},
@@ -81,7 +86,7 @@ TEST_F(ParserTest, NotFoundMessagesFollowTheEmptyLine) {
 TEST_F(ParserTest, ItNamesThePreviousDirectObject) {
     Parse("put fish in pail");
     EXPECT_TRUE(Parse("take it"));
-    EXPECT_EQ(DirectObject, 21);
+    EXPECT_EQ(DirectObject, PailSlot);
     EXPECT_EQ(console.OutputLines(), (Lines{"(the pail)", ""}));
     Parse("inventory");
     EXPECT_FALSE(Parse("take it"));
@@ -91,11 +96,11 @@ TEST_F(ParserTest, ItNamesThePreviousDirectObject) {
 
 TEST_F(ParserTest, AgainRepeatsTheVerbWithTheObjectsAsLeft) {
     Parse("put fish in pail");
-    ObjectLocation[20] = 5;     // gone out of sight since: still used
+    ObjectLocation[FishSlot] = Rooms::Dream;     // gone out of sight since: still used
     EXPECT_TRUE(Parse("again"));
     EXPECT_STREQ(Verb, "put");
-    EXPECT_EQ(IndirectObject, 20);
-    EXPECT_EQ(DirectObject, 21);
+    EXPECT_EQ(IndirectObject, FishSlot);
+    EXPECT_EQ(DirectObject, PailSlot);
     EXPECT_EQ(Preposition, PrepIn);
     EXPECT_EQ(console.OutputLines(), (Lines{""}));
     EXPECT_FALSE(Parse("again please"));
@@ -103,10 +108,11 @@ TEST_F(ParserTest, AgainRepeatsTheVerbWithTheObjectsAsLeft) {
 }
 
 TEST_F(ParserTest, TheHighestNumberedPresentObjectWins) {
-    Place(30, "fish", 1, TypeThing);
-    Place(31, "fish", 3, TypeThing);
+    Place(Recruiter, "fish", Rooms::Store, TypeThing);
+    Place(BusinessComputer, "fish", Rooms::StreetFurtherOn, TypeThing);
     EXPECT_TRUE(Parse("take fish"));
-    EXPECT_EQ(DirectObject, 30);
+    EXPECT_EQ(DirectObject, Recruiter);
 }
 
 }  // namespace
+

@@ -8,11 +8,11 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Verbose = false;
-        SetRoom(3, "Street", {"Cars everywhere."});
-        SetRoom(9, "Corridor", {"Grey walls."});
-        RoomExits[1][North] = 3;
-        RoomExits[3][East] = 9;
-        RoomExits[9][West] = 3;
+        SetRoom(Rooms::StreetFurtherOn, "Street", {"Cars everywhere."});
+        SetRoom(Rooms::OutsideCaptainsOffice, "Corridor", {"Grey walls."});
+        RoomExits[Rooms::Store][North] = Rooms::StreetFurtherOn;
+        RoomExits[Rooms::StreetFurtherOn][East] = Rooms::OutsideCaptainsOffice;
+        RoomExits[Rooms::OutsideCaptainsOffice][West] = Rooms::StreetFurtherOn;
     }
 };
 
@@ -28,7 +28,7 @@ TEST_F(PlacesCommandsTest, StepsShowTheRoomBrieflyAndLookShowsItInFull) {
 }
 
 TEST_F(PlacesCommandsTest, SitTakesOnOrInOrNoPrepositionAndRefusesTheRest) {
-    Place(61, "sofa", 1, TypeSeat);
+    Place(PaintRoller, "sofa", Rooms::Store, TypeSeat);
     struct Case {
         const char* line;
         const char* answer;
@@ -45,21 +45,21 @@ TEST_F(PlacesCommandsTest, SitTakesOnOrInOrNoPrepositionAndRefusesTheRest) {
 }
 
 TEST_F(PlacesCommandsTest, GoingIntoSomethingIsEnteringIt) {
-    Place(13, "shop", 3, TypeHidden);
+    Place(StoreFront, "shop", Rooms::StreetFurtherOn, TypeHidden);
     for (const char* line : {"enter shop", "go into shop", "walk in shop"}) {
-        CurrentRoom = 3;
+        CurrentRoom = Rooms::StreetFurtherOn;
         Score = 20;
         EXPECT_EQ(Say(line), (Lines{"", "  Corridor"})) << line;
-        EXPECT_EQ(CurrentRoom, 9);
+        EXPECT_EQ(CurrentRoom, Rooms::OutsideCaptainsOffice);
         EXPECT_EQ(Score, 20);
     }
 }
 
 TEST_F(PlacesCommandsTest, ExaminingTheProjectorDescribesItAndThenItsSwitch) {
-    Place(116, "projector", 1, TypeDeviceOff);
+    Place(Projector, "projector", Rooms::Store, TypeDeviceOff);
     const char* looks = "On top of the projector is a carousel, which holds the slides.";
     EXPECT_EQ(Say("examine projector"), (Lines{"", looks, "It is off."}));
-    ObjectType[116] = TypeDeviceOn;
+    ObjectType[Projector] = TypeDeviceOn;
     EXPECT_EQ(Say("look at projector"), (Lines{"", looks, "It is on."}));
 }
 

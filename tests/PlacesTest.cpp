@@ -7,10 +7,6 @@
 
 namespace {
 
-std::string Centred(const std::string& title) {
-    return std::string(static_cast<size_t>(40 - static_cast<int>(title.size()) / 2), ' ') + title;
-}
-
 const Lines RatScene = {
     "    The cat catches sight of the rat and springs to the floor to confront it.",
     "Nose to whisker with the brute, it suddenly sees that the rat is twice its",
@@ -25,11 +21,6 @@ const Lines DriveScene = {
     "    \"Has it been tested?\"",
     "    \"No.\"",
 };
-
-Lines Joined(Lines first, const Lines& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
 
 class PlacesTest : public GameTest {
 protected:
@@ -48,21 +39,22 @@ protected:
 // --- The room display ---------------------------------------------------------------------
 
 TEST_F(PlacesTest, FullFormCentresTheTitleAndSkipsEmptySlots) {
-    SetRoom(4, "Recruitment", {"A drab office.", ".", "Posters everywhere.", "A desk."});
-    CurrentRoom = 4;
+    SetRoom(Rooms::RecruitingOffice, "Recruitment", {"A drab office.", ".", "Posters everywhere.",
+                                                     "A desk."});
+    CurrentRoom = Rooms::RecruitingOffice;
     EXPECT_EQ(Show(), (Lines{std::string(35, ' ') + "Recruitment", "A drab office.",
                              "Posters everywhere.", "A desk."}));
 
     char title[LineLength + 1];
     for (int k = 0; k < LineLength; ++k) title[k] = 'T';
     title[LineLength] = '\0';
-    SetRoom(4, title, {"Wide."});
+    SetRoom(Rooms::RecruitingOffice, title, {"Wide."});
     EXPECT_EQ(Show(), (Lines{title, "Wide."}));
 }
 
 TEST_F(PlacesTest, FormDependsOnVerboseTheDreamAndAVerbStartingWithL) {
-    SetRoom(4, "Office", {"A drab office."});
-    SetRoom(5, "The Dream", {"You float."});
+    SetRoom(Rooms::RecruitingOffice, "Office", {"A drab office."});
+    SetRoom(Rooms::Dream, "The Dream", {"You float."});
     const Lines officeFull = {Centred("Office"), "A drab office."};
     const Lines officeBrief = {"  Office"};
     struct Case {
@@ -72,15 +64,15 @@ TEST_F(PlacesTest, FormDependsOnVerboseTheDreamAndAVerbStartingWithL) {
         Lines expected;
     };
     const Case cases[] = {
-        {true, 4, "examine", officeFull},
-        {false, 4, "examine", officeBrief},
-        {false, 4, "n", officeBrief},
-        {false, 4, "", officeBrief},
-        {false, 4, "L", officeBrief},
-        {false, 4, "l", officeFull},
-        {false, 4, "look", officeFull},
-        {false, 4, "leave", officeFull},
-        {false, 5, "examine", {Centred("The Dream"), "You float."}},
+        {true, Rooms::RecruitingOffice, "examine", officeFull},
+        {false, Rooms::RecruitingOffice, "examine", officeBrief},
+        {false, Rooms::RecruitingOffice, "n", officeBrief},
+        {false, Rooms::RecruitingOffice, "", officeBrief},
+        {false, Rooms::RecruitingOffice, "L", officeBrief},
+        {false, Rooms::RecruitingOffice, "l", officeFull},
+        {false, Rooms::RecruitingOffice, "look", officeFull},
+        {false, Rooms::RecruitingOffice, "leave", officeFull},
+        {false, Rooms::Dream, "examine", {Centred("The Dream"), "You float."}},
     };
     for (const Case& c : cases) {
         Verbose = c.verbose;
@@ -91,23 +83,24 @@ TEST_F(PlacesTest, FormDependsOnVerboseTheDreamAndAVerbStartingWithL) {
 }
 
 TEST_F(PlacesTest, ThingsAndPersonsAreListedInOneScanByIdWithTheArticleRule) {
-    CurrentRoom = 3;
+    CurrentRoom = Rooms::StreetFurtherOn;
     Verbose = false;
-    Place(10, "rat", 3, TypePerson);
-    Place(20, "egg", 3, TypeThing);             // the article is always "a"
-    Place(40, "box", 3, TypeOpenContainer);     // scenery
-    Place(41, "coin", -40, TypeThing);          // inside the box
-    Place(50, "map", Carried, TypeThing);       // carried
-    Place(51, "sock", Worn, TypeThing);         // worn
-    Place(52, "cat", 3, TypeHidden);            // hidden
-    Place(53, "Ghost", 4, TypePerson);          // elsewhere
-    Place(54, "ash", UsedUp, TypeThing);        // used up
-    Place(63, "Quell", Carried, TypePerson);    // accompanying the player
-    Place(98, "key", 3, TypeThing);
+    Place(Rat, "rat", Rooms::StreetFurtherOn, TypePerson);
+    // the article is always "a"
+    Place(BlissFreak, "egg", Rooms::StreetFurtherOn, TypeThing);
+    Place(Coffee, "box", Rooms::StreetFurtherOn, TypeOpenContainer);     // scenery
+    Place(Pillow, "coin", -Coffee, TypeThing);          // inside the box
+    Place(AirVent, "map", Carried, TypeThing);       // carried
+    Place(PosterDoor, "sock", Worn, TypeThing);         // worn
+    Place(Guitar, "cat", Rooms::StreetFurtherOn, TypeHidden);            // hidden
+    Place(GreenUniform, "Ghost", Rooms::RecruitingOffice, TypePerson);          // elsewhere
+    Place(ViewscreenQuarters, "ash", UsedUp, TypeThing);        // used up
+    Place(Quell, "Quell", Carried, TypePerson);    // accompanying the player
+    Place(Key, "key", Rooms::StreetFurtherOn, TypeThing);
     EXPECT_EQ(Show(), (Lines{"  Room 3", "    A rat is standing here.", "    There is a egg here.",
                              "    Quell is standing here.", "    There is a key here."}));
 
-    CurrentRoom = 9;
+    CurrentRoom = Rooms::OutsideCaptainsOffice;
     EXPECT_EQ(Show(), (Lines{"  Room 9", "    Quell is standing here."}));
 }
 
@@ -116,18 +109,18 @@ TEST_F(PlacesTest, ThingsAndPersonsAreListedInOneScanByIdWithTheArticleRule) {
 TEST_F(PlacesTest, AStepFollowsTheExitShowsTheRoomAndCostsNothing) {
     Verbose = false;
     CopyText(Verb, VerbLength, "n");
-    RoomExits[1][North] = 3;
-    Place(70, "lamp", 3, TypeThing);
+    RoomExits[Rooms::Store][North] = Rooms::StreetFurtherOn;
+    Place(Guard, "lamp", Rooms::StreetFurtherOn, TypeThing);
     Score = 12;
     EXPECT_EQ(Move(North), (Lines{"  Room 3", "    There is a lamp here."}));
-    EXPECT_EQ(CurrentRoom, 3);
+    EXPECT_EQ(CurrentRoom, Rooms::StreetFurtherOn);
     EXPECT_EQ(Score, 12);
 
     // A room with special refusals still follows the exits it has.
-    CurrentRoom = 48;
-    RoomExits[48][North] = 29;
+    CurrentRoom = Rooms::InsidePhotograph;
+    RoomExits[Rooms::InsidePhotograph][North] = Rooms::ProjectionRoom;
     EXPECT_EQ(Move(North), (Lines{"  Room 29"}));
-    EXPECT_EQ(CurrentRoom, 29);
+    EXPECT_EQ(CurrentRoom, Rooms::ProjectionRoom);
 }
 
 TEST_F(PlacesTest, RefusedStepsAnswerByRoomAndDirection) {
@@ -137,22 +130,22 @@ TEST_F(PlacesTest, RefusedStepsAnswerByRoomAndDirection) {
         const char* answer;
     };
     const Case cases[] = {
-        {2, South, "You know better than to approach a bliss freak."},
-        {3, South, "You can't go south."},
-        {2, North, "You can't go north."},
-        {9, West, "You can't see the captain without a reason."},
-        {9, East, "You can't go east."},
-        {48, North, "You can't move outside the frame of the photograph."},
-        {48, East, "You can't move outside the frame of the photograph."},
-        {48, West, "You can't move outside the frame of the photograph."},
-        {48, South, "You can't go south."},
-        {42, North, "You don't feel like walking that far."},
-        {42, West, "You can't go west."},
-        {26, East, "There is nothing of interest on this floor."},
-        {26, West, "You can't go west."},
-        {7, West, "You can't go west."},
+        {Rooms::Street, South, "You know better than to approach a bliss freak."},
+        {Rooms::StreetFurtherOn, South, "You can't go south."},
+        {Rooms::Street, North, "You can't go north."},
+        {Rooms::OutsideCaptainsOffice, West, "You can't see the captain without a reason."},
+        {Rooms::OutsideCaptainsOffice, East, "You can't go east."},
+        {Rooms::InsidePhotograph, North, "You can't move outside the frame of the photograph."},
+        {Rooms::InsidePhotograph, East, "You can't move outside the frame of the photograph."},
+        {Rooms::InsidePhotograph, West, "You can't move outside the frame of the photograph."},
+        {Rooms::InsidePhotograph, South, "You can't go south."},
+        {Rooms::OdilesMeetingPlace, North, "You don't feel like walking that far."},
+        {Rooms::OdilesMeetingPlace, West, "You can't go west."},
+        {Rooms::Lift, East, "There is nothing of interest on this floor."},
+        {Rooms::Lift, West, "You can't go west."},
+        {Rooms::Quarters, West, "You can't go west."},
     };
-    Place(27, "cat", Carried, TypeThing);   // the cat guard needs an exit to guard
+    Place(PetCat, "cat", Carried, TypeThing);   // the cat guard needs an exit to guard
     for (const Case& c : cases) {
         CurrentRoom = static_cast<int16_t>(c.room);
         Score = 5;
@@ -164,12 +157,12 @@ TEST_F(PlacesTest, RefusedStepsAnswerByRoomAndDirection) {
 }
 
 TEST_F(PlacesTest, TheRefusalNamesTheDirectionByItsObjectName) {
-    Place(2, "eastward", Carried, TypeHidden);
+    Place(East, "eastward", Carried, TypeHidden);
     EXPECT_EQ(Move(East), (Lines{"You can't go eastward."}));
 }
 
 TEST_F(PlacesTest, WalkingWestFromTheStreetEndsUnderATaxi) {
-    for (int room : {2, 3}) {
+    for (int room : {Rooms::Street, Rooms::StreetFurtherOn}) {
         CurrentRoom = static_cast<int16_t>(room);
         Score = 30;
         Playing = true;
@@ -198,79 +191,79 @@ TEST_F(PlacesTest, TheClosedLiftDoorDescribesTheFloorLastChosen) {
         {19, crew},      {20, unknown},   {25, unknown},  {26, hold},      {30, hold},
         {39, hold},      {40, mechanics}, {45, mechanics}, {46, engines},  {50, engines},
     };
-    CurrentRoom = 26;
+    CurrentRoom = Rooms::Lift;
     for (const Case& c : cases) {
         LiftFloor = static_cast<int16_t>(c.floor);
         EXPECT_EQ(Move(East), (Lines{c.answer})) << "floor " << c.floor;
-        EXPECT_EQ(CurrentRoom, 26);
+        EXPECT_EQ(CurrentRoom, Rooms::Lift);
     }
 }
 
 TEST_F(PlacesTest, TheCatMustBeHiddenBeforeLeavingQuartersWest) {
     Verbose = false;
-    RoomExits[7][West] = 12;
-    RoomExits[7][North] = 9;
+    RoomExits[Rooms::Quarters][West] = Rooms::DeadCrewDeck;
+    RoomExits[Rooms::Quarters][North] = Rooms::OutsideCaptainsOffice;
     for (uint8_t type : {TypeThing, TypeHidden}) {
-        CurrentRoom = 7;
-        Place(27, "cat", Carried, type);
+        CurrentRoom = Rooms::Quarters;
+        Place(PetCat, "cat", Carried, type);
         EXPECT_EQ(Move(West), (Lines{"You'd better hide the cat first."}));
-        EXPECT_EQ(CurrentRoom, 7);
+        EXPECT_EQ(CurrentRoom, Rooms::Quarters);
         EXPECT_EQ(Move(North), (Lines{"  Room 9"}));
     }
-    CurrentRoom = 7;
-    Place(27, "cat", 3, TypeThing);   // in the air vent
+    CurrentRoom = Rooms::Quarters;
+    Place(PetCat, "cat", Rooms::StreetFurtherOn, TypeThing);   // in the air vent
     EXPECT_EQ(Move(West), (Lines{"  Room 12"}));
 }
 
 TEST_F(PlacesTest, TheCatFleesTheRatOnArrivingInTheStore) {
     Verbose = false;
-    CurrentRoom = 4;
-    RoomExits[4][West] = 1;
-    Place(27, "cat", Carried, TypeHidden);
+    CurrentRoom = Rooms::RecruitingOffice;
+    RoomExits[Rooms::RecruitingOffice][West] = Rooms::Store;
+    Place(PetCat, "cat", Carried, TypeHidden);
     Score = 40;
-    EXPECT_EQ(Move(West), Joined({"  Room 1"}, RatScene));
-    EXPECT_EQ(ObjectLocation[27], 2);
-    EXPECT_EQ(ObjectType[27], TypeThing);
+    EXPECT_EQ(Move(West), Joined({{"  Room 1"}, RatScene}));
+    EXPECT_EQ(ObjectLocation[PetCat], Rooms::Street);
+    EXPECT_EQ(ObjectType[PetCat], TypeThing);
     EXPECT_EQ(Score, 50);
 
     // Once the cat has gone, the store is quiet.
-    CurrentRoom = 4;
+    CurrentRoom = Rooms::RecruitingOffice;
     EXPECT_EQ(Move(West), (Lines{"  Room 1"}));
     EXPECT_EQ(Score, 50);
 }
 
 TEST_F(PlacesTest, EvenARefusedStepInTheStoreSetsOffTheRatScene) {
-    Place(27, "cat", Carried, TypeThing);
-    EXPECT_EQ(Move(North), Joined({"You can't go north."}, RatScene));
-    EXPECT_EQ(ObjectLocation[27], 2);
+    Place(PetCat, "cat", Carried, TypeThing);
+    EXPECT_EQ(Move(North), Joined({{"You can't go north."}, RatScene}));
+    EXPECT_EQ(ObjectLocation[PetCat], Rooms::Street);
     EXPECT_EQ(Score, 10);
 }
 
 TEST_F(PlacesTest, TheDriveScenePlaysAfterEveryMoveWhileTheDriveIsInTheConsole) {
     Verbose = false;
-    CurrentRoom = 16;
-    RoomExits[16][North] = 17;
-    RoomExits[17][South] = 16;
-    Place(111, "drive", -82, TypeThing);
-    EXPECT_EQ(Move(North), Joined({"  Room 17"}, DriveScene));
-    EXPECT_EQ(Move(East), Joined({"You can't go east."}, DriveScene));
-    EXPECT_EQ(Move(East), Joined({"You can't go east."}, DriveScene));
-    EXPECT_EQ(ObjectLocation[111], -82);
+    CurrentRoom = Rooms::StasisBooth;
+    RoomExits[Rooms::StasisBooth][North] = Rooms::DriveRoom;
+    RoomExits[Rooms::DriveRoom][South] = Rooms::StasisBooth;
+    Place(FinishedDrive, "drive", -DriveConsole, TypeThing);
+    EXPECT_EQ(Move(North), Joined({{"  Room 17"}, DriveScene}));
+    EXPECT_EQ(Move(East), Joined({{"You can't go east."}, DriveScene}));
+    EXPECT_EQ(Move(East), Joined({{"You can't go east."}, DriveScene}));
+    EXPECT_EQ(ObjectLocation[FinishedDrive], -DriveConsole);
     EXPECT_EQ(Move(South), (Lines{"  Room 16"}));
 
-    ObjectLocation[111] = Carried;
+    ObjectLocation[FinishedDrive] = Carried;
     EXPECT_EQ(Move(North), (Lines{"  Room 17"}));
 }
 
 TEST_F(PlacesTest, MeetingOdilePrintsHerPassageBeforeTheRoom) {
     Verbose = false;
-    SetBlock(16, {"    There she is.", "."});
-    RoomExits[1][North] = 42;
-    RoomExits[42][South] = 1;
-    Place(71, "Odile", 42, TypePerson);
+    SetBlock(Blocks::OdileOnTheGreen, {"    There she is.", "."});
+    RoomExits[Rooms::Store][North] = Rooms::OdilesMeetingPlace;
+    RoomExits[Rooms::OdilesMeetingPlace][South] = Rooms::Store;
+    Place(Odile, "Odile", Rooms::OdilesMeetingPlace, TypePerson);
     EXPECT_EQ(Move(North), (Lines{"    There she is.", "  Room 42", "    Odile is standing here."}));
     Move(South);
-    ObjectLocation[71] = 0;
+    ObjectLocation[Odile] = Carried;
     EXPECT_EQ(Move(North), (Lines{"  Room 42", "    Odile is standing here."}));
 }
 
@@ -288,13 +281,15 @@ TEST_F(PlacesTest, EnterWithAnObjectMovesByItsTableAndIsFree) {
         int direction;
     };
     const Case cases[] = {
-        {62, North}, {118, North}, {130, North}, {131, North}, {132, North}, {185, North},
-        {13, East},  {24, East},   {164, East},  {77, South},  {192, South}, {22, West},
-        {139, West}, {144, West},
+        {HugeThing, North},   {ProjectionScreen, North}, {ShuttleInBay, North},
+        {CockpitDoorway, North}, {Cockpit, North},       {ShuttleLanded, North},
+        {StoreFront, East},   {OfficeEntrance, East},    {OakDoor, East},
+        {AirlockEntrance, South}, {Fisherman, South},    {RoadFurtherOn, West},
+        {DarkroomDoor, West}, {LiftEntrance, West},
     };
-    OpenEveryWay(30);
+    OpenEveryWay(Rooms::HangarControl);
     for (const Case& c : cases) {
-        CurrentRoom = 30;
+        CurrentRoom = Rooms::HangarControl;
         Score = 7;
         Lines out = Dispatch("enter", c.object);
         EXPECT_EQ(CurrentRoom, 20 + c.direction) << "object " << c.object;
@@ -304,14 +299,14 @@ TEST_F(PlacesTest, EnterWithAnObjectMovesByItsTableAndIsFree) {
 }
 
 TEST_F(PlacesTest, EnterRefusesWhatCannotBeEntered) {
-    OpenEveryWay(30);
-    CurrentRoom = 30;
+    OpenEveryWay(Rooms::HangarControl);
+    CurrentRoom = Rooms::HangarControl;
     Score = 7;
     const char* women = "Quit finding creative ways to say this and get on with the game!";
-    EXPECT_EQ(Dispatch("enter", 71), (Lines{women}));
-    EXPECT_EQ(Dispatch("enter", 207), (Lines{women}));
-    EXPECT_EQ(Dispatch("enter", 100), (Lines{"It can't be entered."}));
-    EXPECT_EQ(CurrentRoom, 30);
+    EXPECT_EQ(Dispatch("enter", Odile), (Lines{women}));
+    EXPECT_EQ(Dispatch("enter", Barmaid), (Lines{women}));
+    EXPECT_EQ(Dispatch("enter", LiftSign), (Lines{"It can't be entered."}));
+    EXPECT_EQ(CurrentRoom, Rooms::HangarControl);
     EXPECT_EQ(Score, 7);
 }
 
@@ -321,7 +316,10 @@ TEST_F(PlacesTest, EnterAloneMovesOnlyWhereThereIsAnObviousWayIn) {
         int room;
         int direction;   // 0: no way in
     };
-    const Case cases[] = {{2, East}, {3, East}, {11, North}, {28, North}, {41, North}, {5, 0}, {30, 0}};
+    const Case cases[] = {{Rooms::Street, East},           {Rooms::StreetFurtherOn, East},
+                          {Rooms::OpenSpace, North},       {Rooms::Shuttle, North},
+                          {Rooms::EarthlyLandscape, North}, {Rooms::Dream, 0},
+                          {Rooms::HangarControl, 0}};
     for (const Case& c : cases) {
         OpenEveryWay(c.room);
         CurrentRoom = static_cast<int16_t>(c.room);
@@ -338,13 +336,14 @@ TEST_F(PlacesTest, EnterAloneMovesOnlyWhereThereIsAnObviousWayIn) {
 }
 
 TEST_F(PlacesTest, EnteringGoesThroughTheStepRules) {
-    CurrentRoom = 38;
-    EXPECT_EQ(Dispatch("enter", 164), (Lines{"You can't go east."}));
-    EXPECT_EQ(CurrentRoom, 38);
+    CurrentRoom = Rooms::OutsideCaptainsQuarters;
+    EXPECT_EQ(Dispatch("enter", OakDoor), (Lines{"You can't go east."}));
+    EXPECT_EQ(CurrentRoom, Rooms::OutsideCaptainsQuarters);
 
-    CurrentRoom = 2;
+    CurrentRoom = Rooms::Street;
     Score = 0;
-    EXPECT_EQ(Dispatch("enter", 22), (Lines{"You haven't gone three steps when you are hit by a taxi.",
+    EXPECT_EQ(Dispatch("enter", RoadFurtherOn),
+              (Lines{"You haven't gone three steps when you are hit by a taxi.",
                                             "You are dead."}));
     EXPECT_FALSE(Playing);
     EXPECT_EQ(Score, -50);
@@ -356,8 +355,11 @@ TEST_F(PlacesTest, ExitLeavesByTheRoomsTable) {
         int room;
         int direction;   // 0: no way out
     };
-    const Case cases[] = {{1, West},   {4, West},  {47, West}, {28, South}, {32, South},
-                          {48, South}, {26, East}, {45, East}, {30, 0},     {2, 0}};
+    const Case cases[] = {{Rooms::Store, West},            {Rooms::RecruitingOffice, West},
+                          {Rooms::Pub, West},              {Rooms::Shuttle, South},
+                          {Rooms::CatNappingPlace, South}, {Rooms::InsidePhotograph, South},
+                          {Rooms::Lift, East},             {Rooms::PawnShop, East},
+                          {Rooms::HangarControl, 0},       {Rooms::Street, 0}};
     for (const Case& c : cases) {
         OpenEveryWay(c.room);
         CurrentRoom = static_cast<int16_t>(c.room);
@@ -375,16 +377,18 @@ TEST_F(PlacesTest, ExitLeavesByTheRoomsTable) {
 
 TEST_F(PlacesTest, ExitWithAnObjectSaysSoAndLeavesAnyway) {
     Verbose = false;
-    CurrentRoom = 4;
-    RoomExits[4][West] = 3;
-    Place(34, "posters", 4, TypeHidden);
-    EXPECT_EQ(Dispatch("exit", 34), (Lines{"A simple \"exit\" will suffice.", "  Room 3"}));
-    EXPECT_EQ(CurrentRoom, 3);
+    CurrentRoom = Rooms::RecruitingOffice;
+    RoomExits[Rooms::RecruitingOffice][West] = Rooms::StreetFurtherOn;
+    Place(RecruitingPosters, "posters", Rooms::RecruitingOffice, TypeHidden);
+    EXPECT_EQ(Dispatch("exit", RecruitingPosters), (Lines{"A simple \"exit\" will suffice.",
+                                                          "  Room 3"}));
+    EXPECT_EQ(CurrentRoom, Rooms::StreetFurtherOn);
 
     // "leave" begins with an "l", so the room it leads to is shown in full.
-    CurrentRoom = 4;
-    EXPECT_EQ(Dispatch("leave", 34), (Lines{"A simple \"exit\" will suffice.", Centred("Room 3")}));
-    EXPECT_EQ(CurrentRoom, 3);
+    CurrentRoom = Rooms::RecruitingOffice;
+    EXPECT_EQ(Dispatch("leave", RecruitingPosters), (Lines{"A simple \"exit\" will suffice.",
+                                                           Centred("Room 3")}));
+    EXPECT_EQ(CurrentRoom, Rooms::StreetFurtherOn);
     EXPECT_EQ(Score, 0);
 }
 

@@ -8,186 +8,166 @@
 
 namespace {
 
-using Changes = std::vector<std::string>;
-
 class PlacingTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(9, "toaster", Carried, TypeThing);
-        Place(27, "cat", Carried, TypeThing);
-        Place(35, "jacket", Carried, TypeThing);
-        Place(42, "table", 1, TypeSeat);
-        Place(45, "tank", 1, TypeOpenContainer);
-        Place(49, "bunk", 1, TypeOpenContainer);
-        Place(50, "vent", 1, TypeOpenContainer);
-        Place(53, "uniform", 1, TypeThing);
-        Place(55, "locker", 1, TypeOpenContainer);
-        Place(57, "spacesuit", Carried, TypeThing);
-        Place(61, "roller", OutOfPlay, TypeThing);
-        Place(63, "Quell", OutOfPlay, TypePerson);
-        Place(64, "sock", Carried, TypeThing);
-        Place(83, "ashes", 1, TypeThing);
-        Place(84, "slide", OutOfPlay, TypeThing);
-        Place(91, "desk", 1, TypeSeat);
-        Place(98, "key", Carried, TypeThing);
-        Place(109, "overalls", 1, TypeThing);
-        Place(113, "lager", Carried, TypeThing);
-        Place(121, "cabinet", 1, TypeOpenContainer);
-        Place(126, "tray", -91, TypeThing);
-        Place(139, "door", 31, TypeClosedDoor);
-        Place(146, "helmet", 1, TypeThing);
-        Place(150, "heart", Carried, TypeThing);
-        Place(156, "necklace", -121, TypeThing);
-        Place(159, "gown", 1, TypeThing);
-        Place(161, "tunic", 1, TypeThing);
-        Place(167, "bucket", 1, TypeThing);
-        Place(180, "robes", 1, TypeThing);
-        Place(183, "film", Carried, TypeThing);
-        Place(184, "chemical", Carried, TypeThing);
-        Place(198, "pit", 1, TypeHidden);
-        Place(199, "hole", 1, TypeOpenContainer);
-        Place(211, "mug", 1, TypeOpenContainer);
+        Place(Toaster, "toaster", Carried, TypeThing);
+        Place(PetCat, "cat", Carried, TypeThing);
+        Place(Jacket, "jacket", Carried, TypeThing);
+        Place(Table, "table", Rooms::Store, TypeSeat);
+        Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
+        Place(Bunk, "bunk", Rooms::Store, TypeOpenContainer);
+        Place(AirVent, "vent", Rooms::Store, TypeOpenContainer);
+        Place(GreenUniform, "uniform", Rooms::Store, TypeThing);
+        Place(Locker, "locker", Rooms::Store, TypeOpenContainer);
+        Place(Spacesuit, "spacesuit", Carried, TypeThing);
+        Place(PaintRoller, "roller", OutOfPlay, TypeThing);
+        Place(Quell, "Quell", OutOfPlay, TypePerson);
+        Place(Sock, "sock", Carried, TypeThing);
+        Place(Ashes, "ashes", Rooms::Store, TypeThing);
+        Place(Slide, "slide", OutOfPlay, TypeThing);
+        Place(CaptainsDesk, "desk", Rooms::Store, TypeSeat);
+        Place(Key, "key", Carried, TypeThing);
+        Place(HalvardsClothes, "overalls", Rooms::Store, TypeThing);
+        Place(Lager, "lager", Carried, TypeThing);
+        Place(SteelCabinet, "cabinet", Rooms::Store, TypeOpenContainer);
+        Place(DevelopingTray, "tray", -CaptainsDesk, TypeThing);
+        Place(DarkroomDoor, "door", Rooms::Darkroom, TypeClosedDoor);
+        Place(DreamHelmet, "helmet", Rooms::Store, TypeThing);
+        Place(CardboardHeart, "heart", Carried, TypeThing);
+        Place(Necklace, "necklace", -SteelCabinet, TypeThing);
+        Place(CatsSuits, "gown", Rooms::Store, TypeThing);
+        Place(CatsRobes, "tunic", Rooms::Store, TypeThing);
+        Place(Bucket, "bucket", Rooms::Store, TypeThing);
+        Place(CaptainsClothes, "robes", Rooms::Store, TypeThing);
+        Place(Film, "film", Carried, TypeThing);
+        Place(Chemical, "chemical", Carried, TypeThing);
+        Place(Grave, "pit", Rooms::Store, TypeHidden);
+        Place(Hole, "hole", Rooms::Store, TypeOpenContainer);
+        Place(Mug, "mug", Rooms::Store, TypeOpenContainer);
     }
 };
 
-// One command given straight to the dispatcher, what it writes and every table entry it
-// changes (the command's point included).
-struct PlacingCase {
-    const char* what;
-    const char* verb;
-    int direct, indirect, preposition;
-    Lines output;
-    Changes changes;
-    void (*prepare)() = nullptr;
-};
-
-void RunCases(GameTest& test, const std::vector<PlacingCase>& cases,
-              Lines (GameTest::*dispatch)(const char*, int, int, int, std::vector<std::string>)) {
-    TableSnapshot start = TableSnapshot::Take();
-    for (const PlacingCase& c : cases) {
-        start.Restore();
-        if (c.prepare != nullptr) c.prepare();
-        TableSnapshot before = TableSnapshot::Take();
-        Lines output = (test.*dispatch)(c.verb, c.direct, c.indirect, c.preposition, {});
-        EXPECT_EQ(output, c.output) << c.what;
-        EXPECT_EQ(before.ChangesSince(), c.changes) << c.what;
-    }
-}
-
-class PutTest : public PlacingTest {
-protected:
-    void Run(const std::vector<PlacingCase>& cases) { RunCases(*this, cases, &PutTest::Dispatch); }
-};
+class PutTest : public PlacingTest {};
 
 TEST_F(PutTest, RedirectsToWearingAndPouring) {
-    Run({
-        {"put on jacket", "put", 35, 0, PrepOn, {"You are now wearing the jacket."},
+    RunCases({
+        {"put on jacket", "put", Jacket, 0, PrepOn, {"You are now wearing the jacket."},
          {"location 35: 0 -> -8", "score: 0 -> -1"}},
-        {"set on jacket", "set", 35, 0, PrepOn, {"You are now wearing the jacket."},
+        {"set on jacket", "set", Jacket, 0, PrepOn, {"You are now wearing the jacket."},
          {"location 35: 0 -> -8", "score: 0 -> -1"}},
-        {"place on a worn sock", "place", 64, 0, PrepOn, {"You are already wearing it."},
-         {"score: 0 -> -1"}, [] { ObjectLocation[64] = Worn; }},
-        {"put necklace on body", "put", 221, 156, PrepOn, {"You are now wearing the necklace."},
+        {"place on a worn sock", "place", Sock, 0, PrepOn, {"You are already wearing it."},
+         {"score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
+        {"put necklace on body", "put", Body, Necklace, PrepOn,
+         {"You are now wearing the necklace."},
          {"location 156: -121 -> -8", "score: 0 -> -1"}},
-        {"put necklace on self", "put", 222, 156, PrepOn, {"You are now wearing the necklace."},
+        {"put necklace on self", "put", Neck, Necklace, PrepOn,
+         {"You are now wearing the necklace."},
          {"location 156: -121 -> -8", "score: 0 -> -1"}},
-        {"put heart on myself", "put", 223, 150, PrepOn, {"You are now wearing the heart."},
+        {"put heart on myself", "put", Head, CardboardHeart, PrepOn,
+         {"You are now wearing the heart."},
          {"location 150: 0 -> -8", "score: 0 -> -1"}},
-        {"put key on myself", "put", 223, 98, PrepOn,
+        {"put key on myself", "put", Head, Key, PrepOn,
          {"Trying to make some sort of fashion statement?"}, {"score: 0 -> -1"}},
-        {"put jacket on self", "put", 222, 35, PrepOn, {"You are never without your jacket!"},
+        {"put jacket on self", "put", Neck, Jacket, PrepOn, {"You are never without your jacket!"},
          {"score: 0 -> -1"}},
-        {"put lager in mug", "put", 211, 113, PrepIn,
+        {"put lager in mug", "put", Mug, Lager, PrepIn,
          {"You carefully pour the lager into the mug."},
          {"location 113: 0 -> -211", "score: 0 -> 14"}},
-        {"put lager on mug", "put", 211, 113, PrepOn, {"I am afraid that doesn't make sense."},
+        {"put lager on mug", "put", Mug, Lager, PrepOn, {"I am afraid that doesn't make sense."},
          {"score: 0 -> -1"}},
-        {"put chemical into tray", "put", 126, 184, PrepInto,
+        {"put chemical into tray", "put", DevelopingTray, Chemical, PrepInto,
          {"You pour the chemical into the tray."},
          {"type 126: 0 -> 2", "location 184: 0 -> -126", "score: 0 -> 14"}},
     });
 }
 
 TEST_F(PutTest, RefusalsChangeNothing) {
-    Run({
-        {"put key", "put", 98, 0, 0, {"Where do you want to put the key?"}, {"score: 0 -> -1"}},
-        {"put pit", "put", 198, 0, 0, {"Where do you want to put the hole?"}, {"score: 0 -> -1"}},
-        {"put table in cabinet", "put", 121, 42, PrepIn, {"You can't move the table."},
+    RunCases({
+        {"put key", "put", Key, 0, 0, {"Where do you want to put the key?"}, {"score: 0 -> -1"}},
+        {"put pit", "put", Grave, 0, 0, {"Where do you want to put the hole?"}, {"score: 0 -> -1"}},
+        {"put table in cabinet", "put", SteelCabinet, Table, PrepIn, {"You can't move the table."},
          {"score: 0 -> -1"}},
-        {"put table on desk", "put", 91, 42, PrepOn, {"You can't move the table."},
+        {"put table on desk", "put", CaptainsDesk, Table, PrepOn, {"You can't move the table."},
          {"score: 0 -> -1"}},
-        {"put table under desk", "put", 91, 42, PrepUnder, {"You can't move the table."},
+        {"put table under desk", "put", CaptainsDesk, Table, PrepUnder,
+         {"You can't move the table."},
          {"score: 0 -> -1"}},
-        {"put key under desk", "put", 91, 98, PrepUnder, {"That won't help you."},
+        {"put key under desk", "put", CaptainsDesk, Key, PrepUnder, {"That won't help you."},
          {"score: 0 -> -1"}},
-        {"put key behind desk", "put", 91, 98, PrepBehind, {"That won't help you."},
+        {"put key behind desk", "put", CaptainsDesk, Key, PrepBehind, {"That won't help you."},
          {"score: 0 -> -1"}},
-        {"put key behind jacket", "put", 35, 98, PrepBehind, {"That won't help you."},
+        {"put key behind jacket", "put", Jacket, Key, PrepBehind, {"That won't help you."},
          {"score: 0 -> -1"}},
-        {"put key under jacket", "put", 35, 98, PrepUnder, {"That cannot be done."},
+        {"put key under jacket", "put", Jacket, Key, PrepUnder, {"That cannot be done."},
          {"score: 0 -> -1"}},
-        {"put jacket in cabinet", "put", 121, 35, PrepIn, {"You are never without your jacket!"},
+        {"put jacket in cabinet", "put", SteelCabinet, Jacket, PrepIn,
+         {"You are never without your jacket!"},
          {"score: 0 -> -1"}},
-        {"put jacket under desk", "put", 91, 35, PrepUnder, {"That won't help you."},
+        {"put jacket under desk", "put", CaptainsDesk, Jacket, PrepUnder, {"That won't help you."},
          {"score: 0 -> -1"}},
-        {"put key with cabinet", "put", 121, 98, PrepWith,
+        {"put key with cabinet", "put", SteelCabinet, Key, PrepWith,
          {"I'm afraid I don't understand what you mean."}, {"score: 0 -> -1"}},
-        {"put key to cabinet", "put", 121, 98, PrepTo,
+        {"put key to cabinet", "put", SteelCabinet, Key, PrepTo,
          {"I'm afraid I don't understand what you mean."}, {"score: 0 -> -1"}},
-        {"put key about cabinet", "put", 121, 98, PrepAbout,
+        {"put key about cabinet", "put", SteelCabinet, Key, PrepAbout,
          {"I'm afraid I don't understand what you mean."}, {"score: 0 -> -1"}},
-        {"put key in bucket", "put", 167, 98, PrepIn, {"There's no reason to."},
+        {"put key in bucket", "put", Bucket, Key, PrepIn, {"There's no reason to."},
          {"score: 0 -> -1"}},
-        {"put key in toaster", "put", 9, 98, PrepIn, {"That would not make good toast."},
+        {"put key in toaster", "put", Toaster, Key, PrepIn, {"That would not make good toast."},
          {"score: 0 -> -1"}},
-        {"put key in desk", "put", 91, 98, PrepIn, {"That cannot be done."}, {"score: 0 -> -1"}},
-        {"put key in a closed cabinet", "put", 121, 98, PrepInto, {"That cannot be done."},
-         {"score: 0 -> -1"}, [] { ObjectType[121] = TypeClosedContainer; }},
-        {"put cat in a closed vent", "put", 50, 27, PrepIn, {"That cannot be done."},
-         {"score: 0 -> -1"}, [] { ObjectType[50] = TypeClosedContainer; }},
-        {"put cat in bunk", "put", 49, 27, PrepIn, {"Your roommate would surely find it there!"},
+        {"put key in desk", "put", CaptainsDesk, Key, PrepIn, {"That cannot be done."},
          {"score: 0 -> -1"}},
-        {"put cat into locker", "put", 55, 27, PrepInto,
+        {"put key in a closed cabinet", "put", SteelCabinet, Key, PrepInto,
+         {"That cannot be done."},
+         {"score: 0 -> -1"}, [] { ObjectType[SteelCabinet] = TypeClosedContainer; }},
+        {"put cat in a closed vent", "put", AirVent, PetCat, PrepIn, {"That cannot be done."},
+         {"score: 0 -> -1"}, [] { ObjectType[AirVent] = TypeClosedContainer; }},
+        {"put cat in bunk", "put", Bunk, PetCat, PrepIn,
+         {"Your roommate would surely find it there!"},
+         {"score: 0 -> -1"}},
+        {"put cat into locker", "put", Locker, PetCat, PrepInto,
          {"Your roommate would surely find it there!"}, {"score: 0 -> -1"}},
-        {"put cat in tank", "put", 45, 27, PrepIn,
+        {"put cat in tank", "put", FishTank, PetCat, PrepIn,
          {"Assuming the cat can swim, she's too big to be mistaken for a catfish."},
          {"score: 0 -> -1"}},
-        {"put film in tray before the chemical", "put", 126, 183, PrepIn,
+        {"put film in tray before the chemical", "put", DevelopingTray, Film, PrepIn,
          {"There is no reason to."}, {"score: 0 -> -1"}},
     });
 }
 
 TEST_F(PutTest, LaysThingsOnSurfacesAndInContainers) {
-    Run({
-        {"put key on desk", "put", 91, 98, PrepOn, {"Done."},
+    RunCases({
+        {"put key on desk", "put", CaptainsDesk, Key, PrepOn, {"Done."},
          {"location 98: 0 -> -91", "score: 0 -> -1"}},
-        {"put key on floor", "put", 220, 98, PrepOn, {"Done."},
-         {"location 98: 0 -> 7", "score: 0 -> -1"}, [] { CurrentRoom = 7; }},
-        {"put key on tank", "put", 45, 98, PrepOn, {"It falls off."},
+        {"put key on floor", "put", Floor, Key, PrepOn, {"Done."},
+         {"location 98: 0 -> 7", "score: 0 -> -1"}, [] { CurrentRoom = Rooms::Quarters; }},
+        {"put key on tank", "put", FishTank, Key, PrepOn, {"It falls off."},
          {"location 98: 0 -> 1", "score: 0 -> -1"}},
-        {"put key on me", "put", 8, 98, PrepOn, {"It falls off."},
-         {"location 98: 0 -> 1", "score: 0 -> -1"}, [] { ObjectType[8] = TypeSeat; }},
-        {"put key in cabinet", "put", 121, 98, PrepIn, {"Done."},
+        {"put key on me", "put", Player, Key, PrepOn, {"It falls off."},
+         {"location 98: 0 -> 1", "score: 0 -> -1"}, [] { ObjectType[Player] = TypeSeat; }},
+        {"put key in cabinet", "put", SteelCabinet, Key, PrepIn, {"Done."},
          {"location 98: 0 -> -121", "score: 0 -> -1"}},
-        {"put key into cabinet", "put", 121, 98, PrepInto, {"Done."},
+        {"put key into cabinet", "put", SteelCabinet, Key, PrepInto, {"Done."},
          {"location 98: 0 -> -121", "score: 0 -> -1"}},
-        {"put ashes lying in the room into cabinet", "put", 121, 83, PrepInto, {"Done."},
+        {"put ashes lying in the room into cabinet", "put", SteelCabinet, Ashes, PrepInto,
+         {"Done."},
          {"location 83: 1 -> -121", "score: 0 -> -1"}},
-        {"put ashes in bucket that is no container", "put", 167, 83, PrepIn, {"Done."},
+        {"put ashes in bucket that is no container", "put", Bucket, Ashes, PrepIn, {"Done."},
          {"location 83: 1 -> -167", "score: 0 -> -1"}},
-        {"put key in pit", "put", 198, 98, PrepIn, {"Done."},
+        {"put key in pit", "put", Grave, Key, PrepIn, {"Done."},
          {"location 98: 0 -> -199", "score: 0 -> -1"}},
-        {"put necklace from the cabinet on desk", "put", 91, 156, PrepOn, {"Done."},
+        {"put necklace from the cabinet on desk", "put", CaptainsDesk, Necklace, PrepOn, {"Done."},
          {"location 156: -121 -> -91", "score: 0 -> -1"}},
     });
 }
 
 TEST_F(PutTest, ThroughTheCommandLine) {
     EXPECT_EQ(Say("put key in cabinet"), (Lines{"", "Done."}));
-    EXPECT_EQ(ObjectLocation[98], -121);
+    EXPECT_EQ(ObjectLocation[Key], -SteelCabinet);
     EXPECT_EQ(Say("put on jacket"), (Lines{"", "You are now wearing the jacket."}));
-    EXPECT_EQ(ObjectLocation[35], Worn);
+    EXPECT_EQ(ObjectLocation[Jacket], Worn);
     EXPECT_EQ(Say("put lager in mug"), (Lines{"", "You carefully pour the lager into the mug."}));
     EXPECT_EQ(Score, -3 + 15);
 }
@@ -200,39 +180,45 @@ TEST_F(PutTest, TheCatGoesUnderTheJacketOnlyInTheStreet) {
         Changes changes;
     };
     const RoomCase cases[] = {
-        {1, PrepIn, "You shove the cat under your jacket and hope it doesn't scratch you.",
+        {Rooms::Store, PrepIn,
+         "You shove the cat under your jacket and hope it doesn't scratch you.",
          {"type 27: 0 -> 10", "score: 0 -> 39"}},
-        {3, PrepUnder, "You shove the cat under your jacket and hope it doesn't scratch you.",
+        {Rooms::StreetFurtherOn, PrepUnder,
+         "You shove the cat under your jacket and hope it doesn't scratch you.",
          {"type 27: 0 -> 10", "score: 0 -> 39"}},
-        {2, PrepInto, "You shove the cat under your jacket and hope it doesn't scratch you.",
+        {Rooms::Street, PrepInto,
+         "You shove the cat under your jacket and hope it doesn't scratch you.",
          {"type 27: 0 -> 10", "score: 0 -> 39"}},
-        {4, PrepIn, "I think the recruiter might notice...", {"score: 0 -> -1"}},
-        {4, PrepUnder, "I think the recruiter might notice...", {"score: 0 -> -1"}},
-        {7, PrepIn, "The cat refuses.", {"score: 0 -> -1"}},
+        {Rooms::RecruitingOffice, PrepIn, "I think the recruiter might notice...",
+         {"score: 0 -> -1"}},
+        {Rooms::RecruitingOffice, PrepUnder, "I think the recruiter might notice...",
+         {"score: 0 -> -1"}},
+        {Rooms::Quarters, PrepIn, "The cat refuses.", {"score: 0 -> -1"}},
     };
     TableSnapshot start = TableSnapshot::Take();
     for (const RoomCase& c : cases) {
         start.Restore();
         CurrentRoom = static_cast<int16_t>(c.room);
         TableSnapshot before = TableSnapshot::Take();
-        EXPECT_EQ(Dispatch("put", 35, 27, c.preposition), (Lines{c.answer})) << c.room;
+        EXPECT_EQ(Dispatch("put", Jacket, PetCat, c.preposition), (Lines{c.answer})) << c.room;
         EXPECT_EQ(before.ChangesSince(), c.changes) << c.room;
     }
 
     // Once hidden, the cat is no longer a thing that can be moved: no second award.
     start.Restore();
-    Dispatch("put", 35, 27, PrepIn);
-    EXPECT_EQ(Dispatch("put", 35, 27, PrepIn), (Lines{"You can't move the cat."}));
+    Dispatch("put", Jacket, PetCat, PrepIn);
+    EXPECT_EQ(Dispatch("put", Jacket, PetCat, PrepIn), (Lines{"You can't move the cat."}));
     EXPECT_EQ(Score, 38);
-    EXPECT_EQ(ObjectLocation[27], Carried);
+    EXPECT_EQ(ObjectLocation[PetCat], Carried);
 }
 
 TEST_F(PutTest, TheCatInTheVentBringsQuellAndTheRoller) {
-    SetBlock(6, {"    The cat sniffs the vent and slips inside.", "The grille clicks shut."});
-    CurrentRoom = 7;
-    ObjectLocation[50] = 7;
+    SetBlock(Blocks::CatInVent, {"    The cat sniffs the vent and slips inside.",
+                                 "The grille clicks shut."});
+    CurrentRoom = Rooms::Quarters;
+    ObjectLocation[AirVent] = Rooms::Quarters;
     TableSnapshot before = TableSnapshot::Take();
-    EXPECT_EQ(Dispatch("put", 50, 27, PrepInto),
+    EXPECT_EQ(Dispatch("put", AirVent, PetCat, PrepInto),
               (Lines{"    The cat sniffs the vent and slips inside.", "The grille clicks shut."}));
     EXPECT_EQ(before.ChangesSince(),
               (Changes{"location 27: 0 -> 3", "type 50: 2 -> 1", "location 61: 99 -> 0",
@@ -250,20 +236,20 @@ TEST_F(PutTest, DevelopingTheFilmNeedsTheShutDarkroom) {
         bool developed;
     };
     const FilmCase cases[] = {
-        {"in the tray in the shut darkroom", 31, TypeClosedDoor, 126, true},
-        {"in the chemical in the shut darkroom", 31, TypeClosedDoor, 184, true},
-        {"with the darkroom door open", 31, TypeOpenDoor, 126, false},
-        {"outside the darkroom", 24, TypeClosedDoor, 184, false},
+        {"in the tray in the shut darkroom", Rooms::Darkroom, TypeClosedDoor, DevelopingTray, true},
+        {"in the chemical in the shut darkroom", Rooms::Darkroom, TypeClosedDoor, Chemical, true},
+        {"with the darkroom door open", Rooms::Darkroom, TypeOpenDoor, DevelopingTray, false},
+        {"outside the darkroom", Rooms::WestOfDarkroom, TypeClosedDoor, Chemical, false},
     };
     TableSnapshot start = TableSnapshot::Take();
     for (const FilmCase& c : cases) {
         start.Restore();
-        ObjectType[126] = TypeOpenContainer;
-        ObjectLocation[184] = -126;
+        ObjectType[DevelopingTray] = TypeOpenContainer;
+        ObjectLocation[Chemical] = -DevelopingTray;
         CurrentRoom = static_cast<int16_t>(c.room);
-        ObjectType[139] = c.doorType;
+        ObjectType[DarkroomDoor] = c.doorType;
         TableSnapshot before = TableSnapshot::Take();
-        Lines output = Dispatch("put", c.receiver, 183, PrepIn);
+        Lines output = Dispatch("put", c.receiver, Film, PrepIn);
         ExpectPassage(output, 0, 2);
         if (c.developed) {
             ASSERT_EQ(output.size(), 5u) << c.what;
@@ -281,66 +267,63 @@ TEST_F(PutTest, DevelopingTheFilmNeedsTheShutDarkroom) {
     }
 
     // The film is gone either way: the parser no longer finds it.
-    CurrentRoom = 1;
+    CurrentRoom = Rooms::Store;
     EXPECT_EQ(Say("put film in tray"), (Lines{"", "There is no \"film\" here at the moment."}));
 }
 
-class WearTest : public PlacingTest {
-protected:
-    void Run(const std::vector<PlacingCase>& cases) { RunCases(*this, cases, &WearTest::Dispatch); }
-};
+class WearTest : public PlacingTest {};
 
 TEST_F(WearTest, GarmentsAndEverythingElse) {
-    Run({
-        {"wear jacket", "wear", 35, 0, 0, {"You are now wearing the jacket."},
+    RunCases({
+        {"wear jacket", "wear", Jacket, 0, 0, {"You are now wearing the jacket."},
          {"location 35: 0 -> -8", "score: 0 -> -1"}},
-        {"don spacesuit", "don", 57, 0, 0, {"You are now wearing the spacesuit."},
+        {"don spacesuit", "don", Spacesuit, 0, 0, {"You are now wearing the spacesuit."},
          {"location 57: 0 -> -8", "score: 0 -> -1"}},
-        {"wear sock", "wear", 64, 0, 0, {"You are now wearing the sock."},
+        {"wear sock", "wear", Sock, 0, 0, {"You are now wearing the sock."},
          {"location 64: 0 -> -8", "score: 0 -> -1"}},
-        {"wear heart", "wear", 150, 0, 0, {"You are now wearing the heart."},
+        {"wear heart", "wear", CardboardHeart, 0, 0, {"You are now wearing the heart."},
          {"location 150: 0 -> -8", "score: 0 -> -1"}},
-        {"wear necklace lying in the cabinet", "wear", 156, 0, 0,
+        {"wear necklace lying in the cabinet", "wear", Necklace, 0, 0,
          {"You are now wearing the necklace."}, {"location 156: -121 -> -8", "score: 0 -> -1"}},
-        {"wear a worn sock", "wear", 64, 0, 0, {"You are already wearing it."},
-         {"score: 0 -> -1"}, [] { ObjectLocation[64] = Worn; }},
-        {"wear a worn helmet", "wear", 146, 0, 0, {"You are already wearing it."},
-         {"score: 0 -> -1"}, [] { ObjectLocation[146] = Worn; }},
-        {"wear uniform", "wear", 53, 0, 0,
+        {"wear a worn sock", "wear", Sock, 0, 0, {"You are already wearing it."},
+         {"score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
+        {"wear a worn helmet", "wear", DreamHelmet, 0, 0, {"You are already wearing it."},
+         {"score: 0 -> -1"}, [] { ObjectLocation[DreamHelmet] = Worn; }},
+        {"wear uniform", "wear", GreenUniform, 0, 0,
          {"You are either color blind or have no fashion sense whatsoever."}, {"score: 0 -> -1"}},
-        {"wear overalls", "wear", 109, 0, 0,
+        {"wear overalls", "wear", HalvardsClothes, 0, 0,
          {"Wearing someone else's clothing would detract from your staunch individualism."},
          {"score: 0 -> -1"}},
-        {"wear gown", "wear", 159, 0, 0,
+        {"wear gown", "wear", CatsSuits, 0, 0,
          {"Wearing someone else's clothing would detract from your staunch individualism."},
          {"score: 0 -> -1"}},
-        {"wear tunic", "wear", 161, 0, 0,
+        {"wear tunic", "wear", CatsRobes, 0, 0,
          {"Wearing someone else's clothing would detract from your staunch individualism."},
          {"score: 0 -> -1"}},
-        {"wear the captain's robes", "wear", 180, 0, 0,
+        {"wear the captain's robes", "wear", CaptainsClothes, 0, 0,
          {"Wearing someone else's clothing would detract from your staunch individualism."},
          {"score: 0 -> -1"}},
-        {"wear key", "wear", 98, 0, 0, {"Trying to make some sort of fashion statement?"},
+        {"wear key", "wear", Key, 0, 0, {"Trying to make some sort of fashion statement?"},
          {"score: 0 -> -1"}},
     });
 }
 
 TEST_F(WearTest, TheDreamHelmetEndsTheGame) {
     TableSnapshot before = TableSnapshot::Take();
-    Lines output = Dispatch("wear", 146);
+    Lines output = Dispatch("wear", DreamHelmet);
     ASSERT_EQ(output.size(), 4u);
     ExpectPassage(output, 0, 4);
     EXPECT_EQ(before.ChangesSince(), (Changes{"score: 0 -> -26", "playing: 1 -> 0"}));
 }
 
 TEST_F(WearTest, RemovingTakesOffWornThingsOnly) {
-    Run({
-        {"remove sock", "remove", 64, 0, 0, {"You are no longer wearing the sock."},
-         {"location 64: -8 -> 0", "score: 0 -> -1"}, [] { ObjectLocation[64] = Worn; }},
-        {"remove a carried sock", "remove", 64, 0, 0, {"Please say that some other way."},
+    RunCases({
+        {"remove sock", "remove", Sock, 0, 0, {"You are no longer wearing the sock."},
+         {"location 64: -8 -> 0", "score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
+        {"remove a carried sock", "remove", Sock, 0, 0, {"Please say that some other way."},
          {"score: 0 -> -1"}},
-        {"remove key from cabinet", "remove", 98, 0, 0, {"Please say that some other way."},
-         {"score: 0 -> -1"}, [] { ObjectLocation[98] = -121; }},
+        {"remove key from cabinet", "remove", Key, 0, 0, {"Please say that some other way."},
+         {"score: 0 -> -1"}, [] { ObjectLocation[Key] = -SteelCabinet; }},
     });
 }
 
@@ -357,25 +340,26 @@ TEST_F(WearTest, TheSpacesuitComesOffSafelyOnlyIndoors) {
         Changes changes;
     };
     const SuitCase cases[] = {
-        {"in the airlock, outer doors shut", 10, 0, off,
+        {"in the airlock, outer doors shut", Rooms::Airlock, 0, off,
          {"location 57: -8 -> 0", "score: 0 -> -1"}},
-        {"in the airlock, outer doors open", 10, 11, dead,
+        {"in the airlock, outer doors open", Rooms::Airlock, Rooms::OpenSpace, dead,
          {"location 57: -8 -> 0", "score: 0 -> -151", "playing: 1 -> 0"}},
-        {"in open space", 11, 0, dead,
+        {"in open space", Rooms::OpenSpace, 0, dead,
          {"location 57: -8 -> 0", "score: 0 -> -151", "playing: 1 -> 0"}},
-        {"beside the airlock, its outer doors open", 12, 11, off,
+        {"beside the airlock, its outer doors open", Rooms::DeadCrewDeck, Rooms::OpenSpace, off,
          {"location 57: -8 -> 0", "score: 0 -> -1"}},
     };
     TableSnapshot start = TableSnapshot::Take();
     for (const SuitCase& c : cases) {
         start.Restore();
-        ObjectLocation[57] = Worn;
+        ObjectLocation[Spacesuit] = Worn;
         CurrentRoom = static_cast<int16_t>(c.room);
-        RoomExits[10][South] = static_cast<int16_t>(c.outerDoors);
+        RoomExits[Rooms::Airlock][South] = static_cast<int16_t>(c.outerDoors);
         TableSnapshot before = TableSnapshot::Take();
-        EXPECT_EQ(Dispatch("remove", 57), c.output) << c.what;
+        EXPECT_EQ(Dispatch("remove", Spacesuit), c.output) << c.what;
         EXPECT_EQ(before.ChangesSince(), c.changes) << c.what;
     }
 }
 
 }  // namespace
+

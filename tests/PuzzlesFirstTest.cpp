@@ -6,34 +6,30 @@
 
 namespace {
 
-std::string Centred(const std::string& title) {
-    return std::string(static_cast<size_t>(40 - static_cast<int>(title.size()) / 2), ' ') + title;
-}
-
 class PuzzlesTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(27, "cat", 7, TypeThing);
-        Place(46, "fish", 7, TypeSeat);
-        Place(56, "cereal", Carried, TypeThing);
-        Place(63, "Quell", 17, TypePerson);
-        Place(71, "Odile", 42, TypePerson);
-        Place(83, "ashes", 44, TypeThing);
-        Place(84, "slide", -117, TypeThing);
-        Place(97, "dwarf", -91, TypeThing);
-        Place(98, "key", OutOfPlay, TypeThing);
-        Place(113, "lager", OutOfPlay, TypeThing);
-        Place(116, "projector", 29, TypeDeviceOff);
-        Place(117, "carousel", -116, TypeClosedContainer);
-        Place(122, "magazine", OutOfPlay, TypeThing);
-        Place(153, "Cat", 36, TypePerson);
-        Place(157, "coin", OutOfPlay, TypeThing);
-        Place(167, "bucket", 44, TypeOpenContainer);
-        Place(199, "hole", 44, TypeHidden);
-        Place(203, "shovel", OutOfPlay, TypeThing);
-        Place(211, "mug", Carried, TypeThing);
-        for (int n : {5, 22}) {
+        Place(PetCat, "cat", Rooms::Quarters, TypeThing);
+        Place(MechanicalFish, "fish", Rooms::Quarters, TypeSeat);
+        Place(Cereal, "cereal", Carried, TypeThing);
+        Place(Quell, "Quell", Rooms::DriveRoom, TypePerson);
+        Place(Odile, "Odile", Rooms::OdilesMeetingPlace, TypePerson);
+        Place(Ashes, "ashes", Rooms::BurialGround, TypeThing);
+        Place(Slide, "slide", -Carousel, TypeThing);
+        Place(DwarfStatue, "dwarf", -CaptainsDesk, TypeThing);
+        Place(Key, "key", OutOfPlay, TypeThing);
+        Place(Lager, "lager", OutOfPlay, TypeThing);
+        Place(Projector, "projector", Rooms::ProjectionRoom, TypeDeviceOff);
+        Place(Carousel, "carousel", -Projector, TypeClosedContainer);
+        Place(Magazine, "magazine", OutOfPlay, TypeThing);
+        Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
+        Place(Coin, "coin", OutOfPlay, TypeThing);
+        Place(Bucket, "bucket", Rooms::BurialGround, TypeOpenContainer);
+        Place(Hole, "hole", Rooms::BurialGround, TypeHidden);
+        Place(Shovel, "shovel", OutOfPlay, TypeThing);
+        Place(Mug, "mug", Carried, TypeThing);
+        for (int n : {Blocks::CatEatsCereal, Blocks::BarmaidPays}) {
             block[n] = "Text block " + std::to_string(n) + ".";
             SetBlock(n, {block[n].c_str()});
         }
@@ -61,31 +57,31 @@ TEST_F(PuzzlesTest, DiggingNeedsTheBurialGroundAndTheShovelAtHand) {
         Lines expected;
     };
     const Case cases[] = {
-        {43, Carried, {"The ground is too hard here."}},
-        {1, 44, {"The ground is too hard here."}},
-        {44, OutOfPlay, {"You need a good tool to dig with."}},
-        {44, -214, {"You need a good tool to dig with."}},
-        {44, -167, {"You need a good tool to dig with."}},
-        {44, 43, {"You need a good tool to dig with."}},
-        {44, Carried, Digging},
-        {44, 44, Digging},
+        {Rooms::Riverbank, Carried, {"The ground is too hard here."}},
+        {Rooms::Store, Rooms::BurialGround, {"The ground is too hard here."}},
+        {Rooms::BurialGround, OutOfPlay, {"You need a good tool to dig with."}},
+        {Rooms::BurialGround, -ShopCounter, {"You need a good tool to dig with."}},
+        {Rooms::BurialGround, -Bucket, {"You need a good tool to dig with."}},
+        {Rooms::BurialGround, Rooms::Riverbank, {"You need a good tool to dig with."}},
+        {Rooms::BurialGround, Carried, Digging},
+        {Rooms::BurialGround, Rooms::BurialGround, Digging},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("room " + std::to_string(c.room) + ", shovel at " + std::to_string(c.shovel));
         SetUp();
         CurrentRoom = static_cast<int16_t>(c.room);
-        ObjectLocation[203] = static_cast<int16_t>(c.shovel);
+        ObjectLocation[Shovel] = static_cast<int16_t>(c.shovel);
         bool digs = c.expected == Digging;
         EXPECT_EQ(Dispatch("dig", 0), c.expected);
-        EXPECT_EQ(ObjectType[199], digs ? TypeOpenContainer : TypeHidden);
+        EXPECT_EQ(ObjectType[Hole], digs ? TypeOpenContainer : TypeHidden);
         EXPECT_EQ(Score, digs ? 9 : -1);
     }
     ExpectFitsTheScreen(Digging);
 }
 
 TEST_F(PuzzlesTest, DiggingAgainDigsAgainWithItsPoints) {
-    CurrentRoom = 44;
-    ObjectLocation[203] = Carried;
+    CurrentRoom = Rooms::BurialGround;
+    ObjectLocation[Shovel] = Carried;
     EXPECT_EQ(Say("dig hole"), (Lines{"", Digging[0], Digging[1], Digging[2]}));
     EXPECT_EQ(Dispatch("dig", 0), Digging);
     EXPECT_EQ(Score, 18);
@@ -100,47 +96,48 @@ TEST_F(PuzzlesTest, FillingInTheHoleWithoutTheAshesJustFillsIt) {
         int bucket;
     };
     const Case cases[] = {
-        {"the hole", "fill", 199, 44, 44},
-        {"the hole, covered", "cover", 199, 44, 44},
-        {"the bucket lying in the hole", "fill", 167, 44, -199},
-        {"the hole, ashes in the bucket beside it", "fill", 199, -167, 44},
-        {"the hole, ashes in the bucket carried", "fill", 199, -167, Carried},
-        {"the hole, ashes carried", "cover", 199, Carried, -199},
+        {"the hole", "fill", Hole, Rooms::BurialGround, Rooms::BurialGround},
+        {"the hole, covered", "cover", Hole, Rooms::BurialGround, Rooms::BurialGround},
+        {"the bucket lying in the hole", "fill", Bucket, Rooms::BurialGround, -Hole},
+        {"the hole, ashes in the bucket beside it", "fill", Hole, -Bucket, Rooms::BurialGround},
+        {"the hole, ashes in the bucket carried", "fill", Hole, -Bucket, Carried},
+        {"the hole, ashes carried", "cover", Hole, Carried, -Hole},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        CurrentRoom = 44;
-        ObjectType[199] = TypeOpenContainer;
-        ObjectLocation[83] = static_cast<int16_t>(c.ashes);
-        ObjectLocation[167] = static_cast<int16_t>(c.bucket);
+        CurrentRoom = Rooms::BurialGround;
+        ObjectType[Hole] = TypeOpenContainer;
+        ObjectLocation[Ashes] = static_cast<int16_t>(c.ashes);
+        ObjectLocation[Bucket] = static_cast<int16_t>(c.bucket);
         EXPECT_EQ(Dispatch(c.verb, c.direct), (Lines{"You fill in the hole you had dug."}));
-        EXPECT_EQ(ObjectType[199], TypeHidden);
-        EXPECT_EQ(ObjectLocation[83], c.ashes);
-        EXPECT_EQ(ObjectLocation[167], c.bucket);
-        EXPECT_EQ(ObjectLocation[71], 42);
-        EXPECT_EQ(CurrentRoom, 44);
+        EXPECT_EQ(ObjectType[Hole], TypeHidden);
+        EXPECT_EQ(ObjectLocation[Ashes], c.ashes);
+        EXPECT_EQ(ObjectLocation[Bucket], c.bucket);
+        EXPECT_EQ(ObjectLocation[Odile], Rooms::OdilesMeetingPlace);
+        EXPECT_EQ(CurrentRoom, Rooms::BurialGround);
         EXPECT_EQ(Score, -1);
     }
 }
 
 TEST_F(PuzzlesTest, FillingAnythingElseIsPointless) {
-    CurrentRoom = 44;
-    ObjectType[199] = TypeOpenContainer;
-    ObjectLocation[83] = -199;
-    for (int thing : {167, 116, 56}) {  // the bucket beside the hole, the projector, the cereal
+    CurrentRoom = Rooms::BurialGround;
+    ObjectType[Hole] = TypeOpenContainer;
+    ObjectLocation[Ashes] = -Hole;
+    // the bucket beside the hole, the projector, the cereal
+    for (int thing : {Bucket, Projector, Cereal}) {
         SCOPED_TRACE(thing);
         Score = 0;
         EXPECT_EQ(Dispatch("fill", thing), (Lines{"There is no reason to do that."}));
-        EXPECT_EQ(ObjectType[199], TypeOpenContainer);
+        EXPECT_EQ(ObjectType[Hole], TypeOpenContainer);
         EXPECT_EQ(Score, -1);
     }
-    EXPECT_EQ(ObjectLocation[83], -199);
+    EXPECT_EQ(ObjectLocation[Ashes], -Hole);
 }
 
 TEST_F(PuzzlesTest, BuryingTheAshesBringsOdileBackThroughADream) {
-    SetRoom(5, "A Dream", {"You float in a warm haze."});
-    SetRoom(44, "Burial Ground", {"Loose earth."});
+    SetRoom(Rooms::Dream, "A Dream", {"You float in a warm haze."});
+    SetRoom(Rooms::BurialGround, "Burial Ground", {"Loose earth."});
     // The ashes straight in the hole, or in the bucket that is in the hole; naming the
     // hole or something that lies in it.
     struct Case {
@@ -150,19 +147,19 @@ TEST_F(PuzzlesTest, BuryingTheAshesBringsOdileBackThroughADream) {
         int named;
     };
     const Case cases[] = {
-        {"ashes in the hole, fill the hole", -199, 44, 199},
-        {"ashes in the hole, fill the ashes", -199, 44, 83},
-        {"ashes in the bucket in the hole, cover the bucket", -167, -199, 167},
+        {"ashes in the hole, fill the hole", -Hole, Rooms::BurialGround, Hole},
+        {"ashes in the hole, fill the ashes", -Hole, Rooms::BurialGround, Ashes},
+        {"ashes in the bucket in the hole, cover the bucket", -Bucket, -Hole, Bucket},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        SetRoom(5, "A Dream", {"You float in a warm haze."});
-        CurrentRoom = 44;
-        ObjectLocation[71] = OutOfPlay;
-        ObjectType[199] = TypeOpenContainer;
-        ObjectLocation[83] = static_cast<int16_t>(c.ashes);
-        ObjectLocation[167] = static_cast<int16_t>(c.bucket);
+        SetRoom(Rooms::Dream, "A Dream", {"You float in a warm haze."});
+        CurrentRoom = Rooms::BurialGround;
+        ObjectLocation[Odile] = OutOfPlay;
+        ObjectType[Hole] = TypeOpenContainer;
+        ObjectLocation[Ashes] = static_cast<int16_t>(c.ashes);
+        ObjectLocation[Bucket] = static_cast<int16_t>(c.bucket);
         Lines said = Dispatch("fill", c.named, 0, 0, {"get up"});
         EXPECT_EQ(said, (Lines{
             "    You shovel the soil back into the hole and pat it down.  Worn out, you lie",
@@ -182,11 +179,11 @@ TEST_F(PuzzlesTest, BuryingTheAshesBringsOdileBackThroughADream) {
         }));
         ExpectFitsTheScreen(said);
         EXPECT_EQ(console.NextInput, console.Input.size());
-        EXPECT_EQ(ObjectLocation[71], 42);
-        EXPECT_EQ(ObjectLocation[83], OutOfPlay);
-        EXPECT_EQ(ObjectType[199], TypeHidden);
-        EXPECT_EQ(ObjectLocation[167], c.bucket);
-        EXPECT_EQ(CurrentRoom, 44);
+        EXPECT_EQ(ObjectLocation[Odile], Rooms::OdilesMeetingPlace);
+        EXPECT_EQ(ObjectLocation[Ashes], OutOfPlay);
+        EXPECT_EQ(ObjectType[Hole], TypeHidden);
+        EXPECT_EQ(ObjectLocation[Bucket], c.bucket);
+        EXPECT_EQ(CurrentRoom, Rooms::BurialGround);
         EXPECT_EQ(Score, 44);
     }
 }
@@ -211,68 +208,73 @@ TEST_F(PuzzlesTest, TheProjectorNeedsALoadedClosedCarousel) {
     };
     const char* washing = "You, Toby Fenwick, are not known for washing.";
     const Case cases[] = {
-        {48, -117, TypeClosedContainer, TypeDeviceOff, washing},
-        {105, -117, TypeClosedContainer, TypeDeviceOff, washing},
-        {134, -117, TypeClosedContainer, TypeDeviceOff, washing},
-        {117, -117, TypeClosedContainer, TypeDeviceOff, "Please say that some other way."},
-        {116, Carried, TypeOpenContainer, TypeDeviceOff, "You must load some slides first."},
-        {116, -116, TypeClosedContainer, TypeDeviceOff, "You must load some slides first."},
-        {116, -117, TypeOpenContainer, TypeDeviceOn, "The carousel must be closed to function."},
-        {116, -117, TypeClosedContainer, TypeDeviceOn, "It is already on."},
+        {QuartersSink, -Carousel, TypeClosedContainer, TypeDeviceOff, washing},
+        {HalvardsSink, -Carousel, TypeClosedContainer, TypeDeviceOff, washing},
+        {BedroomShower, -Carousel, TypeClosedContainer, TypeDeviceOff, washing},
+        {Carousel, -Carousel, TypeClosedContainer, TypeDeviceOff,
+         "Please say that some other way."},
+        {Projector, Carried, TypeOpenContainer, TypeDeviceOff, "You must load some slides first."},
+        {Projector, -Projector, TypeClosedContainer, TypeDeviceOff,
+         "You must load some slides first."},
+        {Projector, -Carousel, TypeOpenContainer, TypeDeviceOn,
+         "The carousel must be closed to function."},
+        {Projector, -Carousel, TypeClosedContainer, TypeDeviceOn, "It is already on."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         Score = 0;
-        ObjectLocation[84] = static_cast<int16_t>(c.slide);
-        ObjectType[117] = c.carousel;
-        ObjectType[116] = c.projector;
+        ObjectLocation[Slide] = static_cast<int16_t>(c.slide);
+        ObjectType[Carousel] = c.carousel;
+        ObjectType[Projector] = c.projector;
         EXPECT_EQ(Dispatch("activate", c.direct), (Lines{c.answer}));
-        EXPECT_EQ(ObjectType[116], c.projector);
-        EXPECT_EQ(RoomExits[29][North], 0);
+        EXPECT_EQ(ObjectType[Projector], c.projector);
+        EXPECT_EQ(RoomExits[Rooms::ProjectionRoom][North], 0);
         EXPECT_EQ(Score, -1);
     }
 }
 
 TEST_F(PuzzlesTest, SwitchingTheProjectorOnAndOffOpensAndClosesThePicture) {
-    CurrentRoom = 29;
+    CurrentRoom = Rooms::ProjectionRoom;
     Lines said = Say("turn on projector");
     EXPECT_EQ(said, (Lines{"", ProjectorOn[0], ProjectorOn[1], ProjectorOn[2], ProjectorOn[3],
                            ProjectorOn[4]}));
     ExpectFitsTheScreen(said);
-    EXPECT_EQ(ObjectType[116], TypeDeviceOn);
-    EXPECT_EQ(RoomExits[29][North], 48);
+    EXPECT_EQ(ObjectType[Projector], TypeDeviceOn);
+    EXPECT_EQ(RoomExits[Rooms::ProjectionRoom][North], Rooms::InsidePhotograph);
     EXPECT_EQ(Score, 34);
 
     // "turn" in any other form switches it off, and takes no points back.
     EXPECT_EQ(Say("turn projector"), (Lines{"", "You shut the projector off."}));
-    EXPECT_EQ(ObjectType[116], TypeDeviceOff);
-    EXPECT_EQ(RoomExits[29][North], 0);
+    EXPECT_EQ(ObjectType[Projector], TypeDeviceOff);
+    EXPECT_EQ(RoomExits[Rooms::ProjectionRoom][North], 0);
     EXPECT_EQ(Score, 33);
-    EXPECT_EQ(Dispatch("deactivate", 116), (Lines{"It is already off."}));
-    EXPECT_EQ(Dispatch("turn", 116, 0, PrepIn), (Lines{"It is already off."}));
+    EXPECT_EQ(Dispatch("deactivate", Projector), (Lines{"It is already off."}));
+    EXPECT_EQ(Dispatch("turn", Projector, 0, PrepIn), (Lines{"It is already off."}));
 
     // On again, and paid again.
-    EXPECT_EQ(Dispatch("activate", 116), ProjectorOn);
-    EXPECT_EQ(RoomExits[29][North], 48);
+    EXPECT_EQ(Dispatch("activate", Projector), ProjectorOn);
+    EXPECT_EQ(RoomExits[Rooms::ProjectionRoom][North], Rooms::InsidePhotograph);
     EXPECT_EQ(Score, 65);
 
-    EXPECT_EQ(Dispatch("deactivate", 117), (Lines{"You can't do that."}));
-    EXPECT_EQ(ObjectType[116], TypeDeviceOn);
-    EXPECT_EQ(RoomExits[29][North], 48);
+    EXPECT_EQ(Dispatch("deactivate", Carousel), (Lines{"You can't do that."}));
+    EXPECT_EQ(ObjectType[Projector], TypeDeviceOn);
+    EXPECT_EQ(RoomExits[Rooms::ProjectionRoom][North], Rooms::InsidePhotograph);
 }
 
 // --- Eating and drinking -----------------------------------------------------------------
 
 TEST_F(PuzzlesTest, DrinkingTheLagerUsesItUpAndTheChemicalKills) {
-    ObjectLocation[113] = -211;
-    EXPECT_EQ(Dispatch("drink", 113), (Lines{"There's nothing (hic) like a hearty (urp) English lager!"}));
-    EXPECT_EQ(ObjectLocation[113], UsedUp);
-    EXPECT_EQ(Dispatch("drink", 211), (Lines{"The word \"drink\" usually implies that a liquid is involved."}));
+    ObjectLocation[Lager] = -Mug;
+    EXPECT_EQ(Dispatch("drink", Lager),
+              (Lines{"There's nothing (hic) like a hearty (urp) English lager!"}));
+    EXPECT_EQ(ObjectLocation[Lager], UsedUp);
+    EXPECT_EQ(Dispatch("drink", Mug),
+              (Lines{"The word \"drink\" usually implies that a liquid is involved."}));
     EXPECT_EQ(Score, -2);
     EXPECT_TRUE(Playing);
 
     Score = 0;
-    EXPECT_EQ(Dispatch("drink", 184),
+    EXPECT_EQ(Dispatch("drink", Chemical),
               (Lines{"Unfortunately, the chemical is highly toxic.", "As such, it kills you."}));
     EXPECT_EQ(Score, -21);
     EXPECT_FALSE(Playing);
@@ -287,17 +289,18 @@ TEST_F(PuzzlesTest, EatingAnswersByWhatIsEaten) {
     const char* naughty = "You are very, very naughty.";
     const char* notHungry = "You're not THAT hungry!";
     const Case cases[] = {
-        {10, "What are you trying to prove?"},
-        {11, cannibal}, {30, cannibal}, {66, cannibal}, {70, cannibal}, {88, cannibal},
-        {89, cannibal}, {153, cannibal}, {192, cannibal}, {201, cannibal}, {210, cannibal},
-        {27, "You would never fit in in ancient Egypt."},
-        {46, "Assuming they were real, would you want to eat a goldfish?"},
-        {71, naughty}, {207, naughty},
-        {151, "It only LOOKS real!"},
-        {194, "You never much cared for sushi."},
-        {196, "Why?"},
-        {212, "In this world, \"uneating\" is the rule."},
-        {63, notHungry}, {8, notHungry}, {113, notHungry},
+        {Rat, "What are you trying to prove?"},
+        {Salesman, cannibal}, {Recruiter, cannibal}, {HurryingCrew, cannibal}, {Guard, cannibal},
+        {Captain, cannibal}, {SecondCaptain, cannibal}, {Cat, cannibal}, {Fisherman, cannibal},
+        {Shopkeeper, cannibal}, {DrinkingMan, cannibal},
+        {PetCat, "You would never fit in in ancient Egypt."},
+        {MechanicalFish, "Assuming they were real, would you want to eat a goldfish?"},
+        {Odile, naughty}, {Barmaid, naughty},
+        {HotDog, "It only LOOKS real!"},
+        {FishermansFish, "You never much cared for sushi."},
+        {FishermansWorms, "Why?"},
+        {PopTopCan, "In this world, \"uneating\" is the rule."},
+        {Quell, notHungry}, {Player, notHungry}, {Lager, notHungry},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.food);
@@ -310,8 +313,8 @@ TEST_F(PuzzlesTest, EatingAnswersByWhatIsEaten) {
 }
 
 TEST_F(PuzzlesTest, EatingTheCerealOrTheSandwichUsesItUpForFivePoints) {
-    Place(112, "sandwich", 7, TypeThing);
-    for (int food : {56, 112}) {
+    Place(Sandwich, "sandwich", Rooms::Quarters, TypeThing);
+    for (int food : {Cereal, Sandwich}) {
         SCOPED_TRACE(food);
         Score = 0;
         EXPECT_EQ(Dispatch("eat", food), (Lines{"Delicious!  You lick your lips with satisfaction."}));
@@ -330,57 +333,60 @@ TEST_F(PuzzlesTest, FeedingWantsSomethingGivenToTheHungryCat) {
         const char* answer;
     };
     const Case cases[] = {
-        {27, 0, 0, "What do you want to feed to the cat?"},
-        {56, 0, 0, "What do you want to feed to the cereal?"},
-        {27, 56, PrepWith, "Could you phrase that another way?"},
-        {46, 56, PrepTo, "The fish, being mechanical, aren't interested."},
-        {153, 56, PrepTo, "It doesn't seem to be hungry."},
-        {27, 211, PrepTo, "The cat does its best to look incredulous."},
+        {PetCat, 0, 0, "What do you want to feed to the cat?"},
+        {Cereal, 0, 0, "What do you want to feed to the cereal?"},
+        {PetCat, Cereal, PrepWith, "Could you phrase that another way?"},
+        {MechanicalFish, Cereal, PrepTo, "The fish, being mechanical, aren't interested."},
+        {Cat, Cereal, PrepTo, "It doesn't seem to be hungry."},
+        {PetCat, Mug, PrepTo, "The cat does its best to look incredulous."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         Score = 0;
         EXPECT_EQ(Dispatch("feed", c.direct, c.indirect, c.preposition), (Lines{c.answer}));
-        EXPECT_EQ(ObjectLocation[56], Carried);
+        EXPECT_EQ(ObjectLocation[Cereal], Carried);
         EXPECT_EQ(Score, -1);
     }
 
-    CurrentRoom = 7;
+    CurrentRoom = Rooms::Quarters;
     Score = 0;
-    EXPECT_EQ(Say("feed cereal to cat"), (Lines{"", block[5]}));
-    EXPECT_EQ(ObjectLocation[56], OutOfPlay);
+    EXPECT_EQ(Say("feed cereal to cat"), (Lines{"", block[Blocks::CatEatsCereal]}));
+    EXPECT_EQ(ObjectLocation[Cereal], OutOfPlay);
     EXPECT_EQ(Score, 24);
 }
 
 TEST_F(PuzzlesTest, FollowingTheDirtGoesEastAndCatLeadsOutOfHisWardrobe) {
-    Place(186, "dirt", 43, TypeSeat);
-    SetRoom(44, "Burial Ground");
-    CurrentRoom = 43;
-    RoomExits[43][East] = 44;
-    EXPECT_EQ(Dispatch("follow", 186), (Lines{Centred("Burial Ground"), "    There is a ashes here."}));
-    EXPECT_EQ(CurrentRoom, 44);
+    Place(Dirt, "dirt", Rooms::Riverbank, TypeSeat);
+    SetRoom(Rooms::BurialGround, "Burial Ground");
+    CurrentRoom = Rooms::Riverbank;
+    RoomExits[Rooms::Riverbank][East] = Rooms::BurialGround;
+    EXPECT_EQ(Dispatch("follow", Dirt), (Lines{Centred("Burial Ground"),
+                                               "    There is a ashes here."}));
+    EXPECT_EQ(CurrentRoom, Rooms::BurialGround);
     EXPECT_EQ(Score, -1);
 
     Score = 0;
-    EXPECT_EQ(Dispatch("follow", 63), (Lines{"That won't get you anywhere."}));
-    CurrentRoom = 36;
-    EXPECT_EQ(Dispatch("follow", 153), (Lines{"Cat doesn't seem to be going anywhere at the moment."}));
-    EXPECT_EQ(CurrentRoom, 36);
+    EXPECT_EQ(Dispatch("follow", Quell), (Lines{"That won't get you anywhere."}));
+    CurrentRoom = Rooms::CatsQuarters;
+    EXPECT_EQ(Dispatch("follow", Cat),
+              (Lines{"Cat doesn't seem to be going anywhere at the moment."}));
+    EXPECT_EQ(CurrentRoom, Rooms::CatsQuarters);
 
     // Out of the wardrobe the room is not shown.
-    CurrentRoom = 37;
-    EXPECT_EQ(Dispatch("follow", 153),
+    CurrentRoom = Rooms::CatsWardrobe;
+    EXPECT_EQ(Dispatch("follow", Cat),
               (Lines{"Cat leads you out of his wardrobe, a process which takes ten minutes."}));
-    EXPECT_EQ(CurrentRoom, 36);
+    EXPECT_EQ(CurrentRoom, Rooms::CatsQuarters);
     EXPECT_EQ(Score, -3);
 }
 
 // --- Giving and showing ------------------------------------------------------------------
 
 TEST_F(PuzzlesTest, GivingNeedsAThingAndTheWordTo) {
-    CurrentRoom = 17;
+    CurrentRoom = Rooms::DriveRoom;
     EXPECT_EQ(Say("give Quell"), (Lines{"", "I don't quite follow.  You want to give what to whom?"}));
-    EXPECT_EQ(Dispatch("show", 63), (Lines{"I don't quite follow.  You want to show what to whom?"}));
+    EXPECT_EQ(Dispatch("show", Quell),
+              (Lines{"I don't quite follow.  You want to show what to whom?"}));
     EXPECT_EQ(Score, -2);
 
     struct Case {
@@ -397,14 +403,14 @@ TEST_F(PuzzlesTest, GivingNeedsAThingAndTheWordTo) {
         {PrepInto, "You used into in a way I don't understand."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Dispatch("give", 153, 158, c.preposition), (Lines{c.answer}));
-        EXPECT_EQ(ObjectLocation[158], OutOfPlay);
+        EXPECT_EQ(Dispatch("give", Cat, YoYo, c.preposition), (Lines{c.answer}));
+        EXPECT_EQ(ObjectLocation[YoYo], OutOfPlay);
     }
-    Place(158, "yo-yo", Carried, TypeThing);
-    CurrentRoom = 36;
+    Place(YoYo, "yo-yo", Carried, TypeThing);
+    CurrentRoom = Rooms::CatsQuarters;
     EXPECT_EQ(Say("give yo-yo with Cat"), (Lines{"", "You used with in a way I don't understand."}));
-    EXPECT_EQ(ObjectLocation[158], Carried);
-    EXPECT_EQ(ObjectLocation[153], 36);
+    EXPECT_EQ(ObjectLocation[YoYo], Carried);
+    EXPECT_EQ(ObjectLocation[Cat], Rooms::CatsQuarters);
 }
 
 TEST_F(PuzzlesTest, ReceiversAnswerByWhatTheyAreOffered) {
@@ -423,47 +429,47 @@ TEST_F(PuzzlesTest, ReceiversAnswerByWhatTheyAreOffered) {
     };
     const Lines notMyStyle = {"\"It's very nice, but not quite my style.\""};
     const Case cases[] = {
-        {11, 28, {"\"You already payed.\""}},
-        {11, 9, {"\"Sorry, no refunds.\""}},
-        {11, 157, {"The salesman grunts."}},
-        {17, 28, {"He can't see or hear you."}},
-        {20, 28, {"She is too stoned to care."}},
-        {39, 154, mabelOnTheDrive},
-        {65, 154, mabelOnTheDrive},
-        {87, 154, mabelOnTheDrive},
-        {107, 154, mabelOnTheDrive},
-        {39, 111, {"\"Yes, Toby, so?\""}},
-        {107, 28, {"\"Yes, Toby, so?\""}},
-        {63, 122, {"\"Right, I'll have to confiscate that.\""}},
-        {63, 99,
+        {Salesman, CreditCard, {"\"You already payed.\""}},
+        {Salesman, Toaster, {"\"Sorry, no refunds.\""}},
+        {Salesman, Coin, {"The salesman grunts."}},
+        {HelmetAddict, CreditCard, {"He can't see or hear you."}},
+        {BlissFreak, CreditCard, {"She is too stoned to care."}},
+        {MabelArrivals, UnfinishedDrive, mabelOnTheDrive},
+        {MabelQuarters, UnfinishedDrive, mabelOnTheDrive},
+        {MabelDriveRoom, UnfinishedDrive, mabelOnTheDrive},
+        {MabelDockingBay, UnfinishedDrive, mabelOnTheDrive},
+        {MabelArrivals, FinishedDrive, {"\"Yes, Toby, so?\""}},
+        {MabelDockingBay, CreditCard, {"\"Yes, Toby, so?\""}},
+        {Quell, Magazine, {"\"Right, I'll have to confiscate that.\""}},
+        {Quell, Report,
          {"    Quell reads the report and hands it back with a sniff.",
           "    \"That's some other Fenwick,\" he says.  \"A crewman who worked down on",
           "Deck 18.  Nothing to do with you, more's the pity.\""}},
-        {63, 56, {"\"Why should I care about it?\""}},
-        {71, 122, {"\"Toby!  I'm surprised at you!\""}},
-        {71, 35, notMyStyle},
-        {71, 156, notMyStyle},
-        {71, 56, {"\"That's very nice, Toby.\""}},
-        {153, 155, {"Cat takes it, stares intently at himself for a time, then hands it back."}},
-        {153, 46,
+        {Quell, Cereal, {"\"Why should I care about it?\""}},
+        {Odile, Magazine, {"\"Toby!  I'm surprised at you!\""}},
+        {Odile, Jacket, notMyStyle},
+        {Odile, Necklace, notMyStyle},
+        {Odile, Cereal, {"\"That's very nice, Toby.\""}},
+        {Cat, Mirror, {"Cat takes it, stares intently at himself for a time, then hands it back."}},
+        {Cat, MechanicalFish,
          {"    Cat bites eagerly into one of the fish, yelps as it hurts his mouth and",
           "drops it on the floor.  You pick it up again."}},
-        {153, 149, {"\"What, the Cat Bible?  No one believes that stuff!\""}},
-        {153, 53, {"\"Ha!  I wouldn't use that to buff my shoes!\""}},
-        {153, 194, {"Leave the poor man's fish alone!"}},
-        {153, 211, {"Cat doesn't seem the least bit interested."}},
-        {201, 211, {"The man frowns and grunts, \"Hsac yap ylno ew.\""}},
-        {207, 157, {"The woman ignores you."}},
-        {213, 111, {"    \"I'm busy, Toby.\""}},
-        {10, 56, {"That won't get you anywhere."}},
-        {88, 56, {"That won't get you anywhere."}},
+        {Cat, HolyBook, {"\"What, the Cat Bible?  No one believes that stuff!\""}},
+        {Cat, GreenUniform, {"\"Ha!  I wouldn't use that to buff my shoes!\""}},
+        {Cat, FishermansFish, {"Leave the poor man's fish alone!"}},
+        {Cat, Mug, {"Cat doesn't seem the least bit interested."}},
+        {Shopkeeper, Mug, {"The man frowns and grunts, \"Hsac yap ylno ew.\""}},
+        {Barmaid, Coin, {"The woman ignores you."}},
+        {MabelLongAgo, FinishedDrive, {"    \"I'm busy, Toby.\""}},
+        {Rat, Cereal, {"That won't get you anywhere."}},
+        {Captain, Cereal, {"That won't get you anywhere."}},
     };
     for (const char* verb : {"give", "show"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(verb) + " " + std::to_string(c.thing) + " to " + std::to_string(c.receiver));
             SetUp();
-            Place(111, "drive", Carried, TypeThing);
-            Place(154, "drive", Carried, TypeThing);
+            Place(FinishedDrive, "drive", Carried, TypeThing);
+            Place(UnfinishedDrive, "drive", Carried, TypeThing);
             std::vector<int16_t> locations(ObjectLocation, ObjectLocation + ObjectCount + 1);
             std::vector<uint8_t> types(ObjectType, ObjectType + ObjectCount + 1);
             Lines said = Dispatch(verb, c.receiver, c.thing, PrepTo);
@@ -478,20 +484,20 @@ TEST_F(PuzzlesTest, ReceiversAnswerByWhatTheyAreOffered) {
 }
 
 TEST_F(PuzzlesTest, CatAsleepTakesNothing) {
-    ObjectLocation[153] = 32;
-    ObjectLocation[158] = Carried;
-    for (int thing : {158, 56, 155}) {
-        EXPECT_EQ(Dispatch("give", 153, thing, PrepTo), (Lines{"Cat is fast asleep."}));
+    ObjectLocation[Cat] = Rooms::CatNappingPlace;
+    ObjectLocation[YoYo] = Carried;
+    for (int thing : {YoYo, Cereal, Mirror}) {
+        EXPECT_EQ(Dispatch("give", Cat, thing, PrepTo), (Lines{"Cat is fast asleep."}));
     }
-    EXPECT_EQ(ObjectLocation[158], Carried);
-    EXPECT_EQ(ObjectLocation[56], Carried);
-    EXPECT_EQ(ObjectLocation[153], 32);
+    EXPECT_EQ(ObjectLocation[YoYo], Carried);
+    EXPECT_EQ(ObjectLocation[Cereal], Carried);
+    EXPECT_EQ(ObjectLocation[Cat], Rooms::CatNappingPlace);
     EXPECT_EQ(Score, -3);
 }
 
 TEST_F(PuzzlesTest, TheYoYoWinsCatOver) {
-    Place(158, "yo-yo", Carried, TypeThing);
-    CurrentRoom = 36;
+    Place(YoYo, "yo-yo", Carried, TypeThing);
+    CurrentRoom = Rooms::CatsQuarters;
     Lines said = Say("give yo-yo to Cat");
     EXPECT_EQ(said, (Lines{
         "",
@@ -502,46 +508,48 @@ TEST_F(PuzzlesTest, TheYoYoWinsCatOver) {
         "I'll hang out with you for a while.\"",
     }));
     ExpectFitsTheScreen(said);
-    EXPECT_EQ(ObjectLocation[158], OutOfPlay);
-    EXPECT_EQ(ObjectLocation[153], Carried);
+    EXPECT_EQ(ObjectLocation[YoYo], OutOfPlay);
+    EXPECT_EQ(ObjectLocation[Cat], Carried);
     EXPECT_EQ(Score, 49);
 }
 
 TEST_F(PuzzlesTest, TheCerealFeedsThePetCatForPointsAndCatForNone) {
     // Given to the pet cat, it is feeding.
-    EXPECT_EQ(Dispatch("give", 27, 56, PrepTo), (Lines{block[5]}));
-    EXPECT_EQ(ObjectLocation[56], OutOfPlay);
+    EXPECT_EQ(Dispatch("give", PetCat, Cereal, PrepTo), (Lines{block[Blocks::CatEatsCereal]}));
+    EXPECT_EQ(ObjectLocation[Cereal], OutOfPlay);
     EXPECT_EQ(Score, 24);
     EXPECT_STREQ(Verb, "feed");
-    EXPECT_EQ(Dispatch("show", 46, 211, PrepTo), (Lines{"The fish, being mechanical, aren't interested."}));
-    EXPECT_EQ(Dispatch("give", 27, 211, PrepTo), (Lines{"The cat does its best to look incredulous."}));
+    EXPECT_EQ(Dispatch("show", MechanicalFish, Mug, PrepTo),
+              (Lines{"The fish, being mechanical, aren't interested."}));
+    EXPECT_EQ(Dispatch("give", PetCat, Mug, PrepTo),
+              (Lines{"The cat does its best to look incredulous."}));
     EXPECT_EQ(Score, 22);
 
     // Cat eats it without a word of thanks.
     Score = 0;
-    ObjectLocation[56] = Carried;
-    EXPECT_EQ(Dispatch("give", 153, 56, PrepTo),
+    ObjectLocation[Cereal] = Carried;
+    EXPECT_EQ(Dispatch("give", Cat, Cereal, PrepTo),
               (Lines{"Cat snatches the cereal and devours it noisily, box and all."}));
-    EXPECT_EQ(ObjectLocation[56], OutOfPlay);
+    EXPECT_EQ(ObjectLocation[Cereal], OutOfPlay);
     EXPECT_EQ(Score, -1);
 }
 
 TEST_F(PuzzlesTest, TheCoinAndTheMugOfLagerChangeHands) {
     // The barmaid takes only a mug with lager in it, and leaves the coin on the bar.
-    EXPECT_EQ(Dispatch("give", 207, 211, PrepTo), (Lines{"The woman refuses the empty mug."}));
-    EXPECT_EQ(ObjectLocation[211], Carried);
-    ObjectLocation[113] = -211;
-    EXPECT_EQ(Dispatch("give", 207, 211, PrepTo), (Lines{block[22]}));
-    EXPECT_EQ(ObjectLocation[211], UsedUp);
-    EXPECT_EQ(ObjectLocation[113], UsedUp);
-    EXPECT_EQ(ObjectLocation[157], -208);
+    EXPECT_EQ(Dispatch("give", Barmaid, Mug, PrepTo), (Lines{"The woman refuses the empty mug."}));
+    EXPECT_EQ(ObjectLocation[Mug], Carried);
+    ObjectLocation[Lager] = -Mug;
+    EXPECT_EQ(Dispatch("give", Barmaid, Mug, PrepTo), (Lines{block[Blocks::BarmaidPays]}));
+    EXPECT_EQ(ObjectLocation[Mug], UsedUp);
+    EXPECT_EQ(ObjectLocation[Lager], UsedUp);
+    EXPECT_EQ(ObjectLocation[Coin], -Bar);
     EXPECT_EQ(Score, 28);
 
     // The shopkeeper takes the coin and puts the shovel and the bottle on the counter.
     Score = 0;
-    ObjectLocation[157] = Carried;
-    Place(218, "bottle", OutOfPlay, TypeThing);
-    Lines said = Dispatch("give", 201, 157, PrepTo);
+    ObjectLocation[Coin] = Carried;
+    Place(Bottle, "bottle", OutOfPlay, TypeThing);
+    Lines said = Dispatch("give", Shopkeeper, Coin, PrepTo);
     EXPECT_EQ(said, (Lines{
         "    The man bites the coin, pockets it and grumbles something that sounds",
         "like \"Ssenisub ruoy rof sknaht.\"",
@@ -549,16 +557,16 @@ TEST_F(PuzzlesTest, TheCoinAndTheMugOfLagerChangeHands) {
         "in front of you.",
     }));
     ExpectFitsTheScreen(said);
-    EXPECT_EQ(ObjectLocation[157], UsedUp);
-    EXPECT_EQ(ObjectLocation[203], -214);
-    EXPECT_EQ(ObjectLocation[218], -214);
+    EXPECT_EQ(ObjectLocation[Coin], UsedUp);
+    EXPECT_EQ(ObjectLocation[Shovel], -ShopCounter);
+    EXPECT_EQ(ObjectLocation[Bottle], -ShopCounter);
     EXPECT_EQ(Score, 39);
 }
 
 TEST_F(PuzzlesTest, OnlyMabelOfThePastTakesTheDrive) {
-    Place(154, "drive", Carried, TypeThing);
-    Place(111, "drive", OutOfPlay, TypeThing);
-    Lines said = Dispatch("show", 213, 154, PrepTo);
+    Place(UnfinishedDrive, "drive", Carried, TypeThing);
+    Place(FinishedDrive, "drive", OutOfPlay, TypeThing);
+    Lines said = Dispatch("show", MabelLongAgo, UnfinishedDrive, PrepTo);
     EXPECT_EQ(said, (Lines{
         "    \"What a marvellous piece of work!\" exclaims Mabel.  \"Who made it?\"",
         "    \"You did,\" you reply.  \"Or rather, you will.\"",
@@ -567,8 +575,8 @@ TEST_F(PuzzlesTest, OnlyMabelOfThePastTakesTheDrive) {
         "    You leave the drive in Mabel's capable circuits.",
     }));
     ExpectFitsTheScreen(said);
-    EXPECT_EQ(ObjectLocation[154], OutOfPlay);
-    EXPECT_EQ(ObjectLocation[111], -82);
+    EXPECT_EQ(ObjectLocation[UnfinishedDrive], OutOfPlay);
+    EXPECT_EQ(ObjectLocation[FinishedDrive], -DriveConsole);
     EXPECT_EQ(Score, 74);
 }
 
@@ -580,12 +588,12 @@ TEST_F(PuzzlesTest, SearchingAnswersByWhatIsSearched) {
         const char* answer;
     };
     const Case cases[] = {
-        {42, "There is a vent in the wall, concealed by the table."},
-        {93, "You find nothing.  You were expecting a safe, perhaps?"},
-        {103, "You rummage through the junk and are surprised to find: more junk."},
-        {166, "Only extremely stupid people hide keys under doormats."},
-        {91, "You find nothing."},
-        {153, "You find nothing."},
+        {Table, "There is a vent in the wall, concealed by the table."},
+        {CaptainsPhotograph, "You find nothing.  You were expecting a safe, perhaps?"},
+        {Clutter, "You rummage through the junk and are surprised to find: more junk."},
+        {Doormat, "Only extremely stupid people hide keys under doormats."},
+        {CaptainsDesk, "You find nothing."},
+        {Cat, "You find nothing."},
     };
     for (const char* verb : {"move", "search"}) {
         for (const Case& c : cases) {
@@ -598,31 +606,31 @@ TEST_F(PuzzlesTest, SearchingAnswersByWhatIsSearched) {
 }
 
 TEST_F(PuzzlesTest, TheDwarfHidesTheKeyAndHalvardsBedTheMagazineOnce) {
-    CurrentRoom = 39;
-    EXPECT_EQ(Dispatch("move", 97), (Lines{"Hidden under the dwarf, you find a key."}));
-    EXPECT_EQ(ObjectLocation[98], -91);
+    CurrentRoom = Rooms::CaptainsQuarters;
+    EXPECT_EQ(Dispatch("move", DwarfStatue), (Lines{"Hidden under the dwarf, you find a key."}));
+    EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
     EXPECT_EQ(Score, 24);
-    EXPECT_EQ(Dispatch("search", 97), (Lines{"You find nothing."}));
-    EXPECT_EQ(ObjectLocation[98], -91);
+    EXPECT_EQ(Dispatch("search", DwarfStatue), (Lines{"You find nothing."}));
+    EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
     EXPECT_EQ(Score, 23);
 
     Score = 0;
-    CurrentRoom = 22;
-    Lines said = Dispatch("search", 123);
+    CurrentRoom = Rooms::HalvardsQuarters;
+    Lines said = Dispatch("search", HalvardsBed);
     EXPECT_EQ(said, (Lines{"Not at all to your surprise, there is a men's magazine under Halvard's bed."}));
     ExpectFitsTheScreen(said);
-    EXPECT_EQ(ObjectLocation[122], 22);
+    EXPECT_EQ(ObjectLocation[Magazine], Rooms::HalvardsQuarters);
     EXPECT_EQ(Score, 9);
-    EXPECT_EQ(Dispatch("move", 123), (Lines{"You find nothing."}));
-    EXPECT_EQ(ObjectLocation[122], 22);
+    EXPECT_EQ(Dispatch("move", HalvardsBed), (Lines{"You find nothing."}));
+    EXPECT_EQ(ObjectLocation[Magazine], Rooms::HalvardsQuarters);
     EXPECT_EQ(Score, 8);
 }
 
 TEST_F(PuzzlesTest, LookingUnderTheDwarfIsMovingIt) {
-    Place(91, "desk", 39, TypeSeat);
-    CurrentRoom = 39;
+    Place(CaptainsDesk, "desk", Rooms::CaptainsQuarters, TypeSeat);
+    CurrentRoom = Rooms::CaptainsQuarters;
     EXPECT_EQ(Say("look under dwarf"), (Lines{"", "Hidden under the dwarf, you find a key."}));
-    EXPECT_EQ(ObjectLocation[98], -91);
+    EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
     EXPECT_EQ(Score, 24);
 }
 

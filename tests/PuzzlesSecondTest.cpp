@@ -8,127 +8,108 @@
 
 namespace {
 
-using Changes = std::vector<std::string>;
-
 class PuzzlesSecondTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(11, "salesman", 1, TypePerson);
-        Place(17, "addict", 1, TypePerson);
-        Place(20, "freak", 1, TypePerson);
-        Place(30, "recruiter", 1, TypePerson);
-        Place(57, "spacesuit", Worn, TypeThing);
-        Place(58, "button", 10, TypeHidden);
-        Place(59, "lever", 10, TypeHidden);
-        Place(61, "roller", Carried, TypeThing);
-        Place(62, "hulk", 9, TypeHidden);
-        Place(63, "Quell", 7, TypePerson);
-        Place(71, "Odile", 42, TypePerson);
-        Place(91, "desk", 1, TypeSeat);
-        Place(98, "key", Carried, TypeThing);
-        Place(113, "lager", Carried, TypeThing);
-        Place(114, "knob", 17, TypeHidden);
-        Place(126, "tray", Carried, TypeThing);
-        Place(153, "Cat", 36, TypePerson);
-        Place(157, "coin", 1, TypeThing);
-        Place(183, "film", Carried, TypeThing);
-        Place(184, "chemical", Carried, TypeThing);
-        Place(201, "shopkeeper", 1, TypePerson);
-        Place(211, "mug", 1, TypeOpenContainer);
-        RoomExits[7][West] = 8;
-    }
-
-    // Runs each case from the same starting tables: its preparation, one command, its
-    // exact lines and every entry it changed.
-    struct Case {
-        const char* what;
-        const char* verb;
-        int direct, indirect, preposition;
-        Lines output;
-        Changes changes;
-        void (*prepare)() = nullptr;
-    };
-
-    void Run(const std::vector<Case>& cases) {
-        TableSnapshot start = TableSnapshot::Take();
-        for (const Case& c : cases) {
-            start.Restore();
-            if (c.prepare != nullptr) c.prepare();
-            TableSnapshot before = TableSnapshot::Take();
-            EXPECT_EQ(Dispatch(c.verb, c.direct, c.indirect, c.preposition), c.output) << c.what;
-            EXPECT_EQ(before.ChangesSince(), c.changes) << c.what;
-        }
+        Place(Salesman, "salesman", Rooms::Store, TypePerson);
+        Place(HelmetAddict, "addict", Rooms::Store, TypePerson);
+        Place(BlissFreak, "freak", Rooms::Store, TypePerson);
+        Place(Recruiter, "recruiter", Rooms::Store, TypePerson);
+        Place(Spacesuit, "spacesuit", Worn, TypeThing);
+        Place(InnerDoorButton, "button", Rooms::Airlock, TypeHidden);
+        Place(AirlockLever, "lever", Rooms::Airlock, TypeHidden);
+        Place(PaintRoller, "roller", Carried, TypeThing);
+        Place(HugeThing, "hulk", Rooms::OutsideCaptainsOffice, TypeHidden);
+        Place(Quell, "Quell", Rooms::Quarters, TypePerson);
+        Place(Odile, "Odile", Rooms::OdilesMeetingPlace, TypePerson);
+        Place(CaptainsDesk, "desk", Rooms::Store, TypeSeat);
+        Place(Key, "key", Carried, TypeThing);
+        Place(Lager, "lager", Carried, TypeThing);
+        Place(GreenButton, "knob", Rooms::DriveRoom, TypeHidden);
+        Place(DevelopingTray, "tray", Carried, TypeThing);
+        Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
+        Place(Coin, "coin", Rooms::Store, TypeThing);
+        Place(Film, "film", Carried, TypeThing);
+        Place(Chemical, "chemical", Carried, TypeThing);
+        Place(Shopkeeper, "shopkeeper", Rooms::Store, TypePerson);
+        Place(Mug, "mug", Rooms::Store, TypeOpenContainer);
+        RoomExits[Rooms::Quarters][West] = Rooms::CrewDeck;
     }
 };
 
 TEST_F(PuzzlesSecondTest, PaintingTheHugeThing) {
-    SetBlock(19, {"    You slap paint on the hulk until it looks like a door.", "It is one."});
+    SetBlock(Blocks::Painting, {"    You slap paint on the hulk until it looks like a door.",
+                                "It is one."});
     const Lines painted = {"    You slap paint on the hulk until it looks like a door.", "It is one."};
-    Run({
-        {"paint hulk", "paint", 62, 0, 0, painted, {"exit 9/4: 0 -> 19", "score: 0 -> 9"}},
-        {"paint hulk with roller", "paint", 61, 62, PrepWith, painted,
+    RunCases({
+        {"paint hulk", "paint", HugeThing, 0, 0, painted, {"exit 9/4: 0 -> 19", "score: 0 -> 9"}},
+        {"paint hulk with roller", "paint", PaintRoller, HugeThing, PrepWith, painted,
          {"exit 9/4: 0 -> 19", "score: 0 -> 9"}},
-        {"paint key", "paint", 98, 0, 0, {"It doesn't need to be painted."}, {"score: 0 -> -1"}},
-        {"paint key with roller", "paint", 61, 98, PrepWith, {"It doesn't need to be painted."},
+        {"paint key", "paint", Key, 0, 0, {"It doesn't need to be painted."}, {"score: 0 -> -1"}},
+        {"paint key with roller", "paint", PaintRoller, Key, PrepWith,
+         {"It doesn't need to be painted."},
          {"score: 0 -> -1"}},
-        {"paint hulk without the roller", "paint", 62, 0, 0, {"You have nothing to paint with."},
-         {"score: 0 -> -1"}, [] { ObjectLocation[61] = 9; }},
-        {"paint hulk once painted", "paint", 62, 0, 0, {"You?  Fenwick?  Working?"},
-         {"score: 0 -> -1"}, [] { RoomExits[9][West] = 19; }},
+        {"paint hulk without the roller", "paint", HugeThing, 0, 0,
+         {"You have nothing to paint with."},
+         {"score: 0 -> -1"}, [] { ObjectLocation[PaintRoller] = Rooms::OutsideCaptainsOffice; }},
+        {"paint hulk once painted", "paint", HugeThing, 0, 0, {"You?  Fenwick?  Working?"},
+         {"score: 0 -> -1"},
+         [] { RoomExits[Rooms::OutsideCaptainsOffice][West] = Rooms::CaptainsOffice; }},
     });
 }
 
 TEST_F(PuzzlesSecondTest, PayingIsGivingTheCoin) {
-    EXPECT_EQ(Dispatch("pay", 201), (Lines{"You have no money."}));
+    EXPECT_EQ(Dispatch("pay", Shopkeeper), (Lines{"You have no money."}));
     EXPECT_EQ(Score, -1);
 
-    ObjectLocation[157] = Carried;
+    ObjectLocation[Coin] = Carried;
     TableSnapshot start = TableSnapshot::Take();
-    Lines paid = Dispatch("pay", 201);
+    Lines paid = Dispatch("pay", Shopkeeper);
     TableSnapshot afterPaying = TableSnapshot::Take();
     EXPECT_TRUE(VerbIs("give"));
-    EXPECT_EQ(IndirectObject, 157);
+    EXPECT_EQ(IndirectObject, Coin);
     EXPECT_EQ(Preposition, PrepTo);
 
     start.Restore();
-    Lines given = Dispatch("give", 201, 157, PrepTo);
+    Lines given = Dispatch("give", Shopkeeper, Coin, PrepTo);
     EXPECT_EQ(paid, given);
     EXPECT_FALSE(paid.empty());
     EXPECT_EQ(afterPaying.ChangesSince(), Changes{});
 }
 
 TEST_F(PuzzlesSecondTest, PouringTheLagerAndTheChemical) {
-    Run({
-        {"pour lager", "pour", 113, 0, 0, {"Where do you want to pour the lager?"},
+    RunCases({
+        {"pour lager", "pour", Lager, 0, 0, {"Where do you want to pour the lager?"},
          {"score: 0 -> -1"}},
-        {"pour lager on mug", "pour", 211, 113, PrepOn, {"I am afraid that doesn't make sense."},
+        {"pour lager on mug", "pour", Mug, Lager, PrepOn, {"I am afraid that doesn't make sense."},
          {"score: 0 -> -1"}},
-        {"pour lager with mug", "pour", 211, 113, PrepWith,
+        {"pour lager with mug", "pour", Mug, Lager, PrepWith,
          {"I am afraid that doesn't make sense."}, {"score: 0 -> -1"}},
-        {"pour lager in mug", "pour", 211, 113, PrepIn,
+        {"pour lager in mug", "pour", Mug, Lager, PrepIn,
          {"You carefully pour the lager into the mug."},
          {"location 113: 0 -> -211", "score: 0 -> 14"}},
-        {"pour lager into mug a second time", "pour", 211, 113, PrepInto,
+        {"pour lager into mug a second time", "pour", Mug, Lager, PrepInto,
          {"You carefully pour the lager into the mug."}, {"score: 0 -> 14"},
-         [] { ObjectLocation[113] = -211; }},
-        {"pour lager in tray", "pour", 126, 113, PrepIn, {"You would never waste precious lager!"},
+         [] { ObjectLocation[Lager] = -Mug; }},
+        {"pour lager in tray", "pour", DevelopingTray, Lager, PrepIn,
+         {"You would never waste precious lager!"},
          {"score: 0 -> -1"}},
-        {"pour key in mug", "pour", 211, 98, PrepIn,
+        {"pour key in mug", "pour", Mug, Key, PrepIn,
          {"The word pour is generally associated with liquids."}, {"score: 0 -> -1"}},
-        {"pour chemical into film", "pour", 183, 184, PrepInto,
+        {"pour chemical into film", "pour", Film, Chemical, PrepInto,
          {"You need to put the chemical in something first."}, {"score: 0 -> -1"}},
-        {"pour chemical in mug", "pour", 211, 184, PrepIn,
+        {"pour chemical in mug", "pour", Mug, Chemical, PrepIn,
          {"That would be a waste of a perfectly good chemical."}, {"score: 0 -> -1"}},
-        {"pour chemical in a carried tray", "pour", 126, 184, PrepIn,
+        {"pour chemical in a carried tray", "pour", DevelopingTray, Chemical, PrepIn,
          {"You need to put the tray on a flat surface first."}, {"score: 0 -> -1"}},
-        {"pour chemical in a tray on the floor", "pour", 126, 184, PrepIn,
+        {"pour chemical in a tray on the floor", "pour", DevelopingTray, Chemical, PrepIn,
          {"You need to put the tray on a flat surface first."}, {"score: 0 -> -1"},
-         [] { ObjectLocation[126] = 1; }},
-        {"pour chemical in a tray on the desk", "pour", 126, 184, PrepIn,
+         [] { ObjectLocation[DevelopingTray] = Rooms::Store; }},
+        {"pour chemical in a tray on the desk", "pour", DevelopingTray, Chemical, PrepIn,
          {"You pour the chemical into the tray."},
          {"type 126: 0 -> 2", "location 184: 0 -> -126", "score: 0 -> 14"},
-         [] { ObjectLocation[126] = -91; }},
+         [] { ObjectLocation[DevelopingTray] = -CaptainsDesk; }},
     });
 }
 
@@ -137,52 +118,64 @@ TEST_F(PuzzlesSecondTest, TheTrayPutOnTheDeskTakesTheChemical) {
               (Lines{"", "You need to put the tray on a flat surface first."}));
     EXPECT_EQ(Say("put tray on desk"), (Lines{"", "Done."}));
     EXPECT_EQ(Say("pour chemical in tray"), (Lines{"", "You pour the chemical into the tray."}));
-    EXPECT_EQ(ObjectLocation[184], -126);
-    EXPECT_EQ(ObjectType[126], TypeOpenContainer);
+    EXPECT_EQ(ObjectLocation[Chemical], -DevelopingTray);
+    EXPECT_EQ(ObjectType[DevelopingTray], TypeOpenContainer);
     EXPECT_EQ(Score, -3 + 15);
 }
 
-// The airlock: the inner doors on RoomExits[10][north], the outer ones on [10][south].
+// The airlock: the inner doors on RoomExits[Rooms::Airlock][north], the outer ones on [10][south].
 TEST_F(PuzzlesSecondTest, TheAirlockDoors) {
-    Run({
-        {"push button, all shut", "push", 58, 0, 0, {"The inner doors slide open."},
+    RunCases({
+        {"push button, all shut", "push", InnerDoorButton, 0, 0, {"The inner doors slide open."},
          {"exit 10/1: 0 -> 8", "score: 0 -> -1"}},
-        {"press button after the stasis", "press", 58, 0, 0, {"The inner doors slide open."},
-         {"exit 10/1: 0 -> 12", "score: 0 -> -1"}, [] { RoomExits[7][West] = 12; }},
-        {"push button, inner open", "push", 58, 0, 0, {"The inner doors close and seal tightly."},
-         {"exit 10/1: 8 -> 0", "score: 0 -> -1"}, [] { RoomExits[10][North] = 8; }},
-        {"push button, both open", "push", 58, 0, 0, {"The inner doors close and seal tightly."},
+        {"press button after the stasis", "press", InnerDoorButton, 0, 0,
+         {"The inner doors slide open."},
+         {"exit 10/1: 0 -> 12",
+          "score: 0 -> -1"}, [] { RoomExits[Rooms::Quarters][West] = Rooms::DeadCrewDeck; }},
+        {"push button, inner open", "push", InnerDoorButton, 0, 0,
+         {"The inner doors close and seal tightly."},
+         {"exit 10/1: 8 -> 0",
+          "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck; }},
+        {"push button, both open", "push", InnerDoorButton, 0, 0,
+         {"The inner doors close and seal tightly."},
          {"exit 10/1: 12 -> 0", "score: 0 -> -1"},
-         [] { RoomExits[10][North] = 12; RoomExits[10][South] = 11; }},
-        {"push button, outer open", "push", 58, 0, 0, {"Nothing happens."}, {"score: 0 -> -1"},
-         [] { RoomExits[10][South] = 11; }},
-        {"pull lever, outer open", "pull", 59, 0, 0,
+         [] {
+             RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck;
+             RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace;
+         }},
+        {"push button, outer open", "push", InnerDoorButton, 0, 0, {"Nothing happens."},
+         {"score: 0 -> -1"},
+         [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
+        {"pull lever, outer open", "pull", AirlockLever, 0, 0,
          {"The outer doors clang shut, and the room slowly repressurizes."},
-         {"exit 10/3: 11 -> 0", "score: 0 -> -1"}, [] { RoomExits[10][South] = 11; }},
-        {"pull lever, suited and alone", "pull", 59, 0, 0,
+         {"exit 10/3: 11 -> 0",
+          "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
+        {"pull lever, suited and alone", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space..."},
          {"exit 10/3: 0 -> 11", "score: 0 -> -1"}},
-        {"pull lever, inner open onto the dead deck", "pull", 59, 0, 0,
+        {"pull lever, inner open onto the dead deck", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space..."},
-         {"exit 10/3: 0 -> 11", "score: 0 -> -1"}, [] { RoomExits[10][North] = 12; }},
-        {"pull lever with Cat along", "pull", 59, 0, 0,
+         {"exit 10/3: 0 -> 11",
+          "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck; }},
+        {"pull lever with Cat along", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space...",
           "Cat, who is not wearing a spacesuit, bursts into pieces."},
          {"location 153: 0 -> 99", "exit 10/3: 0 -> 11", "score: 0 -> -51"},
-         [] { ObjectLocation[153] = Carried; }},
-        {"pull lever with Odile along", "pull", 59, 0, 0,
+         [] { ObjectLocation[Cat] = Carried; }},
+        {"pull lever with Odile along", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space...",
           "Your darling Odile, who is not wearing a spacesuit, explodes."},
          {"location 71: 0 -> 98", "exit 10/3: 0 -> 11", "score: 0 -> -51"},
-         [] { ObjectLocation[71] = Carried; }},
-        {"pull key", "pull", 98, 0, 0, {"It has no effect whatsoever."}, {"score: 0 -> -1"}},
-        {"push lever", "push", 59, 0, 0, {"No no no!  You pull a lever!"}, {"score: 0 -> -1"}},
-        {"push key", "push", 98, 0, 0, {"It has no effect whatsoever."}, {"score: 0 -> -1"}},
+         [] { ObjectLocation[Odile] = Carried; }},
+        {"pull key", "pull", Key, 0, 0, {"It has no effect whatsoever."}, {"score: 0 -> -1"}},
+        {"push lever", "push", AirlockLever, 0, 0, {"No no no!  You pull a lever!"},
+         {"score: 0 -> -1"}},
+        {"push key", "push", Key, 0, 0, {"It has no effect whatsoever."}, {"score: 0 -> -1"}},
     });
 }
 
 TEST_F(PuzzlesSecondTest, PushingPeopleAround) {
-    for (int person : {11, 17, 20, 30}) {
+    for (int person : {Salesman, HelmetAddict, BlissFreak, Recruiter}) {
         EXPECT_EQ(Dispatch("push", person), (Lines{"Wait 'till push comes to shove."})) << person;
         EXPECT_EQ(Dispatch("press", person), (Lines{"Wait 'till push comes to shove."})) << person;
     }
@@ -190,12 +183,12 @@ TEST_F(PuzzlesSecondTest, PushingPeopleAround) {
 }
 
 TEST_F(PuzzlesSecondTest, OnePullKillsEveryoneAtOnce) {
-    ObjectLocation[57] = Carried;
-    ObjectLocation[153] = Carried;
-    ObjectLocation[71] = Carried;
-    RoomExits[10][North] = 8;
+    ObjectLocation[Spacesuit] = Carried;
+    ObjectLocation[Cat] = Carried;
+    ObjectLocation[Odile] = Carried;
+    RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck;
     TableSnapshot before = TableSnapshot::Take();
-    Lines output = Dispatch("pull", 59);
+    Lines output = Dispatch("pull", AirlockLever);
     ASSERT_EQ(output.size(), 7u);
     EXPECT_EQ(output[0], "The outer doors burst open, and air rushes out into space...");
     ExpectPassage(output, 1, 2);
@@ -210,8 +203,8 @@ TEST_F(PuzzlesSecondTest, OnePullKillsEveryoneAtOnce) {
 
 TEST_F(PuzzlesSecondTest, EachAirlockDeathAlone) {
     // No suit, inner doors shut.
-    ObjectLocation[57] = Carried;
-    Lines output = Dispatch("pull", 59);
+    ObjectLocation[Spacesuit] = Carried;
+    Lines output = Dispatch("pull", AirlockLever);
     ASSERT_EQ(output.size(), 3u);
     ExpectPassage(output, 1, 2);
     EXPECT_EQ(Score, -51);
@@ -220,10 +213,10 @@ TEST_F(PuzzlesSecondTest, EachAirlockDeathAlone) {
     // Suited, inner doors open onto the crew's deck.
     Score = 0;
     Playing = true;
-    ObjectLocation[57] = Worn;
-    RoomExits[10][South] = 0;
-    RoomExits[10][North] = 8;
-    Lines deck = Dispatch("pull", 59);
+    ObjectLocation[Spacesuit] = Worn;
+    RoomExits[Rooms::Airlock][South] = 0;
+    RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck;
+    Lines deck = Dispatch("pull", AirlockLever);
     ASSERT_EQ(deck.size(), 3u);
     ExpectPassage(deck, 1, 2);
     EXPECT_NE(deck[1] + deck[2], output[1] + output[2]);
@@ -233,9 +226,9 @@ TEST_F(PuzzlesSecondTest, EachAirlockDeathAlone) {
 
 TEST_F(PuzzlesSecondTest, TheGreenButtonSendsQuellToRoomThirtyTwo) {
     for (int press = 1; press <= 2; ++press) {
-        ObjectLocation[63] = static_cast<int16_t>(press == 1 ? 7 : 28);
+        ObjectLocation[Quell] = static_cast<int16_t>(press == 1 ? Rooms::Quarters : Rooms::Shuttle);
         TableSnapshot before = TableSnapshot::Take();
-        Lines output = Dispatch(press == 1 ? "press" : "push", 114);
+        Lines output = Dispatch(press == 1 ? "press" : "push", GreenButton);
         ASSERT_EQ(output.size(), 4u);
         ExpectPassage(output, 0, 4);
         std::string passage = output[0] + output[1] + output[2] + output[3];
@@ -248,3 +241,4 @@ TEST_F(PuzzlesSecondTest, TheGreenButtonSendsQuellToRoomThirtyTwo) {
 }
 
 }  // namespace
+

@@ -14,15 +14,15 @@ class ShellTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(21, "fish", 1, TypeThing);
-        Place(25, "key", 1, TypeThing);
-        Place(26, "box", 1, TypeOpenContainer);
-        Place(32, "lamp", Carried, TypeThing);
-        Place(33, "hat", Worn, TypeThing);
-        Place(36, "coin", -26, TypeThing);      // in the box: never part of "all"
-        Place(37, "ghost", 1, TypeHidden);
-        Place(40, "rock", 2, TypeThing);        // in another room
-        Place(41, "rope", Carried, TypeThing);
+        Place(Taxis, "fish", Rooms::Store, TypeThing);
+        Place(Sidewalk, "key", Rooms::Store, TypeThing);
+        Place(Gutter, "box", Rooms::Store, TypeOpenContainer);
+        Place(RecruitersDesk, "lamp", Carried, TypeThing);
+        Place(Clouds, "hat", Worn, TypeThing);
+        Place(ArrivalDoors, "coin", -Gutter, TypeThing);      // in the box: never part of "all"
+        Place(QuartersToilet, "ghost", Rooms::Store, TypeHidden);
+        Place(Coffee, "rock", Rooms::Street, TypeThing);        // in another room
+        Place(Pillow, "rope", Carried, TypeThing);
         Score = 10;
     }
 };
@@ -71,8 +71,8 @@ TEST_F(ShellTest, ShellWordsAnswerThemselvesAndCostNothing) {
         EXPECT_TRUE(Playing);
         EXPECT_EQ(console.NextInput, console.Input.size());
     }
-    EXPECT_EQ(ObjectLocation[21], 1);
-    EXPECT_EQ(CurrentRoom, 1);
+    EXPECT_EQ(ObjectLocation[Taxis], Rooms::Store);
+    EXPECT_EQ(CurrentRoom, Rooms::Store);
 }
 
 TEST_F(ShellTest, BriefAndVerboseSwitchTheRoomDisplay) {
@@ -113,32 +113,34 @@ TEST_F(ShellTest, CapitalisedShellWordsGoToTheDispatcher) {
 }
 
 TEST_F(ShellTest, DirectionWordsAndGoMoveThePlayer) {
-    Place(79, "stairs", 12, TypeHidden);
+    Place(WayDown, "stairs", Rooms::DeadCrewDeck, TypeHidden);
     struct Step {
         const char* line;
         int room;
     };
     const Step steps[] = {
-        {"n", 13}, {"north", 13}, {"go north", 13}, {"walk north", 13},
-        {"e", 14}, {"east", 14}, {"go east", 14},
-        {"s", 15}, {"south", 15}, {"walk south", 15},
-        {"w", 16}, {"west", 16}, {"go west", 16},
-        {"go stairs", 14},      // the way down leads east
+        {"n", Rooms::MessHall}, {"north", Rooms::MessHall}, {"go north", Rooms::MessHall},
+        {"walk north", Rooms::MessHall},
+        {"e", Rooms::Chapel}, {"east", Rooms::Chapel}, {"go east", Rooms::Chapel},
+        {"s", Rooms::StasisCorridor}, {"south", Rooms::StasisCorridor},
+        {"walk south", Rooms::StasisCorridor},
+        {"w", Rooms::StasisBooth}, {"west", Rooms::StasisBooth}, {"go west", Rooms::StasisBooth},
+        {"go stairs", Rooms::Chapel},      // the way down leads east
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.line);
-        CurrentRoom = 12;
-        RoomExits[12][North] = 13;
-        RoomExits[12][East] = 14;
-        RoomExits[12][South] = 15;
-        RoomExits[12][West] = 16;
+        CurrentRoom = Rooms::DeadCrewDeck;
+        RoomExits[Rooms::DeadCrewDeck][North] = Rooms::MessHall;
+        RoomExits[Rooms::DeadCrewDeck][East] = Rooms::Chapel;
+        RoomExits[Rooms::DeadCrewDeck][South] = Rooms::StasisCorridor;
+        RoomExits[Rooms::DeadCrewDeck][West] = Rooms::StasisBooth;
         std::string title = "Room " + std::to_string(step.room);
         EXPECT_EQ(Say(step.line), (Lines{"", std::string(37, ' ') + title}));
         EXPECT_EQ(CurrentRoom, step.room);
     }
     EXPECT_EQ(Say("n"), (Lines{"", "You can't go north."}));
     EXPECT_EQ(Say("go west"), (Lines{"", "You can't go west."}));
-    EXPECT_EQ(CurrentRoom, 14);
+    EXPECT_EQ(CurrentRoom, Rooms::Chapel);
     EXPECT_EQ(Score, 10);
 }
 
@@ -149,26 +151,26 @@ TEST_F(ShellTest, GoInAndGoIntoEnterTheObject) {
         CopyText(Verb, VerbLength, "");
         EXPECT_EQ(Say(line), (Lines{"", "It can't be entered."}));
         EXPECT_STREQ(Verb, "enter");
-        EXPECT_EQ(DirectObject, 26);
+        EXPECT_EQ(DirectObject, Gutter);
         EXPECT_EQ(IndirectObject, 0);
     }
-    Place(13, "doorway", 1, TypeOpenDoor);  // entered eastward
-    RoomExits[1][East] = 2;
+    Place(StoreFront, "doorway", Rooms::Store, TypeOpenDoor);  // entered eastward
+    RoomExits[Rooms::Store][East] = Rooms::Street;
     EXPECT_EQ(Say("go into doorway"),
               (Lines{"", std::string(37, ' ') + "Room 2", "    There is a rock here."}));
-    EXPECT_EQ(CurrentRoom, 2);
+    EXPECT_EQ(CurrentRoom, Rooms::Street);
     // "again" then repeats "enter".
-    CurrentRoom = 1;
+    CurrentRoom = Rooms::Store;
     Say("again");
     EXPECT_STREQ(Verb, "enter");
-    EXPECT_EQ(CurrentRoom, 2);
+    EXPECT_EQ(CurrentRoom, Rooms::Street);
     EXPECT_EQ(Score, 10);
 }
 
 TEST_F(ShellTest, AllActsOnWhatLiesInTheRoomInAscendingOrder) {
     EXPECT_EQ(Say("frob all"),
               (Lines{"", "(fish)", Refused, "(key)", Refused, "(box)", Refused}));
-    EXPECT_EQ(DirectObject, 26);    // the last object acted on
+    EXPECT_EQ(DirectObject, Gutter);    // the last object acted on
     EXPECT_EQ(Score, 10);
 
     EXPECT_EQ(Say("frob all but key"), (Lines{"", "(fish)", Refused, "(box)", Refused}));
@@ -178,7 +180,7 @@ TEST_F(ShellTest, AllActsOnWhatLiesInTheRoomInAscendingOrder) {
     // "all" as the last word: everything, the word before " but " included.
     EXPECT_EQ(Say("frob key but all"),
               (Lines{"", "(fish)", Refused, "(key)", Refused, "(box)", Refused}));
-    EXPECT_EQ(IndirectObject, 25);
+    EXPECT_EQ(IndirectObject, Sidewalk);
     EXPECT_EQ(Preposition, PrepBut);
 }
 
@@ -187,7 +189,7 @@ TEST_F(ShellTest, AllTestsEachObjectWhenItsTurnComes) {
     EXPECT_EQ(Say("put rope on all"),
               (Lines{"", "(fish)", "It falls off.", "(key)", "It falls off.", "(box)",
                      "It falls off.", "(rope)", "It falls off."}));
-    EXPECT_EQ(ObjectLocation[41], 1);
+    EXPECT_EQ(ObjectLocation[Pillow], Rooms::Store);
     EXPECT_EQ(Score, 6);
 }
 
@@ -196,17 +198,17 @@ TEST_F(ShellTest, AllRefusesWhatItCannotExpand) {
     EXPECT_EQ(Say("put all in box"), (Lines{"", "You can't use \"all\" in that sentence."}));
     EXPECT_EQ(Say("look all under all"), (Lines{"", "You must be more specific."}));
     EXPECT_EQ(Score, 10);
-    EXPECT_EQ(ObjectLocation[21], 1);
+    EXPECT_EQ(ObjectLocation[Taxis], Rooms::Store);
 }
 
 TEST_F(ShellTest, AllWithNothingToActOnWritesNothing) {
-    CurrentRoom = 3;
+    CurrentRoom = Rooms::StreetFurtherOn;
     DirectObject = 0;
     EXPECT_EQ(Say("take all"), (Lines{""}));
-    EXPECT_EQ(DirectObject, 5);     // nothing acted on: the parsed "all" stays
+    EXPECT_EQ(DirectObject, AllWord);     // nothing acted on: the parsed "all" stays
     EXPECT_EQ(Score, 10);
-    ObjectLocation[32] = 1;
-    ObjectLocation[41] = 1;
+    ObjectLocation[RecruitersDesk] = Rooms::Store;
+    ObjectLocation[Pillow] = Rooms::Store;
     EXPECT_EQ(Say("drop all"), (Lines{""}));
     EXPECT_EQ(Say("frob all but hat"), (Lines{""}));
 }
@@ -215,30 +217,30 @@ TEST_F(ShellTest, TakeAllChargesEveryObjectItActsOn) {
     EXPECT_EQ(Say("take all"),
               (Lines{"", "(fish)", "Ok.", "(key)", "Ok.", "(box)", "It can't be done."}));
     EXPECT_EQ(Score, 7);
-    EXPECT_EQ(ObjectLocation[21], Carried);
-    EXPECT_EQ(ObjectLocation[25], Carried);
-    EXPECT_EQ(ObjectLocation[36], -26);     // the coin stays in the box
-    EXPECT_EQ(ObjectLocation[37], 1);
+    EXPECT_EQ(ObjectLocation[Taxis], Carried);
+    EXPECT_EQ(ObjectLocation[Sidewalk], Carried);
+    EXPECT_EQ(ObjectLocation[ArrivalDoors], -Gutter);     // the coin stays in the box
+    EXPECT_EQ(ObjectLocation[QuartersToilet], Rooms::Store);
 }
 
 TEST_F(ShellTest, DropAllActsOnCarriedThingsAndLeavesWornOnes) {
     const char* const verbs[] = {"drop all", "discard all"};
     for (const char* line : verbs) {
         SCOPED_TRACE(line);
-        Place(32, "lamp", Carried, TypeThing);
-        Place(41, "rope", Carried, TypeThing);
+        Place(RecruitersDesk, "lamp", Carried, TypeThing);
+        Place(Pillow, "rope", Carried, TypeThing);
         Score = 10;
         EXPECT_EQ(Say(line), (Lines{"", "(lamp)", "Ok.", "(rope)", "Ok."}));
         EXPECT_EQ(Score, 8);
-        EXPECT_EQ(ObjectLocation[32], 1);
-        EXPECT_EQ(ObjectLocation[41], 1);
-        EXPECT_EQ(ObjectLocation[33], Worn);
+        EXPECT_EQ(ObjectLocation[RecruitersDesk], Rooms::Store);
+        EXPECT_EQ(ObjectLocation[Pillow], Rooms::Store);
+        EXPECT_EQ(ObjectLocation[Clouds], Worn);
     }
 }
 
 TEST_F(ShellTest, AndActsOnBothObjects) {
     EXPECT_EQ(Say("frob fish and key"), (Lines{"", "(fish)", Refused, "(key)", Refused}));
-    EXPECT_EQ(DirectObject, 25);
+    EXPECT_EQ(DirectObject, Sidewalk);
     EXPECT_EQ(IndirectObject, 0);
     EXPECT_EQ(Preposition, 0);
 
@@ -251,15 +253,10 @@ TEST_F(ShellTest, AndActsOnBothObjects) {
 
     EXPECT_EQ(Say("take fish and key"), (Lines{"", "(fish)", "Ok.", "(key)", "Ok."}));
     EXPECT_EQ(Score, 8);
-    EXPECT_EQ(ObjectLocation[21], Carried);
-    EXPECT_EQ(ObjectLocation[25], Carried);
+    EXPECT_EQ(ObjectLocation[Taxis], Carried);
+    EXPECT_EQ(ObjectLocation[Sidewalk], Carried);
     // "again" repeats the verb with the second object.
     EXPECT_EQ(Say("again"), (Lines{"", "You already have it."}));
-}
-
-std::string Centred(const std::string& text) {
-    int blanks = 40 - static_cast<int>(text.size()) / 2;
-    return std::string(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ') + text;
 }
 
 TEST_F(ShellTest, CentringCountsEveryCharacterOfTheText) {
@@ -280,7 +277,7 @@ TEST_F(ShellTest, CentringCountsEveryCharacterOfTheText) {
 }
 
 TEST_F(ShellTest, HelpShowsTwoScreensAndWaitsOnlyAfterTheFirst) {
-    SetBlock(21, {"a- again", ".", "x- examine"});
+    SetBlock(Blocks::Shortcuts, {"a- again", ".", "x- examine"});
     Lines first{"Useful commands to know:",
                 "again- repeats previous action",
                 "brief- only displays room descriptions if you type \"look\"",
@@ -458,7 +455,7 @@ TEST_F(ShellTest, RestoreMenuRefusesKeysOutsideTheList) {
         EXPECT_EQ(console.NextInput, console.Input.size());
     }
     EXPECT_EQ(Score, 10);
-    EXPECT_EQ(CurrentRoom, 1);
+    EXPECT_EQ(CurrentRoom, Rooms::Store);
 }
 
 TEST_F(ShellTest, SaveMenuKeysThatChooseNothing) {

@@ -18,27 +18,21 @@ class SittingTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        CurrentRoom = 26;
-        Place(127, "chair", 26, TypeSeat);
-        Place(128, "seat", 26, TypeSeat);
-        Place(209, "barstool", 26, TypeSeat);
-        Place(208, "bar", 26, TypeSeat);
-        Place(211, "mug", OutOfPlay, TypeThing);
-        Place(157, "coin", OutOfPlay, TypeThing);
-        SetBlock(13, {"    Whoosh.", "."});
-        SetBlock(18, {"    The pub scene.", "."});
+        CurrentRoom = Rooms::Lift;
+        Place(LiftChair, "chair", Rooms::Lift, TypeSeat);
+        Place(LiftStool, "seat", Rooms::Lift, TypeSeat);
+        Place(Barstool, "barstool", Rooms::Lift, TypeSeat);
+        Place(Bar, "bar", Rooms::Lift, TypeSeat);
+        Place(Mug, "mug", OutOfPlay, TypeThing);
+        Place(Coin, "coin", OutOfPlay, TypeThing);
+        SetBlock(Blocks::LiftRide, {"    Whoosh.", "."});
+        SetBlock(Blocks::PubScene, {"    The pub scene.", "."});
     }
     // The whole ride with one answer per prompt, as far as the floor is decided.
-    Lines Ride(std::vector<std::string> answers, int chair = 127) {
+    Lines Ride(std::vector<std::string> answers, int chair = LiftChair) {
         return Dispatch("sit", chair, 0, PrepOn, std::move(answers));
     }
 };
-
-Lines Joined(std::initializer_list<Lines> parts) {
-    Lines all;
-    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 TEST_F(SittingTest, TheLiftRideAsksForAFloorAndSetsTheEastDoor) {
     struct Case {
@@ -47,7 +41,11 @@ TEST_F(SittingTest, TheLiftRideAsksForAFloorAndSetsTheEastDoor) {
         int door;
     };
     const Case cases[] = {
-        {"0", 1, 38},  {"1", 1, 38},   {"-7", 1, 38}, {"16", 16, 21}, {"37", 37, 33},
+        {"0", 1, Rooms::OutsideCaptainsQuarters},
+        {"1", 1, Rooms::OutsideCaptainsQuarters},
+        {"-7", 1, Rooms::OutsideCaptainsQuarters},
+        {"16", 16, Rooms::LiftLobby},
+        {"37", 37, Rooms::Hold},
         {"2", 2, 0},   {"30", 30, 0},  {"50", 50, 0}, {"77", 50, 0},  {" 25 ", 25, 0},
     };
     for (const Case& c : cases) {
@@ -58,20 +56,20 @@ TEST_F(SittingTest, TheLiftRideAsksForAFloorAndSetsTheEastDoor) {
                                  {"    The lift stops at floor " + std::to_string(c.floor) + "."}});
         EXPECT_EQ(out, expected) << "answer " << c.answer;
         EXPECT_EQ(LiftFloor, c.floor);
-        EXPECT_EQ(RoomExits[26][East], c.door) << "answer " << c.answer;
-        EXPECT_EQ(CurrentRoom, 26);
+        EXPECT_EQ(RoomExits[Rooms::Lift][East], c.door) << "answer " << c.answer;
+        EXPECT_EQ(CurrentRoom, Rooms::Lift);
         EXPECT_EQ(Score, 9);
     }
 }
 
 TEST_F(SittingTest, AnAnswerThatIsNoWholeNumberIsAskedAgainAndWordsAfterOneAreDropped) {
-    Lines out = Ride({"twelve", "", "99999", "16 please"}, 128);
+    Lines out = Ride({"twelve", "", "99999", "16 please"}, LiftStool);
     Lines expected = Joined({LiftWelcome,
                              {"Choose floor 1-50>twelve", "Choose floor 1-50>", "Choose floor 1-50>99999",
                               "Choose floor 1-50>16 please", ""},
                              {"    Whoosh."}, {"    The lift stops at floor 16."}});
     EXPECT_EQ(out, expected);
-    EXPECT_EQ(RoomExits[26][East], 21);
+    EXPECT_EQ(RoomExits[Rooms::Lift][East], Rooms::LiftLobby);
 }
 
 TEST_F(SittingTest, TheFloorChosenDecidesWhatTheEastDoorDoes) {
@@ -84,9 +82,9 @@ TEST_F(SittingTest, TheFloorChosenDecidesWhatTheEastDoorDoes) {
               (Lines{"This floor provides access to the engines for engineer types, which isn't you."}));
 
     Ride({"16"});
-    EXPECT_EQ(RoomExits[26][East], 21);
+    EXPECT_EQ(RoomExits[Rooms::Lift][East], Rooms::LiftLobby);
     Ride({"17"});
-    EXPECT_EQ(RoomExits[26][East], 0);
+    EXPECT_EQ(RoomExits[Rooms::Lift][East], 0);
     console.ForgetOutput();
     MovePlayer(East);
     EXPECT_EQ(console.OutputLines(), (Lines{"There is nothing on this floor but crew quarters and the like."}));
@@ -95,13 +93,13 @@ TEST_F(SittingTest, TheFloorChosenDecidesWhatTheEastDoorDoes) {
     console.ForgetOutput();
     MovePlayer(East);
     EXPECT_EQ(console.OutputLines(), (Lines{"  Room 38"}));
-    EXPECT_EQ(CurrentRoom, 38);
+    EXPECT_EQ(CurrentRoom, Rooms::OutsideCaptainsQuarters);
 }
 
 TEST_F(SittingTest, SittingAnswersByObjectThenPrepositionThenType) {
-    Place(60, "crate", 26, TypeThing);
-    Place(61, "sofa", 26, TypeSeat);
-    Place(62, "Quell", 26, TypePerson);
+    Place(AirlockNotice, "crate", Rooms::Lift, TypeThing);
+    Place(PaintRoller, "sofa", Rooms::Lift, TypeSeat);
+    Place(HugeThing, "Quell", Rooms::Lift, TypePerson);
     struct Case {
         int object;
         int preposition;
@@ -109,48 +107,48 @@ TEST_F(SittingTest, SittingAnswersByObjectThenPrepositionThenType) {
     };
     const Case cases[] = {
         {0, 0, "Upon what do you wish to sit?"},
-        {7, 0, "Upon what do you wish to sit?"},
+        {DownWord, 0, "Upon what do you wish to sit?"},
         {0, PrepUnder, "Upon what do you wish to sit?"},
-        {7, PrepOn, "Upon what do you wish to sit?"},
-        {61, PrepUnder, "I don't get your meaning."},
-        {60, PrepBehind, "I don't get your meaning."},
-        {62, PrepWith, "I don't get your meaning."},
-        {61, PrepInto, "I don't get your meaning."},
-        {60, PrepOn, "It wouldn't make a comfortable seat."},
-        {60, 0, "It wouldn't make a comfortable seat."},
-        {62, PrepOn, "It wouldn't make a comfortable seat."},
-        {61, PrepOn, "You take a seat on the sofa."},
-        {61, PrepIn, "You take a seat on the sofa."},
-        {61, 0, "You take a seat on the sofa."},
+        {DownWord, PrepOn, "Upon what do you wish to sit?"},
+        {PaintRoller, PrepUnder, "I don't get your meaning."},
+        {AirlockNotice, PrepBehind, "I don't get your meaning."},
+        {HugeThing, PrepWith, "I don't get your meaning."},
+        {PaintRoller, PrepInto, "I don't get your meaning."},
+        {AirlockNotice, PrepOn, "It wouldn't make a comfortable seat."},
+        {AirlockNotice, 0, "It wouldn't make a comfortable seat."},
+        {HugeThing, PrepOn, "It wouldn't make a comfortable seat."},
+        {PaintRoller, PrepOn, "You take a seat on the sofa."},
+        {PaintRoller, PrepIn, "You take a seat on the sofa."},
+        {PaintRoller, 0, "You take a seat on the sofa."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Dispatch("sit", c.object, 0, c.preposition), (Lines{c.answer}))
             << "object " << c.object << " preposition " << c.preposition;
     }
     EXPECT_EQ(LiftFloor, 0);
-    EXPECT_EQ(RoomExits[26][East], 0);
+    EXPECT_EQ(RoomExits[Rooms::Lift][East], 0);
 }
 
 TEST_F(SittingTest, TheBarPlaysThePubSceneWhileTheCoinIsOutOfPlay) {
-    for (int seat : {209, 208}) {
-        ObjectLocation[157] = OutOfPlay;
-        ObjectLocation[211] = OutOfPlay;
+    for (int seat : {Barstool, Bar}) {
+        ObjectLocation[Coin] = OutOfPlay;
+        ObjectLocation[Mug] = OutOfPlay;
         EXPECT_EQ(Dispatch("sit", seat, 0, PrepOn), (Lines{"    The pub scene."}));
-        EXPECT_EQ(ObjectLocation[211], -208);
+        EXPECT_EQ(ObjectLocation[Mug], -Bar);
     }
     const char* closed = "The woman turns to you and says, \"Desolc er'ew, yrros.\"";
-    for (int coin : {0, 44, -193, int{UsedUp}}) {
-        ObjectLocation[157] = static_cast<int16_t>(coin);
-        ObjectLocation[211] = Carried;
-        EXPECT_EQ(Dispatch("sit", 209, 0, PrepOn), (Lines{closed})) << "coin at " << coin;
-        EXPECT_EQ(ObjectLocation[211], Carried);
+    for (int coin : {int{Carried}, Rooms::BurialGround, -FishermansPail, int{UsedUp}}) {
+        ObjectLocation[Coin] = static_cast<int16_t>(coin);
+        ObjectLocation[Mug] = Carried;
+        EXPECT_EQ(Dispatch("sit", Barstool, 0, PrepOn), (Lines{closed})) << "coin at " << coin;
+        EXPECT_EQ(ObjectLocation[Mug], Carried);
     }
 }
 
 TEST_F(SittingTest, LyingAnswersByPreposition) {
-    Place(123, "bed", 26, TypeSeat);
-    Place(60, "crate", 26, TypeThing);
-    Place(62, "Quell", 26, TypePerson);
+    Place(HalvardsBed, "bed", Rooms::Lift, TypeSeat);
+    Place(AirlockNotice, "crate", Rooms::Lift, TypeThing);
+    Place(HugeThing, "Quell", Rooms::Lift, TypePerson);
     const char* honest = "While not the world's most virtuous man, you are known for your honesty.";
     struct Case {
         int object;
@@ -159,15 +157,15 @@ TEST_F(SittingTest, LyingAnswersByPreposition) {
     };
     const Case cases[] = {
         {0, 0, honest},
-        {62, PrepTo, honest},
-        {62, PrepAbout, honest},
-        {123, PrepOn, "You are lying down."},
-        {123, PrepIn, "You are lying down."},
-        {60, PrepOn, "You wouldn't be very comfortable."},
-        {62, PrepIn, "You wouldn't be very comfortable."},
-        {123, PrepUnder, "That's utter nonsense!"},
-        {60, PrepWith, "That's utter nonsense!"},
-        {123, PrepInto, "That's utter nonsense!"},
+        {HugeThing, PrepTo, honest},
+        {HugeThing, PrepAbout, honest},
+        {HalvardsBed, PrepOn, "You are lying down."},
+        {HalvardsBed, PrepIn, "You are lying down."},
+        {AirlockNotice, PrepOn, "You wouldn't be very comfortable."},
+        {HugeThing, PrepIn, "You wouldn't be very comfortable."},
+        {HalvardsBed, PrepUnder, "That's utter nonsense!"},
+        {AirlockNotice, PrepWith, "That's utter nonsense!"},
+        {HalvardsBed, PrepInto, "That's utter nonsense!"},
     };
     for (const Case& c : cases) {
         Score = 4;

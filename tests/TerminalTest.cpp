@@ -197,8 +197,8 @@ class TerminalTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        SetRoom(1, "Bilge Deck", {"    Damp crates are stacked against the hull."});
-        SetBlock(1, {"    The opening of the test world."});
+        SetRoom(Rooms::Store, "Bilge Deck", {"    Damp crates are stacked against the hull."});
+        SetBlock(Blocks::Opening, {"    The opening of the test world."});
         WriteFixtureFiles(directory);
     }
 

@@ -7,8 +7,6 @@
 #include "tests/Harness.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,20 +99,6 @@ const Walkthrough Walkthroughs[] = {
 
 void PrintTo(const Walkthrough& walk, std::ostream* out) { *out << walk.name; }
 
-std::string SourceFile(const std::string& name) {
-    std::ifstream in(std::string(VOIDMOTH_SOURCE_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-Lines SplitLines(const std::string& text) {
-    Lines lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 // Where the lines of expected first appear in output, each "~" matching any one line; npos
 // when they do not.
 size_t FindBlock(const Lines& output, const Lines& expected) {
@@ -125,11 +109,6 @@ size_t FindBlock(const Lines& output, const Lines& expected) {
         if (match) return start;
     }
     return std::string::npos;
-}
-
-// A line as WriteCentred shows it.
-std::string Centred(const std::string& text) {
-    return std::string(40 - text.size() / 2, ' ') + text;
 }
 
 class WalkthroughTest : public ::testing::TestWithParam<Walkthrough> {};

@@ -8,21 +8,12 @@
 
 #include <cctype>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string ShippedFile(const std::string& name) {
-    std::ifstream in(DataDirectory() + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The file's lines without their CR LF ends; a line end of any other kind fails the test.
 std::vector<std::string> CrLfLines(const std::string& text) {
@@ -40,7 +31,7 @@ std::vector<std::string> CrLfLines(const std::string& text) {
     return lines;
 }
 
-bool IsWordObject(int id) { return id <= 8 || id >= 219; }
+bool IsWordObject(int id) { return id <= Player || id >= TheRoom; }
 
 // The room an object lies in, following its holders; 0 when it is carried or worn, -1 when it
 // is out of play or shut inside a closed container.
@@ -73,14 +64,15 @@ std::string RoomWords(int room) {
     return words;
 }
 
-const std::set<int> Capitalised = {39, 63, 65, 71, 87, 107, 153, 213};
+const std::set<int> Capitalised = {MabelArrivals, Quell, MabelQuarters, Odile, MabelDriveRoom,
+                                   MabelDockingBay, Cat, MabelLongAgo};
 
 class ShippedWorld : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        directory.Write("voidmoth.dat", ShippedFile("voidmoth.dat"));
-        directory.Write("voidmoth.000", ShippedFile("voidmoth.000"));
+        directory.Write("voidmoth.dat", SourceFile("data/voidmoth.dat"));
+        directory.Write("voidmoth.000", SourceFile("data/voidmoth.000"));
         ClearWorld();
         console.ForgetOutput();
         LoadWorldFile();
@@ -96,8 +88,8 @@ TEST_F(ShippedWorld, LoadsWholeAndSilentlyWithEveryLineOfTheFormats) {
     EXPECT_GE(CurrentRoom, 1);
     EXPECT_LE(CurrentRoom, RoomCount);
 
-    std::vector<std::string> world = CrLfLines(ShippedFile("voidmoth.dat"));
-    std::vector<std::string> state = CrLfLines(ShippedFile("voidmoth.000"));
+    std::vector<std::string> world = CrLfLines(SourceFile("data/voidmoth.dat"));
+    std::vector<std::string> state = CrLfLines(SourceFile("data/voidmoth.000"));
     ASSERT_EQ(world.size(), 625u);
     ASSERT_EQ(state.size(), 864u);
     EXPECT_EQ(world[0], "Void Moth Version 2.1");
@@ -135,16 +127,19 @@ TEST_F(ShippedWorld, EveryLocationExitAndTypeKeepsTheInvariantsWithNoHolderLoops
 
 TEST_F(ShippedWorld, WordObjectsArePresentEverywhereAndNeverListed) {
     const std::map<int, std::string> fixedWords = {
-        {1, "north"}, {2, "east"}, {3, "south"}, {4, "west"}, {5, "all"}};
+        {North, "north"}, {East, "east"}, {South, "south"}, {West, "west"}, {AllWord, "all"}};
     for (const auto& [id, word] : fixedWords) EXPECT_EQ(ObjectName[id], word);
     // Present in every room, and hidden, so that no listing shows them and "all" skips them.
-    for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 219, 220, 221, 222, 223}) {
+    const int wordObjects[] = {North,  East,    South, West, AllWord, UpWord, DownWord,
+                               Player, TheRoom, Floor, Body, Neck,    Head};
+    for (int id : wordObjects) {
         EXPECT_EQ(ObjectLocation[id], Carried) << "word object " << id;
         EXPECT_EQ(ObjectType[id], TypeHidden) << "word object " << id;
     }
     // The player holds what he wears: as a closed container he would hide it, as a thing he
     // could be taken and dropped, as a person he would stand in every room.
-    for (uint8_t type : {TypeClosedContainer, TypeThing, TypePerson}) EXPECT_NE(ObjectType[8], type);
+    for (uint8_t type : {TypeClosedContainer, TypeThing, TypePerson})
+        EXPECT_NE(ObjectType[Player], type);
 }
 
 TEST_F(ShippedWorld, NamesCanBeTypedAndNeverClashWithAnythingInSightBesideThem) {
@@ -164,8 +159,8 @@ TEST_F(ShippedWorld, NamesCanBeTypedAndNeverClashWithAnythingInSightBesideThem) 
         std::map<std::string, int> seen;
         for (int id = 1; id <= ObjectCount; ++id) {
             bool inSight = RoomOf(id) == r || IsWordObject(id) || ObjectType[id] == TypeThing ||
-                           id == 63 || id == 71 || id == 153;
-            if (!inSight || id == 111) continue;
+                           id == Quell || id == Odile || id == Cat;
+            if (!inSight || id == FinishedDrive) continue;
             auto [at, fresh] = seen.emplace(ObjectName[id], id);
             EXPECT_TRUE(fresh) << "room " << r << ": objects " << at->second << " and " << id
                                << " are both called " << ObjectName[id];
@@ -176,8 +171,8 @@ TEST_F(ShippedWorld, NamesCanBeTypedAndNeverClashWithAnythingInSightBesideThem) 
 TEST_F(ShippedWorld, RoomTextsNameTheSceneryThatLiesThere) {
     // Found otherwise than in the room text: the vent behind the table, the hole that is not
     // dug yet, and the fisherman's fish and worms, which his own description shows.
-    const std::set<int> foundLater = {50, 199, 194, 196};
-    for (int id = 9; id < 219; ++id) {
+    const std::set<int> foundLater = {AirVent, Hole, FishermansFish, FishermansWorms};
+    for (int id = Player + 1; id < TheRoom; ++id) {
         int room = RoomOf(id);
         if (room < 1 || ObjectType[id] == TypeThing || ObjectType[id] == TypePerson) continue;
         if (foundLater.count(id) != 0) continue;
@@ -305,7 +300,7 @@ TEST_F(ShippedWorld, WhatTheTextsOfferToSitOnOrToReadAnswersSo) {
 
 TEST_F(ShippedWorld, TextBlocksOpenWithAParagraphAndStopAtAnEmptySlot) {
     for (int n = 1; n <= TextBlockCount; ++n) {
-        if (n != 21) {
+        if (n != Blocks::Shortcuts) {
             EXPECT_EQ(std::strncmp(TextBlock[n][1], "    ", 4), 0)
                 << "block " << n << " does not open with a paragraph";
         }
@@ -321,143 +316,153 @@ TEST_F(ShippedWorld, TextBlocksOpenWithAParagraphAndStopAtAnEmptySlot) {
 
 // Every value that a rule tests before the story has touched it.
 TEST_F(ShippedWorld, TheStoryStartsWhereItsRulesExpectIt) {
-    EXPECT_EQ(CurrentRoom, 2);
+    EXPECT_EQ(CurrentRoom, Rooms::Street);
     EXPECT_EQ(Score, 0);
 
     struct Place { int id; int location; const char* what; };
     const Place places[] = {
-        {27, Carried, "the pet cat is in the player's arms"},
-        {35, Worn, "the jacket is worn"},
-        {9, Carried, "the toaster is carried"},
-        {28, Carried, "the credit card is carried"},
-        {71, 8, "Odile is on the crew deck before the stasis"},
-        {153, 35, "Cat waits in room 35"},
-        {97, -91, "the dwarf stands on the captain's desk"},
-        {117, -116, "the carousel sits on the projector"},
-        {154, -147, "the unfinished drive lies on the altar"},
-        {83, -92, "the ashes are in the urn"},
-        {183, -181, "the film is in the captain's dresser"},
-        {126, 24, "the tray lies in the sick bay, west of the darkroom"},
-        {78, 7, "the food dispenser is in the player's quarters"},
-        {141, 32, "the instrument panel is in the cockpit"},
-        {114, 17, "the green button is in the drive room"},
-        {39, 6, "Mabel speaks from the first viewscreen"},
-        {38, 6, "the first viewscreen is where the player comes aboard"},
-        {87, 17, "Mabel speaks in the drive room"},
-        {213, 48, "Mabel of long ago is in the photograph"},
-        {88, 19, "the captain is in his office"},
-        {62, 8, "the corridor to be painted is on the crew deck"},
-        {212, 47, "the can is in the pub"},
-        {158, 37, "the yo-yo is in Cat's wardrobe"},
-        {123, 22, "Halvard's bed is in his room"},
-        {57, 10, "the spacesuit is in the airlock"},
-        {15, 2, "a person in the street to spit at"},
-        {23, 3, "a person in the street to spit at"},
-        {146, 3, "the dream helmet is on the addict's head in the street"},
+        {PetCat, Carried, "the pet cat is in the player's arms"},
+        {Jacket, Worn, "the jacket is worn"},
+        {Toaster, Carried, "the toaster is carried"},
+        {CreditCard, Carried, "the credit card is carried"},
+        {Odile, Rooms::CrewDeck, "Odile is on the crew deck before the stasis"},
+        {Cat, Rooms::CatsParlour, "Cat waits in room 35"},
+        {DwarfStatue, -CaptainsDesk, "the dwarf stands on the captain's desk"},
+        {Carousel, -Projector, "the carousel sits on the projector"},
+        {UnfinishedDrive, -Altar, "the unfinished drive lies on the altar"},
+        {Ashes, -Urn, "the ashes are in the urn"},
+        {Film, -Dresser, "the film is in the captain's dresser"},
+        {DevelopingTray, Rooms::WestOfDarkroom,
+         "the tray lies in the sick bay, west of the darkroom"},
+        {FoodDispenser, Rooms::Quarters, "the food dispenser is in the player's quarters"},
+        {InstrumentPanel, Rooms::CatNappingPlace, "the instrument panel is in the cockpit"},
+        {GreenButton, Rooms::DriveRoom, "the green button is in the drive room"},
+        {MabelArrivals, Rooms::ShipArrival, "Mabel speaks from the first viewscreen"},
+        {ViewscreenArrivals, Rooms::ShipArrival,
+         "the first viewscreen is where the player comes aboard"},
+        {MabelDriveRoom, Rooms::DriveRoom, "Mabel speaks in the drive room"},
+        {MabelLongAgo, Rooms::InsidePhotograph, "Mabel of long ago is in the photograph"},
+        {Captain, Rooms::CaptainsOffice, "the captain is in his office"},
+        {HugeThing, Rooms::CrewDeck, "the corridor to be painted is on the crew deck"},
+        {PopTopCan, Rooms::Pub, "the can is in the pub"},
+        {YoYo, Rooms::CatsWardrobe, "the yo-yo is in Cat's wardrobe"},
+        {HalvardsBed, Rooms::HalvardsQuarters, "Halvard's bed is in his room"},
+        {Spacesuit, Rooms::Airlock, "the spacesuit is in the airlock"},
+        {Pedestrian, Rooms::Street, "a person in the street to spit at"},
+        {PedestrianFurtherOn, Rooms::StreetFurtherOn, "a person in the street to spit at"},
+        {DreamHelmet, Rooms::StreetFurtherOn,
+         "the dream helmet is on the addict's head in the street"},
     };
     for (const Place& p : places) EXPECT_EQ(ObjectLocation[p.id], p.location) << p.what;
 
-    for (int id : {98, 113, 184, 157, 167, 111, 84, 122, 203, 218, 211, 63, 61, 89})
+    for (int id : {Key, Lager, Chemical, Coin, Bucket, FinishedDrive, Slide, Magazine, Shovel,
+                   Bottle, Mug, Quell, PaintRoller, SecondCaptain})
         EXPECT_EQ(ObjectLocation[id], OutOfPlay) << "object " << id << " is not yet in play";
 
     struct Kind { int id; uint8_t type; const char* what; };
     const Kind kinds[] = {
-        {199, TypeHidden, "the hole is not dug"},
-        {116, TypeDeviceOff, "the projector is off"},
-        {164, TypeLockedDoor, "the oak door is locked"},
-        {139, TypeClosedDoor, "the darkroom door is closed"},
-        {50, TypeOpenContainer, "the air vent takes the cat"},
-        {45, TypeOpenContainer, "the fish tank refuses the cat"},
-        {49, TypeOpenContainer, "a hiding place refuses the cat"},
-        {55, TypeOpenContainer, "a hiding place refuses the cat"},
-        {117, TypeOpenContainer, "the carousel takes the slide"},
-        {127, TypeSeat, "a lift chair"},
-        {128, TypeSeat, "a lift chair"},
-        {208, TypeSeat, "the bar"},
-        {209, TypeSeat, "the barstool"},
-        {91, TypeSeat, "the captain's desk"},
-        {126, TypeThing, "the tray, before the chemical"},
-        {27, TypeThing, "the cat, not yet hidden"},
-        {35, TypeThing, "the jacket"},
-        {84, TypeThing, "the slide can be taken once developed"},
-        {97, TypeThing, "the dwarf can be taken"},
-        {183, TypeThing, "the film"},
-        {212, TypeThing, "the can"},
-        {211, TypeThing, "the mug"},
-        {154, TypeThing, "the unfinished drive"},
-        {158, TypeThing, "the yo-yo"},
-        {83, TypeThing, "the ashes are refused only for want of a vessel"},
-        {167, TypeThing, "the bucket can be carried"},
-        {203, TypeThing, "the shovel"},
-        {218, TypeThing, "the bottle"},
-        {184, TypeThing, "the chemical"},
-        {113, TypeThing, "the lager"},
-        {157, TypeThing, "the coin"},
-        {98, TypeThing, "the key"},
-        {61, TypeThing, "the paint roller"},
-        {57, TypeThing, "the spacesuit"},
-        {146, TypeHidden, "the dream helmet, worn by the addict, is neither listed nor taken"},
-        {63, TypePerson, "Quell"},
-        {71, TypePerson, "Odile"},
-        {153, TypePerson, "Cat"},
+        {Hole, TypeHidden, "the hole is not dug"},
+        {Projector, TypeDeviceOff, "the projector is off"},
+        {OakDoor, TypeLockedDoor, "the oak door is locked"},
+        {DarkroomDoor, TypeClosedDoor, "the darkroom door is closed"},
+        {AirVent, TypeOpenContainer, "the air vent takes the cat"},
+        {FishTank, TypeOpenContainer, "the fish tank refuses the cat"},
+        {Bunk, TypeOpenContainer, "a hiding place refuses the cat"},
+        {Locker, TypeOpenContainer, "a hiding place refuses the cat"},
+        {Carousel, TypeOpenContainer, "the carousel takes the slide"},
+        {LiftChair, TypeSeat, "a lift chair"},
+        {LiftStool, TypeSeat, "a lift chair"},
+        {Bar, TypeSeat, "the bar"},
+        {Barstool, TypeSeat, "the barstool"},
+        {CaptainsDesk, TypeSeat, "the captain's desk"},
+        {DevelopingTray, TypeThing, "the tray, before the chemical"},
+        {PetCat, TypeThing, "the cat, not yet hidden"},
+        {Jacket, TypeThing, "the jacket"},
+        {Slide, TypeThing, "the slide can be taken once developed"},
+        {DwarfStatue, TypeThing, "the dwarf can be taken"},
+        {Film, TypeThing, "the film"},
+        {PopTopCan, TypeThing, "the can"},
+        {Mug, TypeThing, "the mug"},
+        {UnfinishedDrive, TypeThing, "the unfinished drive"},
+        {YoYo, TypeThing, "the yo-yo"},
+        {Ashes, TypeThing, "the ashes are refused only for want of a vessel"},
+        {Bucket, TypeThing, "the bucket can be carried"},
+        {Shovel, TypeThing, "the shovel"},
+        {Bottle, TypeThing, "the bottle"},
+        {Chemical, TypeThing, "the chemical"},
+        {Lager, TypeThing, "the lager"},
+        {Coin, TypeThing, "the coin"},
+        {Key, TypeThing, "the key"},
+        {PaintRoller, TypeThing, "the paint roller"},
+        {Spacesuit, TypeThing, "the spacesuit"},
+        {DreamHelmet, TypeHidden,
+         "the dream helmet, worn by the addict, is neither listed nor taken"},
+        {Quell, TypePerson, "Quell"},
+        {Odile, TypePerson, "Odile"},
+        {Cat, TypePerson, "Cat"},
     };
     for (const Kind& k : kinds) EXPECT_EQ(ObjectType[k.id], k.type) << k.what;
 
     // Holders whose contents the story places and expects to be seen.
-    for (int holder : {214, 82, 91, 116, 208, 147, 126, 92})
+    for (int holder : {ShopCounter, DriveConsole, CaptainsDesk, Projector, Bar, Altar,
+                       DevelopingTray, Urn})
         EXPECT_NE(ObjectType[holder], TypeClosedContainer) << "holder " << holder;
     // Things in a closed holder are brought out by opening it.
-    EXPECT_EQ(ObjectType[181], TypeClosedContainer);
+    EXPECT_EQ(ObjectType[Dresser], TypeClosedContainer);
     // The tray needs a surface in the darkroom for the chemical.
     bool surface = false;
     for (int id = 1; id <= ObjectCount; ++id)
-        surface = surface || (ObjectLocation[id] == 31 && ObjectType[id] == TypeSeat);
+        surface = surface || (ObjectLocation[id] == Rooms::Darkroom && ObjectType[id] == TypeSeat);
     EXPECT_TRUE(surface) << "nothing in the darkroom to put the tray on";
 
     struct Exit { int room; int direction; int to; const char* what; };
     const Exit exits[] = {
-        {6, North, 0, "the ship before the stasis"},
-        {6, West, 0, "the ship before the stasis"},
-        {7, West, 8, "the quarters open onto the crew deck before the stasis"},
-        {9, West, 0, "the captain's office is shut until the painting"},
-        {10, North, 0, "the inner airlock doors are shut"},
-        {10, South, 0, "the outer airlock doors are shut"},
-        {26, East, 0, "the lift has not been used"},
-        {28, South, 27, "the shuttle is docked"},
-        {29, North, 0, "the projector is off"},
-        {31, West, 0, "the darkroom door is closed"},
-        {38, East, 0, "the oak door is locked"},
-        {2, West, 0, "the road: a taxi"},
-        {3, West, 0, "the road: a taxi"},
-        {2, South, 0, "the bliss freak"},
-        {42, North, 0, "too far to walk"},
-        {48, North, 0, "the frame of the photograph"},
-        {48, East, 0, "the frame of the photograph"},
-        {48, West, 0, "the frame of the photograph"},
-        {2, East, 1, "entering from the street leads into the store"},
-        {3, East, 4, "entering from the street leads into the office"},
-        {1, West, 2, "leaving the store"},
-        {4, West, 3, "leaving the office"},
-        {28, North, 32, "the cabin leads into the cockpit"},
-        {32, South, 28, "the cockpit is left southward"},
-        {41, North, 28, "the shuttle is entered northward"},
-        {11, North, 10, "open space is left northward, into the airlock"},
-        {10, East, 0, "the airlock has only its two doors"},
-        {8, South, 10, "the crew deck leads into the airlock"},
-        {12, South, 10, "the later crew deck leads into the airlock"},
-        {38, West, 26, "floor 1 leads back into the lift"},
-        {21, West, 26, "floor 16 leads back into the lift"},
-        {33, West, 26, "floor 37 leads back into the lift"},
-        {27, North, 28, "the docking bay leads into the shuttle"},
-        {24, East, 0, "the darkroom door opens only from within"},
-        {39, West, 38, "the captain's quarters are left through the oak door"},
-        {31, South, 25, "the darkroom is left through the light-lock"},
+        {Rooms::ShipArrival, North, 0, "the ship before the stasis"},
+        {Rooms::ShipArrival, West, 0, "the ship before the stasis"},
+        {Rooms::Quarters, West, Rooms::CrewDeck,
+         "the quarters open onto the crew deck before the stasis"},
+        {Rooms::OutsideCaptainsOffice, West, 0, "the captain's office is shut until the painting"},
+        {Rooms::Airlock, North, 0, "the inner airlock doors are shut"},
+        {Rooms::Airlock, South, 0, "the outer airlock doors are shut"},
+        {Rooms::Lift, East, 0, "the lift has not been used"},
+        {Rooms::Shuttle, South, Rooms::DockingBay, "the shuttle is docked"},
+        {Rooms::ProjectionRoom, North, 0, "the projector is off"},
+        {Rooms::Darkroom, West, 0, "the darkroom door is closed"},
+        {Rooms::OutsideCaptainsQuarters, East, 0, "the oak door is locked"},
+        {Rooms::Street, West, 0, "the road: a taxi"},
+        {Rooms::StreetFurtherOn, West, 0, "the road: a taxi"},
+        {Rooms::Street, South, 0, "the bliss freak"},
+        {Rooms::OdilesMeetingPlace, North, 0, "too far to walk"},
+        {Rooms::InsidePhotograph, North, 0, "the frame of the photograph"},
+        {Rooms::InsidePhotograph, East, 0, "the frame of the photograph"},
+        {Rooms::InsidePhotograph, West, 0, "the frame of the photograph"},
+        {Rooms::Street, East, Rooms::Store, "entering from the street leads into the store"},
+        {Rooms::StreetFurtherOn, East, Rooms::RecruitingOffice,
+         "entering from the street leads into the office"},
+        {Rooms::Store, West, Rooms::Street, "leaving the store"},
+        {Rooms::RecruitingOffice, West, Rooms::StreetFurtherOn, "leaving the office"},
+        {Rooms::Shuttle, North, Rooms::CatNappingPlace, "the cabin leads into the cockpit"},
+        {Rooms::CatNappingPlace, South, Rooms::Shuttle, "the cockpit is left southward"},
+        {Rooms::EarthlyLandscape, North, Rooms::Shuttle, "the shuttle is entered northward"},
+        {Rooms::OpenSpace, North, Rooms::Airlock, "open space is left northward, into the airlock"},
+        {Rooms::Airlock, East, 0, "the airlock has only its two doors"},
+        {Rooms::CrewDeck, South, Rooms::Airlock, "the crew deck leads into the airlock"},
+        {Rooms::DeadCrewDeck, South, Rooms::Airlock, "the later crew deck leads into the airlock"},
+        {Rooms::OutsideCaptainsQuarters, West, Rooms::Lift, "floor 1 leads back into the lift"},
+        {Rooms::LiftLobby, West, Rooms::Lift, "floor 16 leads back into the lift"},
+        {Rooms::Hold, West, Rooms::Lift, "floor 37 leads back into the lift"},
+        {Rooms::DockingBay, North, Rooms::Shuttle, "the docking bay leads into the shuttle"},
+        {Rooms::WestOfDarkroom, East, 0, "the darkroom door opens only from within"},
+        {Rooms::CaptainsQuarters, West, Rooms::OutsideCaptainsQuarters,
+         "the captain's quarters are left through the oak door"},
+        {Rooms::Darkroom, South, Rooms::PhotoLab, "the darkroom is left through the light-lock"},
     };
     for (const Exit& e : exits)
         EXPECT_EQ(RoomExits[e.room][e.direction], e.to)
             << "room " << e.room << " direction " << e.direction << ": " << e.what;
     // Rooms that "exit" leaves by a fixed direction must have a way out that way.
-    for (auto [room, direction] : {std::pair{45, East}, {47, West}, {48, South}})
+    for (auto [room, direction] : {std::pair{Rooms::PawnShop, East}, {Rooms::Pub, West},
+                                   {Rooms::InsidePhotograph, South}})
         EXPECT_NE(RoomExits[room][direction], 0) << "room " << room;
 }
 

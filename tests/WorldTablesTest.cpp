@@ -2,46 +2,53 @@
 
 namespace {
 
+// Presence follows holders and types alone, never ids: any slots will do.
+constexpr int BoxSlot = BlissFreak, KeySlot = Taxis, OuterSlot = RoadFurtherOn,
+              InnerSlot = PedestrianFurtherOn, CoinSlot = OfficeEntrance, SeatSlot = Sidewalk,
+              CupSlot = Gutter, RingSlot = PetCat, DoorSlot = CreditCard, NoteSlot = AnimalNotice,
+              GoneSlot = Recruiter, UsedSlot = BusinessComputer, CatSlot = RecruitersDesk;
+constexpr int ASlot = BlissFreak, BSlot = Taxis, SelfSlot = RoadFurtherOn;
+
 class PresenceTest : public GameTest {};
 
 TEST_F(PresenceTest, HoldersDecideWhatCanBeSeen) {
-    Place(20, "box", Carried, TypeClosedContainer);
-    Place(21, "key", -20, TypeThing);
-    EXPECT_FALSE(IsPresent(21));
-    ObjectType[20] = TypeOpenContainer;
-    EXPECT_TRUE(IsPresent(21));
+    Place(BoxSlot, "box", Carried, TypeClosedContainer);
+    Place(KeySlot, "key", -BoxSlot, TypeThing);
+    EXPECT_FALSE(IsPresent(KeySlot));
+    ObjectType[BoxSlot] = TypeOpenContainer;
+    EXPECT_TRUE(IsPresent(KeySlot));
 
-    Place(22, "outer", 1, TypeClosedContainer);
-    Place(23, "inner", -22, TypeOpenContainer);
-    Place(24, "coin", -23, TypeThing);
-    EXPECT_FALSE(IsPresent(24));
+    Place(OuterSlot, "outer", Rooms::Store, TypeClosedContainer);
+    Place(InnerSlot, "inner", -OuterSlot, TypeOpenContainer);
+    Place(CoinSlot, "coin", -InnerSlot, TypeThing);
+    EXPECT_FALSE(IsPresent(CoinSlot));
 
-    Place(25, "seat", 1, TypeSeat);
-    Place(26, "cup", -25, TypeThing);
-    EXPECT_TRUE(IsPresent(26));
-    ObjectLocation[25] = 2;
-    EXPECT_FALSE(IsPresent(26));
+    Place(SeatSlot, "seat", Rooms::Store, TypeSeat);
+    Place(CupSlot, "cup", -SeatSlot, TypeThing);
+    EXPECT_TRUE(IsPresent(CupSlot));
+    ObjectLocation[SeatSlot] = Rooms::Street;
+    EXPECT_FALSE(IsPresent(CupSlot));
 
-    Place(27, "ring", Worn, TypeThing);
-    CurrentRoom = 17;
-    EXPECT_TRUE(IsPresent(27));
-    Place(28, "door", 17, TypeClosedDoor);
-    Place(29, "note", -28, TypeThing);
-    EXPECT_TRUE(IsPresent(29));
-    Place(30, "gone", OutOfPlay, TypeThing);
-    Place(31, "used", UsedUp, TypePerson);
-    EXPECT_FALSE(IsPresent(30));
-    EXPECT_FALSE(IsPresent(31));
-    Place(32, "cat", Carried, TypeHidden);
-    EXPECT_TRUE(IsPresent(32));
+    Place(RingSlot, "ring", Worn, TypeThing);
+    CurrentRoom = Rooms::DriveRoom;
+    EXPECT_TRUE(IsPresent(RingSlot));
+    Place(DoorSlot, "door", Rooms::DriveRoom, TypeClosedDoor);
+    Place(NoteSlot, "note", -DoorSlot, TypeThing);
+    EXPECT_TRUE(IsPresent(NoteSlot));
+    Place(GoneSlot, "gone", OutOfPlay, TypeThing);
+    Place(UsedSlot, "used", UsedUp, TypePerson);
+    EXPECT_FALSE(IsPresent(GoneSlot));
+    EXPECT_FALSE(IsPresent(UsedSlot));
+    Place(CatSlot, "cat", Carried, TypeHidden);
+    EXPECT_TRUE(IsPresent(CatSlot));
 }
 
 TEST_F(PresenceTest, AHolderLoopNeverHangs) {
-    Place(20, "a", -21, TypeOpenContainer);
-    Place(21, "b", -20, TypeOpenContainer);
-    Place(22, "self", -22, TypeOpenContainer);
-    EXPECT_FALSE(IsPresent(20));
-    EXPECT_FALSE(IsPresent(22));
+    Place(ASlot, "a", -BSlot, TypeOpenContainer);
+    Place(BSlot, "b", -ASlot, TypeOpenContainer);
+    Place(SelfSlot, "self", -SelfSlot, TypeOpenContainer);
+    EXPECT_FALSE(IsPresent(ASlot));
+    EXPECT_FALSE(IsPresent(SelfSlot));
 }
 
 TEST_F(PresenceTest, TheScoreNeverWraps) {

@@ -4,17 +4,11 @@
 #pragma once
 
 #include "parser/Command.h"
+#include "world/WorldLimits.h"   // the table sizes, written with the data files
 
 #include <cstddef>
 #include <cstdint>
 
-constexpr int RoomCount = 48;
-constexpr int ObjectCount = 223;
-constexpr int RoomLines = 8;        // line 0 is the title, 1..7 the description
-constexpr int TextBlockCount = 24;
-constexpr int BlockLines = 10;
-constexpr int LineLength = 80;
-constexpr int NameLength = 10;
 constexpr int SaveSlots = 9;
 constexpr int SaveNameLength = 30;
 constexpr int InputLength = 90;

@@ -1,0 +1,105 @@
+// The console of the web page. Text, colours and clearing go to the page's terminal as the
+// escapes a terminal understands, gathered in a fixed buffer and handed over whenever the game
+// waits for the player (or the buffer is full), so the game's own calls never allocate.
+// Only the web build compiles this file's contents.
+#if defined(__EMSCRIPTEN__)
+#include "console/WebConsole.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+
+// The page's side (web/page.js) is the object Module.voidmoth.
+EM_JS(void, ShowOnPage, (const char* text, int length), {
+    Module.voidmoth.show(UTF8ToString(text, length));
+});
+
+// Waits for the page's next line and copies at most limit bytes of it, then a NUL.
+EM_ASYNC_JS(void, ReadLineFromPage, (char* buffer, int limit, int keepInHistory), {
+    await Module.voidmoth.keep();
+    const bytes = new TextEncoder().encode(await Module.voidmoth.readLine(keepInHistory !== 0));
+    const length = Math.min(bytes.length, limit);
+    HEAPU8.set(bytes.subarray(0, length), buffer);
+    HEAPU8[buffer + length] = 0;
+});
+
+// Waits for the page's next key: its first byte, 13 for Enter.
+EM_ASYNC_JS(int, ReadKeyFromPage, (), {
+    await Module.voidmoth.keep();
+    return await Module.voidmoth.readKey();
+});
+
+EM_ASYNC_JS(void, WaitOnPage, (int milliseconds), {
+    await Module.voidmoth.wait(milliseconds);
+});
+
+EM_ASYNC_JS(void, KeepSavedGames, (), {
+    await Module.voidmoth.keep();
+});
+
+namespace {
+
+char Pending[1 << 14];
+size_t PendingLength = 0;
+
+void Flush() {
+    if (PendingLength == 0) return;
+    ShowOnPage(Pending, static_cast<int>(PendingLength));
+    PendingLength = 0;
+}
+
+void Hold(std::string_view text) {
+    while (!text.empty()) {
+        if (PendingLength == sizeof Pending) Flush();
+        size_t room = sizeof Pending - PendingLength;
+        size_t n = text.size() < room ? text.size() : room;
+        for (size_t k = 0; k < n; ++k) Pending[PendingLength + k] = text[k];
+        PendingLength += n;
+        text.remove_prefix(n);
+    }
+}
+
+void HoldColour(int sgr) {
+    char escape[12];
+    int n = std::snprintf(escape, sizeof escape, "\x1b[%dm", sgr);
+    Hold(std::string_view(escape, static_cast<size_t>(n)));
+}
+
+// The PC palette's first eight colours in ANSI order (PC blue 1 is ANSI blue 4, and so on);
+// PC colours 8 to 15 are the bright ANSI colours. The page's palette gives each its PC shade.
+constexpr int AnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+}  // namespace
+
+void WebConsole::Clear() { Hold("\x1b[2J\x1b[H"); }
+
+void WebConsole::SetTextColour(int colour) {
+    colour &= 15;
+    HoldColour((colour < 8 ? 30 : 90) + AnsiOrder[colour & 7]);
+}
+
+void WebConsole::SetBackground(int colour) { HoldColour(40 + AnsiOrder[colour & 7]); }
+
+void WebConsole::Write(std::string_view text) { Hold(text); }
+
+void WebConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
+    Flush();
+    ReadLineFromPage(buffer, limit, keepInHistory ? 1 : 0);
+}
+
+char WebConsole::ReadKey() {
+    Flush();
+    return static_cast<char>(ReadKeyFromPage());
+}
+
+void WebConsole::Wait(int milliseconds) {
+    if (milliseconds <= 0) return;
+    Flush();
+    WaitOnPage(milliseconds);
+}
+
+void WebConsole::Finish() {
+    Flush();
+    KeepSavedGames();
+}
+#endif

@@ -1,0 +1,22 @@
+// The game's console in a web page: the page's terminal shows what the game writes, edits the
+// lines the player types and hands over single keys. The game waits for the page without
+// blocking it (the program is suspended while it waits). Before every wait for the player the
+// page keeps the saved games that changed in the browser's storage, so a save is kept before
+// the player can leave the page.
+#pragma once
+
+#include "console/Console.h"
+
+class WebConsole : public Console {
+public:
+    void Clear() override;
+    void SetTextColour(int colour) override;
+    void SetBackground(int colour) override;
+    void Write(std::string_view text) override;
+    void ReadLine(char* buffer, int limit, bool keepInHistory) override;
+    char ReadKey() override;
+    void Wait(int milliseconds) override;
+
+    // Shows what is still held back and keeps the saved games in the browser's storage.
+    void Finish();
+};
