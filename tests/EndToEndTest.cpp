@@ -7,6 +7,9 @@
 
 namespace {
 
+// What the saved games hold: a fish, which is picked up, and a pebble in a can.
+constexpr int FishSlot = Taxis, PebbleSlot = Pillow, CanSlot = PopTopCan;
+
 // Whether lines holds expected as one run of consecutive lines.
 bool HasRun(const Lines& lines, const Lines& expected) {
     if (expected.size() > lines.size()) return false;
@@ -22,13 +25,13 @@ class EndToEndTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        SetBlock(1, {"    Toby Fenwick signs on."});
-        SetRoom(12, "Hangar", {"A wide hangar."});
-        SetRoom(14, "Galley", {"Pans everywhere."});
-        Place(21, "fish", 12, TypeThing);
-        Place(41, "pebble", -212, TypeThing);
-        Place(212, "can", 12, TypeOpenContainer);
-        CurrentRoom = 12;
+        SetBlock(Blocks::Opening, {"    Toby Fenwick signs on."});
+        SetRoom(Rooms::DeadCrewDeck, "Hangar", {"A wide hangar."});
+        SetRoom(Rooms::Chapel, "Galley", {"Pans everywhere."});
+        Place(FishSlot, "fish", Rooms::DeadCrewDeck, TypeThing);
+        Place(PebbleSlot, "pebble", -CanSlot, TypeThing);
+        Place(CanSlot, "can", Rooms::DeadCrewDeck, TypeOpenContainer);
+        CurrentRoom = Rooms::DeadCrewDeck;
         Score = -5;
     }
 
@@ -115,7 +118,7 @@ TEST_F(EndToEndTest, SavedGamesKeepNegativeNumbersThroughRestoreAndRestart) {
     EXPECT_EQ(status, 0);
 
     // The file holds the game as it was saved: fish carried, the pebble in the can.
-    ObjectLocation[21] = Carried;
+    ObjectLocation[FishSlot] = Carried;
     Score = -6;
     EXPECT_EQ(directory.Read("voidmoth.001"), StateFileText());
     EXPECT_NE(directory.Read("voidmoth.001").find("\r\n-212\r\n"), std::string::npos);
@@ -143,7 +146,7 @@ TEST_F(EndToEndTest, TheMenusRefuseWhatIsNotListedAndNameTheFilesByPosition) {
     directory.Write("voidmoth.001", StateFileText());
     Score = 77;
     directory.Write("voidmoth.002", StateFileText());
-    CurrentRoom = 14;
+    CurrentRoom = Rooms::Chapel;
     Score = -1000;
     directory.Write("voidmoth.003", StateFileText());
     directory.Write("voidmoth.tbl", "3\nalpha\n\ngamma\n");

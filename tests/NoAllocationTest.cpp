@@ -40,15 +40,19 @@ public:
     }
 };
 
+// The small world of the scripted game, in slots named for the parts they play.
+constexpr int FishSlot = BlissFreak, PailSlot = Taxis, ChairSlot = RoadFurtherOn,
+              CrewmateSlot = PedestrianFurtherOn, BoxSlot = OfficeEntrance, KeySlot = Sidewalk;
+
 class NoAllocationTest : public GameTest {};
 
 TEST_F(NoAllocationTest, AScriptedGameAllocatesNothingAfterStartUp) {
-    Place(BlissFreak, "fish", Rooms::Store, TypeThing);
-    Place(Taxis, "pail", Rooms::Store, TypeOpenContainer);
-    Place(RoadFurtherOn, "chair", Rooms::Store, TypeSeat);
-    Place(PedestrianFurtherOn, "Quell", Rooms::Street, TypePerson);
-    Place(OfficeEntrance, "box", Rooms::Street, TypeClosedContainer);
-    Place(Sidewalk, "key", -OfficeEntrance, TypeThing);
+    Place(FishSlot, "fish", Rooms::Store, TypeThing);
+    Place(PailSlot, "pail", Rooms::Store, TypeOpenContainer);
+    Place(ChairSlot, "chair", Rooms::Store, TypeSeat);
+    Place(CrewmateSlot, "Quell", Rooms::Street, TypePerson);
+    Place(BoxSlot, "box", Rooms::Street, TypeClosedContainer);
+    Place(KeySlot, "key", -BoxSlot, TypeThing);
     RoomExits[Rooms::Store][North] = Rooms::Street;
     RoomExits[Rooms::Street][South] = Rooms::Store;
     SetRoom(Rooms::Store, "Galley", {"    A narrow galley. A pail stands by a chair.", "."});

@@ -18,6 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What the saved games hold: a fish, which is picked up, and a pebble in a can.
+constexpr int FishSlot = Taxis, PebbleSlot = Pillow, CanSlot = PopTopCan;
+
 struct Outcome {
     std::string output;     // standard output
     std::string errors;     // standard error
@@ -82,12 +85,12 @@ class SaveFaultsTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        SetRoom(12, "Hangar", {"A wide hangar."});
-        Place(21, "fish", 12, TypeThing);
-        Place(41, "pebble", -212, TypeThing);
-        Place(212, "can", 12, TypeOpenContainer);
-        RoomExits[12][North] = 14;
-        CurrentRoom = 12;
+        SetRoom(Rooms::DeadCrewDeck, "Hangar", {"A wide hangar."});
+        Place(FishSlot, "fish", Rooms::DeadCrewDeck, TypeThing);
+        Place(PebbleSlot, "pebble", -CanSlot, TypeThing);
+        Place(CanSlot, "can", Rooms::DeadCrewDeck, TypeOpenContainer);
+        RoomExits[Rooms::DeadCrewDeck][North] = Rooms::Chapel;
+        CurrentRoom = Rooms::DeadCrewDeck;
         Score = -5;
         WriteFixtureFiles(directory);
     }
@@ -149,9 +152,9 @@ TEST_F(SaveFaultsTest, ValuesThatWouldBreakTheWorldAreRefusedAtRestoreAndAtStart
         {"room far beyond the rooms", 2, "32767"},
         {"negative room", 2, "-160"},
         {"the room after the last", 2, "49"},
-        {"an exit beyond the rooms", 668 + 4 * 12 + North, "32767"},
-        {"a location that is no encoding", 3 * 21 + 2, "-490"},
-        {"an object inside itself", 3 * 212 + 2, "-212"},
+        {"an exit beyond the rooms", 668 + 4 * Rooms::DeadCrewDeck + North, "32767"},
+        {"a location that is no encoding", 3 * FishSlot + 2, "-490"},
+        {"an object inside itself", 3 * CanSlot + 2, "-212"},
     };
     const std::string state = StateFileText();
     for (const Value& value : cases) {
@@ -179,7 +182,7 @@ TEST_F(SaveFaultsTest, ValuesThatWouldBreakTheWorldAreRefusedAtRestoreAndAtStart
         console.ForgetOutput();
         LoadGameState("voidmoth.001");
         EXPECT_EQ(console.OutputLines(), Lines{});
-        EXPECT_EQ(CurrentRoom, 14);
+        EXPECT_EQ(CurrentRoom, Rooms::Chapel);
 
         directory.Write("voidmoth.000", damaged);
         run = RunGame(directory.Path(), Start() + "score\n");

@@ -7,14 +7,17 @@
 
 namespace {
 
+// What the saved games hold: a fish, which is picked up, and a pebble in a can.
+constexpr int FishSlot = Taxis, PebbleSlot = Pillow, CanSlot = PopTopCan;
+
 class SaveMenusTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(21, "fish", 12, TypeThing);
-        Place(41, "pebble", -212, TypeThing);
-        Place(212, "can", 12, TypeOpenContainer);
-        CurrentRoom = 12;
+        Place(FishSlot, "fish", Rooms::DeadCrewDeck, TypeThing);
+        Place(PebbleSlot, "pebble", -CanSlot, TypeThing);
+        Place(CanSlot, "can", Rooms::DeadCrewDeck, TypeOpenContainer);
+        CurrentRoom = Rooms::DeadCrewDeck;
         Score = -3;
     }
 
@@ -36,37 +39,32 @@ protected:
     TempDirectory directory;
 };
 
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(SaveMenusTest, RestoreLoadsThePositionsFileAndShowsTheRoom) {
-    SetRoom(14, "Galley", {"Pans everywhere."});
+    SetRoom(Rooms::Chapel, "Galley", {"Pans everywhere."});
     SaveAs(1, "first");
     SaveAs(2, "");
-    CurrentRoom = 14;
+    CurrentRoom = Rooms::Chapel;
     Score = -120;
-    ObjectLocation[21] = Carried;
+    ObjectLocation[FishSlot] = Carried;
     SaveAs(3, "third");
-    CurrentRoom = 12;
+    CurrentRoom = Rooms::DeadCrewDeck;
     Score = 7;
-    ObjectLocation[21] = 12;
+    ObjectLocation[FishSlot] = Rooms::DeadCrewDeck;
 
     Verbose = false;
     EXPECT_EQ(Say("restore", {"3"}), (Lines{"", "1) first", "2) ", "3) third", "", "c) cancel", "",
                                             "Restore from which position? 3", "", "  Galley"}));
     EXPECT_STREQ(StateFileName, "voidmoth.003");
-    EXPECT_EQ(CurrentRoom, 14);
+    EXPECT_EQ(CurrentRoom, Rooms::Chapel);
     EXPECT_EQ(Score, -120);
-    EXPECT_EQ(ObjectLocation[21], Carried);
-    EXPECT_EQ(ObjectLocation[41], -212);
+    EXPECT_EQ(ObjectLocation[FishSlot], Carried);
+    EXPECT_EQ(ObjectLocation[PebbleSlot], -CanSlot);
     EXPECT_FALSE(Verbose);
     EXPECT_TRUE(Playing);
 
     Verbose = true;
     EXPECT_EQ(Say("restore", {"1"}).back(), "    There is a fish here.");
-    EXPECT_EQ(CurrentRoom, 12);
+    EXPECT_EQ(CurrentRoom, Rooms::DeadCrewDeck);
     EXPECT_EQ(Score, -3);
 }
 
@@ -78,7 +76,7 @@ TEST_F(SaveMenusTest, RestoringAFileThatHasGoneMissingKeepsTheGame) {
     const Lines tail(output.end() - 5, output.end());
     EXPECT_EQ(tail, (Lines{"Restore from which position? 2", "File \"voidmoth.002\" is missing.", "",
                            std::string(37, ' ') + "Room 12", "    There is a fish here."}));
-    EXPECT_EQ(CurrentRoom, 12);
+    EXPECT_EQ(CurrentRoom, Rooms::DeadCrewDeck);
     EXPECT_EQ(Score, -3);
 }
 
@@ -88,8 +86,8 @@ TEST_F(SaveMenusTest, ANewSaveTakesTheNextPositionAndRewritesTheTable) {
     WriteTable("2\none\ntwo\n");
     Score = -40;
     EXPECT_EQ(Say("save", {"s", "by the airlock"}),
-              (Menu() + Lines{"Which would you like? s", "",
-                              "Enter a name for this game> by the airlock"}));
+              Joined({Menu(), {"Which would you like? s", "",
+                               "Enter a name for this game> by the airlock"}}));
     EXPECT_EQ(SaveCount, 3);
     EXPECT_STREQ(SaveNames[3], "by the airlock");
     EXPECT_EQ(directory.Read("voidmoth.003"), StateFileText());
@@ -118,11 +116,11 @@ TEST_F(SaveMenusTest, ReplacingWithoutRenamingRewritesOnlyTheFile) {
     SaveAs(2, "two");
     const std::string oldFirst = directory.Read("voidmoth.001");
     WriteTable("2\none\ntwo\n");
-    ObjectLocation[21] = Carried;
+    ObjectLocation[FishSlot] = Carried;
     Score = -212;
     EXPECT_EQ(Say("save", {"r", "2", "no"}),
-              (Menu() + Lines{"Which would you like? r", "", "1) one", "2) two", "", "c) cancel",
-                              "", "Save over which file? 2", "", "Change name of file? no"}));
+              Joined({Menu(), {"Which would you like? r", "", "1) one", "2) two", "", "c) cancel",
+                               "", "Save over which file? 2", "", "Change name of file? no"}}));
     EXPECT_EQ(directory.Read("voidmoth.002"), StateFileText());
     EXPECT_EQ(directory.Read("voidmoth.001"), oldFirst);
     EXPECT_EQ(directory.Read("voidmoth.tbl"), "2\none\ntwo\n");
@@ -134,7 +132,7 @@ TEST_F(SaveMenusTest, ReplacingWithARenameRewritesTheTableAndTheFile) {
     SaveAs(1, "one");
     SaveAs(2, "two");
     WriteTable("2\none\ntwo\n");
-    ObjectLocation[21] = Carried;
+    ObjectLocation[FishSlot] = Carried;
     const Lines output = Say("save", {"r", "2", "yes", "renamed"});
     const Lines tail(output.end() - 5, output.end());
     EXPECT_EQ(tail, (Lines{"Save over which file? 2", "", "Change name of file? yes", "",

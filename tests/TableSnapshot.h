@@ -34,7 +34,7 @@ struct TableSnapshot {
             note("type " + std::to_string(i), state.types[i], ObjectType[i]);
         }
         for (int r = 1; r <= RoomCount; ++r)
-            for (int d = 1; d <= 4; ++d)
+            for (int d = North; d <= West; ++d)
                 note("exit " + std::to_string(r) + "/" + std::to_string(d), state.exits[r][d],
                      RoomExits[r][d]);
         note("room", state.room, CurrentRoom);

@@ -40,6 +40,16 @@ std::string JoinLines(const FileLines& lines, const std::string& end = "\r\n") {
     return text;
 }
 
+// The files hold every object alike, so any slots will do; these play the parts the tests
+// give them. The voyage's awkward locations: one thing inside another, one worn, one out of
+// play, one used up, one carried. A file's own text, and the game's messages about it, give
+// the ids as numbers ("-212" for inside the can).
+constexpr int InsideSlot = Toaster, CanSlot = PopTopCan, WornSlot = Rat, GoneSlot = Salesman,
+              UsedSlot = Goods, CarriedSlot = StoreFront;
+constexpr int SeatSlot = Spacesuit;         // a seat in the base world, whose type letter is damaged
+constexpr int LongLinesSlot = BlissFreak, PaddedSlot = Taxis, NamelessSlot = RoadFurtherOn;
+constexpr int PlacedSlot = Recruiter;       // the object whose location is tried
+
 size_t NameLine(size_t id) { return 3 * id + 1; }
 size_t LocationLine(size_t id) { return 3 * id + 2; }
 size_t TypeLine(size_t id) { return 3 * id + 3; }
@@ -58,7 +68,7 @@ std::string FirstDifference(const GameState& state) {
         if (ObjectType[i] != state.types[i]) return "type" + id + " " + std::to_string(ObjectType[i]);
     }
     for (int r = 1; r <= RoomCount; ++r)
-        for (int d = 1; d <= 4; ++d)
+        for (int d = North; d <= West; ++d)
             if (RoomExits[r][d] != state.exits[r][d])
                 return "exit " + std::to_string(d) + " of room " + std::to_string(r) + " " +
                        std::to_string(RoomExits[r][d]);
@@ -116,14 +126,14 @@ void FilesTest::MakeVoyageState() {
         std::string name = "Thing " + std::to_string(i);
         Place(i, name.c_str(), i % RoomCount + 1, static_cast<uint8_t>(i % TypeCount));
     }
-    Place(9, "Mug Lager", -212, TypeOpenContainer);
-    Place(10, "TenLetters", Worn, TypeThing);
-    Place(11, "", OutOfPlay, TypeHidden);
-    Place(12, " odd  gap ", UsedUp, TypePerson);
-    Place(13, "Qu\"ote", Carried, TypeLockedDoor);
+    Place(InsideSlot, "Mug Lager", -CanSlot, TypeOpenContainer);
+    Place(WornSlot, "TenLetters", Worn, TypeThing);
+    Place(GoneSlot, "", OutOfPlay, TypeHidden);
+    Place(UsedSlot, " odd  gap ", UsedUp, TypePerson);
+    Place(CarriedSlot, "Qu\"ote", Carried, TypeLockedDoor);
     for (int r = 1; r <= RoomCount; ++r)
-        for (int d = 1; d <= 4; ++d) RoomExits[r][d] = static_cast<int16_t>((r * 5 + d * 11) % 49);
-    CurrentRoom = 37;
+        for (int d = North; d <= West; ++d) RoomExits[r][d] = static_cast<int16_t>((r * 5 + d * 11) % 49);
+    CurrentRoom = Rooms::CatsWardrobe;
     Score = -45;
 }
 
@@ -132,7 +142,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Score = 12;
-        ObjectType[57] = TypeSeat;
+        ObjectType[SeatSlot] = TypeSeat;
         baseState = PlayState;
         MakeVoyageState();
         voyageState = PlayState;
@@ -177,8 +187,8 @@ void FilesTest::FillWorldText() {
 
 TEST_F(WorldFileTest, EveryRoomLineAndBlockLineIsReadInOrderWithEitherLineEnd) {
     FillWorldText();
-    CopyText(RoomText[48][7], LineLength, "last room line");
-    CopyText(TextBlock[24][10], LineLength, "last block line");
+    CopyText(RoomText[RoomCount][7], LineLength, "last room line");
+    CopyText(TextBlock[TextBlockCount][10], LineLength, "last block line");
     char rooms[RoomCount + 1][RoomLines][LineLength + 1];
     char blocks[TextBlockCount + 1][BlockLines + 1][LineLength + 1];
     std::memcpy(rooms, RoomText, sizeof rooms);
@@ -195,8 +205,8 @@ TEST_F(WorldFileTest, EveryRoomLineAndBlockLineIsReadInOrderWithEitherLineEnd) {
         EXPECT_TRUE(Playing);
         EXPECT_EQ(std::memcmp(rooms, RoomText, sizeof rooms), 0);
         EXPECT_EQ(std::memcmp(blocks, TextBlock, sizeof blocks), 0);
-        EXPECT_STREQ(RoomText[48][7], "last room line");
-        EXPECT_STREQ(TextBlock[24][10], "last block line");
+        EXPECT_STREQ(RoomText[RoomCount][7], "last room line");
+        EXPECT_STREQ(TextBlock[TextBlockCount][10], "last block line");
     }
 }
 
@@ -212,7 +222,7 @@ TEST_F(WorldFileTest, AFileWithoutTheExactHeaderIsRefused) {
         EXPECT_EQ(Load(JoinLines(lines)),
                   Lines{"The file \"voidmoth.dat\" is corrupted or incompatable."});
         EXPECT_FALSE(Playing);
-        EXPECT_STREQ(RoomText[1][0], "");
+        EXPECT_STREQ(RoomText[Rooms::Store][0], "");
     }
 }
 
@@ -235,7 +245,7 @@ TEST_F(WorldFileTest, LongLinesAreCutAtEightyCharactersAndReadingGoesOnWithTheNe
     FileLines lines = SplitLines(WorldFileText());
     std::string longest(100, 'a');
     for (int k = 0; k < 100; ++k) longest[static_cast<size_t>(k)] = static_cast<char>('0' + k % 10);
-    lines[2] = longest;                           // room 1's title
+    lines[2] = longest;                           // the first room's title
     lines[3] = std::string(80, 'b');              // exactly the limit
     lines[4] = std::string(81, 'c');              // one over
     lines[5] = std::string(79, 'd');
@@ -244,14 +254,14 @@ TEST_F(WorldFileTest, LongLinesAreCutAtEightyCharactersAndReadingGoesOnWithTheNe
         SCOPED_TRACE(end[0] == '\r' ? "CR LF" : "LF");
         EXPECT_EQ(Load(JoinLines(lines, end)), Lines{});
         EXPECT_TRUE(Playing);
-        EXPECT_EQ(RoomText[1][0], longest.substr(0, 80));
-        EXPECT_EQ(RoomText[1][1], std::string(80, 'b'));
-        EXPECT_EQ(RoomText[1][2], std::string(80, 'c'));
-        EXPECT_EQ(RoomText[1][3], std::string(79, 'd'));
-        EXPECT_STREQ(RoomText[1][4], ".");
-        EXPECT_STREQ(RoomText[2][0], "Deck 2");
-        EXPECT_STREQ(TextBlock[24][9], ".");
-        EXPECT_EQ(TextBlock[24][10], std::string(80, 'e'));
+        EXPECT_EQ(RoomText[Rooms::Store][0], longest.substr(0, 80));
+        EXPECT_EQ(RoomText[Rooms::Store][1], std::string(80, 'b'));
+        EXPECT_EQ(RoomText[Rooms::Store][2], std::string(80, 'c'));
+        EXPECT_EQ(RoomText[Rooms::Store][3], std::string(79, 'd'));
+        EXPECT_STREQ(RoomText[Rooms::Store][4], ".");
+        EXPECT_STREQ(RoomText[Rooms::Street][0], "Deck 2");
+        EXPECT_STREQ(TextBlock[TextBlockCount][9], ".");
+        EXPECT_EQ(TextBlock[TextBlockCount][10], std::string(80, 'e'));
     }
 }
 
@@ -272,29 +282,29 @@ TEST_F(WorldFileTest, AFileThatEndsEarlyLeavesTheMissingLinesEmptyAndIsStillPlay
         FillWorldText();
         EXPECT_EQ(Load(file.text), Lines{});
         EXPECT_TRUE(Playing);
-        EXPECT_STREQ(RoomText[1][0], file.title);
-        EXPECT_STREQ(RoomText[1][1], file.firstLine);
-        EXPECT_STREQ(RoomText[1][2], "");
-        EXPECT_STREQ(RoomText[48][7], "");
-        EXPECT_STREQ(TextBlock[1][1], "");
-        EXPECT_STREQ(TextBlock[24][10], "");
+        EXPECT_STREQ(RoomText[Rooms::Store][0], file.title);
+        EXPECT_STREQ(RoomText[Rooms::Store][1], file.firstLine);
+        EXPECT_STREQ(RoomText[Rooms::Store][2], "");
+        EXPECT_STREQ(RoomText[RoomCount][7], "");
+        EXPECT_STREQ(TextBlock[Blocks::Opening][1], "");
+        EXPECT_STREQ(TextBlock[TextBlockCount][10], "");
     }
 }
 
 TEST_F(WorldFileTest, TextBlocksSkipDotLinesAndKeepEmptyOnes) {
-    SetBlock(3, {"    One.", "Two.", "Three.", "Four.", "Five."});
-    PrintTextBlock(3);
+    SetBlock(Blocks::ArrivalAboard, {"    One.", "Two.", "Three.", "Four.", "Five."});
+    PrintTextBlock(Blocks::ArrivalAboard);
     EXPECT_EQ(console.OutputLines(), (Lines{"    One.", "Two.", "Three.", "Four.", "Five."}));
 
     // Only a line that is exactly "." is an empty slot; a really empty line is a blank line.
-    SetBlock(4, {"    First.", "", "", ".", " .", "..", ".", "    Last."});
-    CopyText(TextBlock[4][10], LineLength, "End");
+    SetBlock(Blocks::MabelsWelcome, {"    First.", "", "", ".", " .", "..", ".", "    Last."});
+    CopyText(TextBlock[Blocks::MabelsWelcome][10], LineLength, "End");
     console.ForgetOutput();
-    PrintTextBlock(4);
+    PrintTextBlock(Blocks::MabelsWelcome);
     EXPECT_EQ(console.OutputLines(), (Lines{"    First.", "", "", " .", "..", "    Last.", "End"}));
 
     console.ForgetOutput();
-    PrintTextBlock(5);
+    PrintTextBlock(Blocks::CatEatsCereal);
     EXPECT_EQ(console.OutputLines(), Lines{});
 }
 
@@ -307,7 +317,7 @@ TEST_F(StateFileTest, LoadingReproducesEveryEntryWithEitherLineEnd) {
         PlayState = baseState;
         EXPECT_EQ(LoadVoyage(voyageLines, end), Lines{});
         EXPECT_EQ(FirstDifference(voyageState), "");
-        EXPECT_EQ(ObjectLocation[9], -212);
+        EXPECT_EQ(ObjectLocation[InsideSlot], -CanSlot);
         EXPECT_EQ(Score, -45);
         EXPECT_STREQ(StateFileName, "voidmoth.000");
     }
@@ -315,25 +325,25 @@ TEST_F(StateFileTest, LoadingReproducesEveryEntryWithEitherLineEnd) {
 
 TEST_F(StateFileTest, LinesAreReadByTheirFirstCharactersAndLeadingNumber) {
     FileLines lines = voyageLines;
-    lines[NameLine(20)] = "Fourteen chars";                  // the first ten count
-    lines[LocationLine(20)] = "-212";
-    lines[TypeLine(20)] = "xyz";                             // only the first letter counts
-    lines[LocationLine(21)] = "   -8 worn by the player";     // spaces before, words after
+    lines[NameLine(LongLinesSlot)] = "Fourteen chars";          // the first ten count
+    lines[LocationLine(LongLinesSlot)] = "-212";
+    lines[TypeLine(LongLinesSlot)] = "xyz";                     // only the first letter counts
+    lines[LocationLine(PaddedSlot)] = "   -8 worn by the player"; // spaces before, words after
     lines[2] = "  17";
     lines[3] = "-300 points";
-    lines[ExitLine(48, West)] = "0045";
-    lines[NameLine(22)] = "";
+    lines[ExitLine(RoomCount, West)] = "0045";
+    lines[NameLine(NamelessSlot)] = "";
     EXPECT_EQ(LoadVoyage(lines), Lines{});
-    EXPECT_STREQ(ObjectName[20], "Fourteen c");
-    EXPECT_EQ(ObjectLocation[20], -212);
-    EXPECT_EQ(ObjectType[20], TypeClosedDoor);
-    EXPECT_STREQ(ObjectName[21], "Thing 21");
-    EXPECT_EQ(ObjectLocation[21], Worn);
-    EXPECT_STREQ(ObjectName[22], "");
-    EXPECT_EQ(CurrentRoom, 17);
+    EXPECT_STREQ(ObjectName[LongLinesSlot], "Fourteen c");
+    EXPECT_EQ(ObjectLocation[LongLinesSlot], -CanSlot);
+    EXPECT_EQ(ObjectType[LongLinesSlot], TypeClosedDoor);
+    EXPECT_STREQ(ObjectName[PaddedSlot], "Thing 21");
+    EXPECT_EQ(ObjectLocation[PaddedSlot], Worn);
+    EXPECT_STREQ(ObjectName[NamelessSlot], "");
+    EXPECT_EQ(CurrentRoom, Rooms::DriveRoom);
     EXPECT_EQ(Score, -300);
-    EXPECT_EQ(RoomExits[48][West], 45);
-    EXPECT_EQ(RoomExits[48][South], voyageState.exits[48][South]);
+    EXPECT_EQ(RoomExits[RoomCount][West], Rooms::PawnShop);
+    EXPECT_EQ(RoomExits[RoomCount][South], voyageState.exits[RoomCount][South]);
 }
 
 TEST_F(StateFileTest, ABadTypeLetterIsReportedAndTheObjectKeepsItsTypeWhileTheRestLoads) {
@@ -341,23 +351,23 @@ TEST_F(StateFileTest, ABadTypeLetterIsReportedAndTheObjectKeepsItsTypeWhileTheRe
         SCOPED_TRACE(letter);
         PlayState = baseState;
         FileLines lines = voyageLines;
-        lines[TypeLine(57)] = letter;
+        lines[TypeLine(SeatSlot)] = letter;
         EXPECT_EQ(LoadVoyage(lines), Lines{"Error in otype #57 in file voidmoth.000"});
-        EXPECT_EQ(ObjectType[57], TypeSeat);
+        EXPECT_EQ(ObjectType[SeatSlot], TypeSeat);
         GameState expected = voyageState;
-        expected.types[57] = TypeSeat;
+        expected.types[SeatSlot] = TypeSeat;
         EXPECT_EQ(FirstDifference(expected), "");
     }
 
-    // Every bad object is named, in order.
+    // Every bad object is named, in order: here the first and the last.
     PlayState = baseState;
     FileLines lines = voyageLines;
-    lines[TypeLine(1)] = "?";
-    lines[TypeLine(223)] = "Z";
+    lines[TypeLine(North)] = "?";
+    lines[TypeLine(ObjectCount)] = "Z";
     EXPECT_EQ(LoadVoyage(lines),
               (Lines{"Error in otype #1 in file voidmoth.000", "Error in otype #223 in file voidmoth.000"}));
-    EXPECT_EQ(ObjectType[1], baseState.types[1]);
-    EXPECT_EQ(ObjectType[223], baseState.types[223]);
+    EXPECT_EQ(ObjectType[North], baseState.types[North]);
+    EXPECT_EQ(ObjectType[ObjectCount], baseState.types[ObjectCount]);
 }
 
 TEST_F(StateFileTest, AMissingFileIsReportedAndChangesNothing) {
@@ -377,13 +387,13 @@ TEST_F(StateFileTest, AForeignOrDamagedFileIsRefusedWholeAndChangesNothing) {
         {"older header", 1, "Void Moth Version 2.0"},
         {"room without a number", 2, "bridge"},
         {"empty score line", 3, ""},
-        {"location of blanks", LocationLine(100), "    "},
-        {"a lone minus sign", ExitLine(48, West), "-"},
-        {"number too large for the tables", LocationLine(5), "40000"},
-        {"number far too large", ExitLine(1, North), "123456789012345"},
-        {"ends before its last line", ExitLine(48, West), nullptr},
-        {"ends among the objects", LocationLine(150), nullptr},
-        {"ends on a name line", NameLine(223), nullptr},
+        {"location of blanks", LocationLine(LiftSign), "    "},
+        {"a lone minus sign", ExitLine(RoomCount, West), "-"},
+        {"number too large for the tables", LocationLine(AllWord), "40000"},
+        {"number far too large", ExitLine(Rooms::Store, North), "123456789012345"},
+        {"ends before its last line", ExitLine(RoomCount, West), nullptr},
+        {"ends among the objects", LocationLine(CardboardHeart), nullptr},
+        {"ends on a name line", NameLine(ObjectCount), nullptr},
         {"ends after the header", 2, nullptr},
         {"empty file", 1, nullptr},
     };
@@ -413,18 +423,18 @@ TEST_F(StateFileTest, AFileWhoseValuesWouldBreakTheWorldIsRefusedWhole) {
         {"no room", 2, "0", false},
         {"the first room", 2, "1", true},
         {"the last room", 2, "48", true},
-        {"location that is no encoding", LocationLine(30), "-490", false},
-        {"location between the rooms and used up", LocationLine(30), "97", false},
-        {"location just past the rooms", LocationLine(30), "49", false},
-        {"location past out of play", LocationLine(30), "100", false},
-        {"inside an object that does not exist", LocationLine(30), "-224", false},
-        {"inside the last object", LocationLine(30), "-223", true},
-        {"an object inside itself", LocationLine(30), "-30", false},
-        {"used up", LocationLine(30), "98", true},
-        {"exit beyond the rooms", ExitLine(2, North), "32767", false},
-        {"exit just past the last room", ExitLine(2, North), "49", false},
-        {"negative exit", ExitLine(48, West), "-1", false},
-        {"exit to the last room", ExitLine(48, West), "48", true},
+        {"location that is no encoding", LocationLine(PlacedSlot), "-490", false},
+        {"location between the rooms and used up", LocationLine(PlacedSlot), "97", false},
+        {"location just past the rooms", LocationLine(PlacedSlot), "49", false},
+        {"location past out of play", LocationLine(PlacedSlot), "100", false},
+        {"inside an object that does not exist", LocationLine(PlacedSlot), "-224", false},
+        {"inside the last object", LocationLine(PlacedSlot), "-223", true},
+        {"an object inside itself", LocationLine(PlacedSlot), "-30", false},
+        {"used up", LocationLine(PlacedSlot), "98", true},
+        {"exit beyond the rooms", ExitLine(Rooms::Street, North), "32767", false},
+        {"exit just past the last room", ExitLine(Rooms::Street, North), "49", false},
+        {"negative exit", ExitLine(RoomCount, West), "-1", false},
+        {"exit to the last room", ExitLine(RoomCount, West), "48", true},
     };
     for (const Value& value : cases) {
         SCOPED_TRACE(value.what);
@@ -455,13 +465,13 @@ TEST_F(StateFileTest, AFileWhoseValuesWouldBreakTheWorldIsRefusedWhole) {
     for (int k = 1; k < ObjectCount; ++k) lines[LocationLine(static_cast<size_t>(k))] = std::to_string(-(k + 1));
     lines[LocationLine(ObjectCount)] = "5";
     EXPECT_EQ(LoadVoyage(lines), Lines{});
-    EXPECT_EQ(ObjectLocation[1], -2);
+    EXPECT_EQ(ObjectLocation[North], -East);    // the first object lies in the second
 }
 
 TEST_F(StateFileTest, ABadTypeLetterInAFileThatTurnsOutDamagedIsReportedAndNothingChanges) {
     FileLines lines = voyageLines;
-    lines[TypeLine(57)] = "q";
-    lines[ExitLine(30, East)] = "east";
+    lines[TypeLine(SeatSlot)] = "q";
+    lines[ExitLine(Rooms::HangarControl, East)] = "east";
     EXPECT_EQ(LoadVoyage(lines), (Lines{"Error in otype #57 in file voidmoth.000",
                                         "File \"voidmoth.000\" is corrupted or incompatable."}));
     EXPECT_EQ(FirstDifference(baseState), "");
@@ -482,7 +492,7 @@ TEST_F(StateFileTest, SavingThenLoadingReproducesEveryEntryExactly) {
     // One value a line, every line ended by CR LF, 864 lines in all.
     EXPECT_EQ(directory.Read("voidmoth.001"), JoinLines(voyageLines));
     EXPECT_EQ(voyageLines.size(), 865u);
-    EXPECT_EQ(voyageLines[LocationLine(9)], "-212");
+    EXPECT_EQ(voyageLines[LocationLine(InsideSlot)], "-212");
     EXPECT_EQ(voyageLines[3], "-45");
 
     PlayState = baseState;
