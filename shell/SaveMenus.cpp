@@ -19,9 +19,7 @@ int PositionsInUse() {
 
 void ListPositions() {
     for (int i = 1; i <= PositionsInUse(); ++i) {
-        WriteNumber(i);
-        Write(") ");
-        WriteLine(SaveNames[i]);
+        WriteLine(i, ") ", SaveNames[i]);
     }
     WriteLine();
     WriteLine("c) cancel");

@@ -67,10 +67,7 @@ bool ReadStateFile(TextFile& file, const char* fileName, GameState& state) {
         if (!ReadLineInto(file, line)) return false;
         int type = TypeOfLetter(line[0]);
         if (type < 0) {
-            Write("Error in otype #");
-            WriteNumber(i);
-            Write(" in file ");
-            WriteLine(fileName);
+            WriteLine("Error in otype #", i, " in file ", fileName);
         } else {
             state.types[i] = static_cast<uint8_t>(type);
         }
@@ -82,10 +79,7 @@ bool ReadStateFile(TextFile& file, const char* fileName, GameState& state) {
 }
 
 void ReportStateFile(const char* fileName, const char* problem) {
-    Write("File \"");
-    Write(fileName);
-    Write("\" ");
-    WriteLine(problem);
+    WriteLine("File \"", fileName, "\" ", problem);
 }
 
 // A file being replaced: the new text goes to a temporary file made afresh beside the old one
@@ -183,9 +177,7 @@ bool FinishReplacement(Replacement& out) {
         out.file = -1;
     }
     if (out.failed) {
-        Write("Could not write \"");
-        Write(out.name);
-        WriteLine("\".");
+        WriteLine("Could not write \"", out.name, "\".");
     }
     return !out.failed;
 }

@@ -67,8 +67,7 @@ bool ReadFileLine(TextFile& file, char* buffer, int limit) {
 namespace {
 
 void ReportWorldFile(const char* problem) {
-    Write("The file \"voidmoth.dat\" ");
-    WriteLine(problem);
+    WriteLine("The file \"voidmoth.dat\" ", problem);
 }
 
 }  // namespace
