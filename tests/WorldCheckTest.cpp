@@ -306,6 +306,24 @@ TEST_F(ShippedWorld, TheNounsOfEveryRoomTextAreWordsTheGameKnowsThere) {
                 << "room " << room << ": \"" << word << "\"";
         }
     }
+    // The same for the passages that play in a room, with the words players tried after them.
+    struct Scene { int block; int room; const char* words; };
+    const Scene scenes[] = {
+        {Blocks::RecruitersOffer, Rooms::RecruitingOffice, "pen contract screen"},
+        {Blocks::ThreeMillionYears, Rooms::DriveRoom, "hologram"},
+        {Blocks::PubScene, Rooms::Pub, "people customers money drinkers"},
+        {Blocks::BarmaidPays, Rooms::Pub, "tap till hook"},
+        {Blocks::Landing, Rooms::CatNappingPlace, "hole"},
+    };
+    for (const Scene& scene : scenes) {
+        std::string text;
+        for (int l = 1; l <= BlockLines; ++l) text += std::string(TextBlock[scene.block][l]) + "\n";
+        std::istringstream words(scene.words);
+        for (std::string word; words >> word;) {
+            EXPECT_TRUE(!MentionsWord(text, word) || NamesSomethingIn(scene.room, word))
+                << "block " << scene.block << ": \"" << word << "\"";
+        }
+    }
 }
 
 // What a room text offers to sit on takes a seat, and what it offers to read can be read.
