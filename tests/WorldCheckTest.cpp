@@ -214,7 +214,7 @@ TEST_F(ShippedWorld, TheNounsOfEveryRoomTextAreWordsTheGameKnowsThere) {
         {10, "doors button lever notice"},
         {11, "stars hull"},
         {12, "dust viewscreen rubble"},
-        {13, "tables"},
+        {13, "table"},
         {14, "urn flowers"},
         {15, "porthole"},
         {16, "booth"},
@@ -224,7 +224,7 @@ TEST_F(ShippedWorld, TheNounsOfEveryRoomTextAreWordsTheGameKnowsThere) {
         {20, "stairs"},
         {21, "lift sign"},
         {22, "clutter clothes bed sink mirror"},
-        {23, "plants"},
+        {23, "plant"},
         {24, "stretcher cabinet door"},
         {25, "enlarger curtain"},
         {26, "chair armchair projector"},
@@ -237,7 +237,7 @@ TEST_F(ShippedWorld, TheNounsOfEveryRoomTextAreWordsTheGameKnowsThere) {
         {33, "pew altar spotlight hotdog"},
         {34, "portraits"},
         {35, "sofa"},
-        {36, "cushion"},
+        {36, "cushion wardrobe"},
         {37, "suits robes pyjamas rails"},
         {38, "door knocker doormat"},
         {39, "moose rug wall photos closet"},
@@ -254,11 +254,42 @@ TEST_F(ShippedWorld, TheNounsOfEveryRoomTextAreWordsTheGameKnowsThere) {
     // Words that players typed and the game did not know: where a room text names one, the
     // game knows it there.
     const std::map<int, const char*> tried = {
-        {1, "till gadgets stick counter"}, {2, "door drivers traffic"}, {3, "door drivers"},
-        {7, "door"}, {13, "counter words"}, {14, "niche"}, {17, "note"},
-        {18, "labels handwriting"}, {19, "statue"}, {25, "rules"}, {27, "hatch"},
-        {28, "seats"}, {32, "seat"}, {33, "offerings pews"}, {34, "archway"}, {37, "clothes"},
-        {40, "arch"}, {41, "hatch"}, {44, "plot soil"}, {46, "workmen"}, {47, "drink door"},
+        {1, "till gadgets stick counter"},
+        {2, "door drivers traffic street emporium"},
+        {3, "door drivers game trickle"},
+        {7, "door star Vesna knob Yorbo Lulu"},
+        {8, "rope heap"},
+        {12, "heap"},
+        {13, "counter words tables dust kitchen meal passage"},
+        {14, "niche front"},
+        {15, "corridor"},
+        {17, "note banks hologram drive"},
+        {18, "labels handwriting"},
+        {19, "statue"},
+        {20, "passage"},
+        {21, "passage corridor"},
+        {22, "junk kipple surface surfaces"},
+        {23, "plants corridor"},
+        {24, "corridor wall"},
+        {25, "rules stencil law light-lock corridor"},
+        {27, "hatch Nightjar bay wall town"},
+        {28, "seats"},
+        {29, "slides wall"},
+        {30, "controllers"},
+        {31, "air wall light-lock"},
+        {32, "seat"},
+        {33, "offerings pews"},
+        {34, "archway cats yo-yo passage"},
+        {37, "clothes"},
+        {38, "corridor"},
+        {40, "arch"},
+        {41, "hatch meadow sky wind"},
+        {42, "roads writing"},
+        {43, "pole line hook tune shoebox bank path"},
+        {44, "plot soil headstone corner stones earth"},
+        {45, "treasures ceiling"},
+        {46, "workmen beam men"},
+        {47, "drink door glasses plates beams tap till people customers money stool"},
     };
     for (int r = 1; r <= RoomCount; ++r) {
         if (r == 5) continue;   // the dream: nothing is typed there
@@ -275,6 +306,24 @@ TEST_F(ShippedWorld, TheNounsOfEveryRoomTextAreWordsTheGameKnowsThere) {
             bool named = MentionsWord(RoomWords(room), word);
             EXPECT_TRUE(!named || NamesSomethingIn(room, word))
                 << "room " << room << ": \"" << word << "\"";
+        }
+    }
+    // The same for the passages that play in a room, with the words players tried after them.
+    struct Scene { int block; int room; const char* words; };
+    const Scene scenes[] = {
+        {Blocks::RecruitersOffer, Rooms::RecruitingOffice, "pen contract screen"},
+        {Blocks::ThreeMillionYears, Rooms::DriveRoom, "hologram"},
+        {Blocks::PubScene, Rooms::Pub, "people customers money drinkers"},
+        {Blocks::BarmaidPays, Rooms::Pub, "tap till hook"},
+        {Blocks::Landing, Rooms::CatNappingPlace, "hole"},
+    };
+    for (const Scene& scene : scenes) {
+        std::string text;
+        for (int l = 1; l <= BlockLines; ++l) text += std::string(TextBlock[scene.block][l]) + "\n";
+        std::istringstream words(scene.words);
+        for (std::string word; words >> word;) {
+            EXPECT_TRUE(!MentionsWord(text, word) || NamesSomethingIn(scene.room, word))
+                << "block " << scene.block << ": \"" << word << "\"";
         }
     }
 }

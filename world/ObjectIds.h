@@ -114,7 +114,8 @@ constexpr int HalvardsSink = 105;       // the sink in the dead crewmate's quart
 constexpr int ViewscreenDockingBay = 106; // the viewscreen showing Mabel in the docking bay
 constexpr int MabelDockingBay = 107;    // Mabel's image in the docking bay; talking to it
                                         // writes her question line
-constexpr int Hatch = 108;              // a hatch, never brought into play
+constexpr int Hatch = 108;              // the wardrobe, seen from Cat's quarters (the id once
+                                        // kept for a hatch)
 constexpr int HalvardsClothes = 109;    // clothes belonging to the dead crewmate
 constexpr int Plants = 110;             // the plants in the science corridor
 constexpr int FinishedDrive = 111;      // the drive (a small red box), finished
