@@ -549,7 +549,15 @@ char TerminalConsole::ReadKey() {
 void TerminalConsole::Wait(int milliseconds) {
     if (!OutputIsTerminal || milliseconds <= 0) return;
     FlushOutput();
+    // A key pressed during the pause is not echoed over the credits; it is dropped before
+    // the next read.
+    if (HaveFoundModes) {
+        termios quiet = FoundModes;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
     timespec left = {milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
     while (nanosleep(&left, &left) != 0 && errno == EINTR) {}
+    PutTerminalBack();
     DropTypedAhead = InputIsTerminal;
 }
