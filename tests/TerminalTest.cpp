@@ -234,6 +234,23 @@ protected:
         ASSERT_TRUE(session.WaitForSingleKeys());
     }
 
+    // One turn that changes nothing.
+    static void PassATurn(TerminalSession& session) {
+        TypeLine(session, "wait");
+        ASSERT_TRUE(session.WaitFor("Nothing happens."));
+    }
+
+    // Saves as a new game under name, typing keys at the save menu.
+    static void SaveNewGame(TerminalSession& session, std::string_view keys, std::string_view name) {
+        TypeLine(session, "save");
+        ASSERT_TRUE(session.WaitFor("Which would you like? "));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        session.Type(keys);
+        ASSERT_TRUE(session.WaitFor("Enter a name for this game> "));
+        TypeLine(session, name);
+        ASSERT_TRUE(session.WaitFor("\n>"));
+    }
+
     // Plays on to the first command prompt.
     static void ToTheFirstCommand(TerminalSession& session) {
         ToTheTitle(session);
@@ -471,15 +488,10 @@ TEST_F(TerminalTest, CommandsAreRememberedFromOneRunToTheNextAndNothingElseIs) {
         TerminalSession session(directory.Path());
         ToTheFirstCommand(session);
         ASSERT_FALSE(HasFatalFailure());
-        TypeLine(session, "wait");
-        ASSERT_TRUE(session.WaitFor("Nothing happens."));
-        TypeLine(session, "save");
-        ASSERT_TRUE(session.WaitFor("Which would you like? "));
-        ASSERT_TRUE(session.WaitForSingleKeys());
-        session.Type("s");
-        ASSERT_TRUE(session.WaitFor("Enter a name for this game> "));
-        TypeLine(session, "secret name");
-        ASSERT_TRUE(session.WaitFor("\n>"));
+        PassATurn(session);
+        ASSERT_FALSE(HasFatalFailure());
+        SaveNewGame(session, "s", "secret name");
+        ASSERT_FALSE(HasFatalFailure());
         QuitTheGame(session);
         ASSERT_FALSE(HasFatalFailure());
     }
@@ -503,20 +515,15 @@ TEST_F(TerminalTest, ARecordPlayedBackPrintsTheTranscriptByteForByte) {
         TerminalSession session(directory.Path(), {{"--record", record, "--transcript", transcript}, {}, 80});
         ToTheFirstCommand(session);
         ASSERT_FALSE(HasFatalFailure());
-        TypeLine(session, "wait");
-        ASSERT_TRUE(session.WaitFor("Nothing happens."));
+        PassATurn(session);
+        ASSERT_FALSE(HasFatalFailure());
         TypeLine(session, "help");
         ASSERT_TRUE(session.WaitFor("<press a key>"));
         ASSERT_TRUE(session.WaitForSingleKeys());
         session.Type("k");
         ASSERT_TRUE(session.WaitFor("don't, tough."));
-        TypeLine(session, "save");
-        ASSERT_TRUE(session.WaitFor("Which would you like? "));
-        ASSERT_TRUE(session.WaitForSingleKeys());
-        session.Type("s\r");      // the Enter that follows a key is no part of the record
-        ASSERT_TRUE(session.WaitFor("Enter a name for this game> "));
-        TypeLine(session, "first");
-        ASSERT_TRUE(session.WaitFor("\n>"));
+        SaveNewGame(session, "s\r", "first");   // the Enter after the key is no part of the record
+        ASSERT_FALSE(HasFatalFailure());
         QuitTheGame(session);
         ASSERT_FALSE(HasFatalFailure());
     }
@@ -543,8 +550,8 @@ TEST_F(TerminalTest, AnInterruptedGameKeepsItsRecordAndTranscriptUpToTheInterrup
     TerminalSession session(directory.Path(), {{"--record", record, "--transcript", transcript}, {}, 80});
     ToTheFirstCommand(session);
     ASSERT_FALSE(HasFatalFailure());
-    TypeLine(session, "wait");
-    ASSERT_TRUE(session.WaitFor("Nothing happens."));
+    PassATurn(session);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(session.WaitFor("\n>"));
     ASSERT_TRUE(session.WaitForLineRead());
     session.Type("lo\x03");
