@@ -301,9 +301,8 @@ TEST_F(TerminalTest, AtATerminalColoursAreEscapesKeysNeedNoEnterAndCommandsCanBe
     ASSERT_TRUE(session.WaitFor("The opening of the test world."));
     ASSERT_TRUE(session.WaitFor("\n>"));
 
-    ASSERT_TRUE(session.WaitForLineRead());
-    session.Type("wait\r");
-    ASSERT_TRUE(session.WaitFor("Nothing happens."));
+    PassATurn(session);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(session.WaitFor("\n>"));
     if (LineEditing) {
         ASSERT_TRUE(session.WaitForLineRead());
@@ -315,19 +314,9 @@ TEST_F(TerminalTest, AtATerminalColoursAreEscapesKeysNeedNoEnterAndCommandsCanBe
         EXPECT_EQ(session.screen.find("I beg your pardon?"), std::string::npos);
     }
 
-    ASSERT_TRUE(session.WaitForLineRead());
-    session.Type("quit\r");
-    ASSERT_TRUE(session.WaitFor("Do you really want to quit the game?"));
-    ASSERT_TRUE(session.WaitForLineRead());
-    session.Type("y\r");
-    ASSERT_TRUE(session.WaitFor("Do you want to restart?"));
-    ASSERT_TRUE(session.WaitForLineRead());
-    session.Type("n\r");
+    QuitTheGame(session);
+    ASSERT_FALSE(HasFatalFailure());
 
-    int status = session.WaitForEnd();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(session.ModesAsFound());
     // The colours go back to the terminal's own at the end.
     std::string last = session.screen.substr(session.seen);
     EXPECT_TRUE(last.size() >= 4 && last.compare(last.size() - 4, 4, "\x1b[0m") == 0) << last;
@@ -382,14 +371,8 @@ TEST_F(TerminalTest, AnEnterTypedRightAfterAMenuKeyIsNotTheNextAnswer) {
     ASSERT_FALSE(HasFatalFailure());
 
     // "s" and Enter at once, as for every other answer: the Enter is not an empty name.
-    session.Type("save\r");
-    ASSERT_TRUE(session.WaitFor("Which would you like? "));
-    ASSERT_TRUE(session.WaitForSingleKeys());
-    session.Type("s\r");
-    ASSERT_TRUE(session.WaitFor("Enter a name for this game> "));
-    ASSERT_TRUE(session.WaitForLineRead());
-    session.Type("bilge\r");
-    ASSERT_TRUE(session.WaitFor("\n>"));
+    SaveNewGame(session, "s\r", "bilge");
+    ASSERT_FALSE(HasFatalFailure());
 
     // The key's Enter may also come late, once the next question waits.
     ASSERT_TRUE(session.WaitForLineRead());
