@@ -1,0 +1,549 @@
+// The game played at a terminal (a pseudo-terminal the test types on): colours come as
+// escapes, a key needs no Enter, the up arrow recalls the last command, and the terminal's
+// modes are as they were found after the game, whether it was quit or interrupted. Around
+// that: NO_COLOR, terminals without colours, a narrow terminal, the history kept between
+// runs, and the record and transcript of a game.
+#include "tests/support/Harness.h"
+
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
+#include <vector>
+#include <chrono>
+#include <cstdlib>
+#include <poll.h>
+#include <pty.h>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <utmp.h>
+
+namespace {
+
+#if defined(VOIDMOTH_HAVE_READLINE)
+constexpr bool LineEditing = true;
+#else
+constexpr bool LineEditing = false;
+#endif
+#if defined(VOIDMOTH_HAVE_TERMINFO)
+constexpr bool Terminfo = true;
+#else
+constexpr bool Terminfo = false;
+#endif
+
+using Clock = std::chrono::steady_clock;
+// Every wait is bounded, so a broken game fails the test instead of hanging it.
+constexpr auto Patience = std::chrono::seconds(10);
+
+bool SameModes(const termios& a, const termios& b) {
+    for (int i = 0; i < NCCS; ++i)
+        if (a.c_cc[i] != b.c_cc[i]) return false;
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && cfgetispeed(&a) == cfgetispeed(&b) &&
+           cfgetospeed(&a) == cfgetospeed(&b);
+}
+
+// How the game is started: its arguments, the environment's changes and the terminal's width.
+struct Launch {
+    std::vector<std::string> arguments;
+    std::vector<std::pair<const char*, const char*>> environment;   // nullptr: unset
+    unsigned short columns = 80;
+    std::string input = {};        // a file to read instead of the keyboard; empty: none
+};
+
+// The game running on a pseudo-terminal of 80 by 24, with the test at the keyboard. The
+// command history goes to the directory's "state".
+class TerminalSession {
+public:
+    explicit TerminalSession(const std::string& directory, const Launch& launch = {}) {
+        winsize window = {24, launch.columns, 0, 0};
+        if (openpty(&keyboard, &terminal, nullptr, nullptr, &window) != 0) std::abort();
+        tcgetattr(terminal, &found);
+        game = fork();
+        if (game == 0) {
+            close(keyboard);
+            login_tty(terminal);
+            if (!launch.input.empty()) {
+                int file = open(launch.input.c_str(), O_RDONLY);
+                if (file < 0 || dup2(file, STDIN_FILENO) < 0) _exit(126);
+            }
+            for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGPIPE}) std::signal(s, SIG_DFL);
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            setenv("TERM", "xterm", 1);
+            setenv("INPUTRC", "/dev/null", 1);
+            unsetenv("NO_COLOR");
+            setenv("XDG_STATE_HOME", (directory + "/state").c_str(), 1);
+            for (const auto& [name, value] : launch.environment) {
+                if (value != nullptr)
+                    setenv(name, value, 1);
+                else
+                    unsetenv(name);
+            }
+            std::vector<char*> argv = {const_cast<char*>("voidmoth")};
+            for (const std::string& argument : launch.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            if (chdir(directory.c_str()) == 0) execv(VOIDMOTH_BINARY, argv.data());
+            _exit(127);
+        }
+    }
+
+    ~TerminalSession() {
+        if (game > 0) {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+        }
+        close(keyboard);
+        close(terminal);
+    }
+
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+
+    void Type(std::string_view keys) {
+        ssize_t written = write(keyboard, keys.data(), keys.size());
+        EXPECT_EQ(written, static_cast<ssize_t>(keys.size()));
+    }
+
+    // Reads the screen's output until text appears after what was already waited for.
+    bool WaitFor(std::string_view text) {
+        auto deadline = Clock::now() + Patience;
+        for (;;) {
+            size_t at = screen.find(text, seen);
+            if (at != std::string::npos) {
+                seen = at + text.size();
+                return true;
+            }
+            if (!ReadScreen(deadline)) {
+                ADD_FAILURE() << "never saw \"" << text << "\" after:\n" << screen.substr(seen);
+                return false;
+            }
+        }
+    }
+
+    // Waits until the game has the terminal out of its line mode: reading a key, or a line
+    // with the line editor.
+    bool WaitForSingleKeys() {
+        auto deadline = Clock::now() + Patience;
+        for (;;) {
+            termios now;
+            tcgetattr(terminal, &now);
+            if ((now.c_lflag & ICANON) == 0) return true;
+            if (!ReadScreen(std::min(deadline, Clock::now() + std::chrono::milliseconds(10))) &&
+                Clock::now() >= deadline) {
+                ADD_FAILURE() << "the terminal never left its line mode";
+                return false;
+            }
+        }
+    }
+
+    // Waits until the game reads a line: with the editor it has the terminal in its own mode;
+    // without it the terminal reads the line in the mode it was found in.
+    bool WaitForLineRead() { return !LineEditing || WaitForSingleKeys(); }
+
+    // Waits for the game to end; the raw status as waitpid gives it, -1 if it never ends.
+    int WaitForEnd() {
+        auto deadline = Clock::now() + Patience;
+        for (;;) {
+            int status = 0;
+            if (waitpid(game, &status, WNOHANG) == game) {
+                game = -1;
+                while (ReadScreen(Clock::now() + std::chrono::milliseconds(50))) {}
+                return status;
+            }
+            if (Clock::now() >= deadline) {
+                ADD_FAILURE() << "the game never ended";
+                return -1;
+            }
+            ReadScreen(std::min(deadline, Clock::now() + std::chrono::milliseconds(20)));
+        }
+    }
+
+    void Signal(int signalNumber) { kill(game, signalNumber); }
+
+    bool ModesAsFound() const {
+        termios now;
+        tcgetattr(terminal, &now);
+        return SameModes(now, found);
+    }
+
+    std::string screen;     // everything the game wrote to the terminal
+    size_t seen = 0;
+
+private:
+    // Adds what the game writes before deadline to screen; false if it wrote nothing.
+    bool ReadScreen(Clock::time_point deadline) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() < 0) return false;
+        pollfd output = {keyboard, POLLIN, 0};
+        if (poll(&output, 1, static_cast<int>(left.count())) <= 0) return false;
+        char chunk[4096];
+        ssize_t n = read(keyboard, chunk, sizeof chunk);
+        if (n <= 0) return false;
+        screen.append(chunk, static_cast<size_t>(n));
+        return true;
+    }
+
+    int keyboard = -1;      // the test's end of the pseudo-terminal
+    int terminal = -1;      // the game's end, held open to look at its modes
+    termios found;
+    pid_t game = -1;
+};
+
+class TerminalTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        SetRoom(Rooms::Store, "Bilge Deck", {"    Damp crates are stacked against the hull."});
+        SetBlock(Blocks::Opening, {"    The opening of the test world."});
+        WriteFixtureFiles(directory);
+    }
+
+    // Types a line once the game reads one.
+    static void TypeLine(TerminalSession& session, std::string_view line) {
+        ASSERT_TRUE(session.WaitForLineRead());
+        session.Type(line);
+        session.Type("\r");
+    }
+
+    // Quits from the command prompt, answers no to a restart and waits for the end.
+    static void QuitTheGame(TerminalSession& session) {
+        TypeLine(session, "quit");
+        ASSERT_TRUE(session.WaitFor("Do you really want to quit the game?"));
+        TypeLine(session, "y");
+        ASSERT_TRUE(session.WaitFor("Do you want to restart?"));
+        TypeLine(session, "n");
+        int status = session.WaitForEnd();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(session.ModesAsFound());
+    }
+
+    // Plays up to the title screen's key, in white on black.
+    static void ToTheTitle(TerminalSession& session) {
+        ASSERT_TRUE(session.WaitFor("Select a background color>"));
+        ASSERT_TRUE(session.WaitForLineRead());
+        session.Type("1\r");
+        ASSERT_TRUE(session.WaitFor("Select a text color>"));
+        ASSERT_TRUE(session.WaitForLineRead());
+        session.Type("16\r");
+        ASSERT_TRUE(session.WaitFor("Version 2.11"));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+    }
+
+    // One turn that changes nothing.
+    static void PassATurn(TerminalSession& session) {
+        TypeLine(session, "wait");
+        ASSERT_TRUE(session.WaitFor("Nothing happens."));
+    }
+
+    // Saves as a new game under name, typing keys at the save menu.
+    static void SaveNewGame(TerminalSession& session, std::string_view keys, std::string_view name) {
+        TypeLine(session, "save");
+        ASSERT_TRUE(session.WaitFor("Which would you like? "));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        session.Type(keys);
+        ASSERT_TRUE(session.WaitFor("Enter a name for this game> "));
+        TypeLine(session, name);
+        ASSERT_TRUE(session.WaitFor("\n>"));
+    }
+
+    // Plays on to the first command prompt.
+    static void ToTheFirstCommand(TerminalSession& session) {
+        ToTheTitle(session);
+        session.Type("x");
+        ASSERT_TRUE(session.WaitFor("Bilge Deck"));
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        ASSERT_TRUE(session.WaitForLineRead());
+    }
+
+    TempDirectory directory;
+};
+
+TEST_F(TerminalTest, AtATerminalColoursAreEscapesKeysNeedNoEnterAndCommandsCanBeRecalled) {
+    TerminalSession session(directory.Path());
+
+    // The background bars, each in its colour (the PC colours in ANSI order), labels in white.
+    ASSERT_TRUE(session.WaitFor("\x1b[97m"));
+    for (const char* bar : {"\x1b[40m1) Black", "\x1b[44m2) Blue", "\x1b[42m3) Green", "\x1b[46m4) Cyan",
+                            "\x1b[41m5) Red", "\x1b[45m6) Magenta", "\x1b[43m7) Brown", "\x1b[47m8) Gray"})
+        ASSERT_TRUE(session.WaitFor(bar));
+    ASSERT_TRUE(session.WaitFor("Select a background color>"));
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("2\r");
+
+    // Blue is the background; the text table shows each colour and its bright twin.
+    ASSERT_TRUE(session.WaitFor("\x1b[44m"));
+    const char* const texts[][2] = {
+        {"\x1b[30m1) Black", "\x1b[90m 9) Dark Gray"},   {"\x1b[34m2) Blue", "\x1b[94m10) Bright Blue"},
+        {"\x1b[32m3) Green", "\x1b[92m11) Bright Green"}, {"\x1b[36m4) Cyan", "\x1b[96m12) Bright Cyan"},
+        {"\x1b[31m5) Red", "\x1b[91m13) Bright Red"},     {"\x1b[35m6) Magenta", "\x1b[95m14) Bright Magenta"},
+        {"\x1b[33m7) Brown", "\x1b[93m15) Yellow"},       {"\x1b[37m8) Gray", "\x1b[97m16) White"},
+    };
+    for (const auto& line : texts) {
+        ASSERT_TRUE(session.WaitFor(line[0]));
+        ASSERT_TRUE(session.WaitFor(line[1]));
+    }
+    ASSERT_TRUE(session.WaitFor("Select a text color>"));
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("13\r");   // light red
+
+    // The title screen comes in light red on a cleared screen and waits for one key.
+    ASSERT_TRUE(session.WaitFor("\x1b[91m"));
+    ASSERT_TRUE(session.WaitFor("\x1b[2J"));
+    ASSERT_TRUE(session.WaitFor("Version 2.11"));
+    ASSERT_TRUE(session.WaitForSingleKeys());
+    session.Type("x");      // no Enter
+    ASSERT_TRUE(session.WaitFor("\x1b[2J"));
+    ASSERT_TRUE(session.WaitFor("The opening of the test world."));
+    ASSERT_TRUE(session.WaitFor("\n>"));
+
+    PassATurn(session);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    if (LineEditing) {
+        ASSERT_TRUE(session.WaitForLineRead());
+        session.Type("\x1b[A");
+        ASSERT_TRUE(session.WaitFor("wait"));
+        session.Type("\r");
+        ASSERT_TRUE(session.WaitFor("Nothing happens."));
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        EXPECT_EQ(session.screen.find("I beg your pardon?"), std::string::npos);
+    }
+
+    QuitTheGame(session);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The colours go back to the terminal's own at the end.
+    std::string last = session.screen.substr(session.seen);
+    EXPECT_TRUE(last.size() >= 4 && last.compare(last.size() - 4, 4, "\x1b[0m") == 0) << last;
+}
+
+TEST_F(TerminalTest, AnInterruptedGameLeavesTheTerminalAsItWasFound) {
+    struct Case {
+        const char* where;
+        bool atCommand;         // else at the title screen's key
+        const char* keys;       // typed to interrupt; none when a signal is sent instead
+        int signalNumber;
+    };
+    const Case cases[] = {
+        {"Ctrl-C at the title screen's key", false, "\x03", SIGINT},
+        {"Ctrl-C halfway through a command", true, "wa\x03", SIGINT},
+        {"termination at the title screen's key", false, nullptr, SIGTERM},
+        {"hang-up at a command", true, nullptr, SIGHUP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        TerminalSession session(directory.Path());
+        if (c.atCommand)
+            ToTheFirstCommand(session);
+        else
+            ToTheTitle(session);
+        ASSERT_FALSE(HasFatalFailure());
+        // A key, or a line with the editor, is read in a mode of the game's own.
+        if (LineEditing || !c.atCommand) {
+            ASSERT_FALSE(session.ModesAsFound());
+        }
+        size_t before = session.screen.size();
+
+        if (c.keys != nullptr) {
+            session.Type(c.keys);
+        } else {
+            session.Signal(c.signalNumber);
+        }
+
+        int status = session.WaitForEnd();
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), c.signalNumber);
+        EXPECT_TRUE(session.ModesAsFound());
+        EXPECT_NE(session.screen.find("\x1b[0m", before), std::string::npos);
+    }
+}
+
+}  // namespace
+
+TEST_F(TerminalTest, AnEnterTypedRightAfterAMenuKeyIsNotTheNextAnswer) {
+    TerminalSession session(directory.Path());
+    ToTheFirstCommand(session);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // "s" and Enter at once, as for every other answer: the Enter is not an empty name.
+    SaveNewGame(session, "s\r", "bilge");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The key's Enter may also come late, once the next question waits.
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("restore\r");
+    ASSERT_TRUE(session.WaitFor("Restore from which position? "));
+    ASSERT_TRUE(session.WaitForSingleKeys());
+    session.Type("1");
+    ASSERT_TRUE(session.WaitFor("Bilge Deck"));
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("\r");
+    session.Type("wait\r");
+    ASSERT_TRUE(session.WaitFor("Nothing happens."));
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    EXPECT_EQ(session.screen.find("I beg your pardon?"), std::string::npos);
+
+    // An Enter that is the answer itself still counts: here, an empty command.
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("\r");
+    ASSERT_TRUE(session.WaitFor("I beg your pardon?"));
+
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nbilge\r\n");
+}
+
+namespace {
+
+TEST_F(TerminalTest, TheEnvironmentDecidesWhichEscapesATerminalIsSent) {
+    // Whether text holds a colour escape: ESC [, digits and semicolons, m.
+    auto hasColourEscape = [](const std::string& text) {
+        for (size_t at = text.find("\x1b["); at != std::string::npos; at = text.find("\x1b[", at + 1)) {
+            size_t end = text.find_first_not_of("0123456789;", at + 2);
+            if (end != std::string::npos && text[end] == 'm') return true;
+        }
+        return false;
+    };
+    const std::string narrowLine = "Void Moth is laid out for 80 columns; this terminal has 60.";
+    struct Case {
+        const char* name;
+        Launch launch;
+        bool colours;
+        bool clearing;
+        bool anyEscape;         // the line editor may still move the cursor of a terminal that can
+        bool narrowLine;
+    };
+    const Case cases[] = {
+        {"an xterm", {{}, {}, 80}, true, true, true, false},
+        {"NO_COLOR set", {{}, {{"NO_COLOR", "1"}}, 80}, false, true, true, false},
+        {"NO_COLOR empty", {{}, {{"NO_COLOR", ""}}, 80}, true, true, true, false},
+        {"TERM dumb", {{}, {{"TERM", "dumb"}}, 80}, false, false, false, false},
+        {"TERM unset", {{}, {{"TERM", nullptr}}, 80}, false, false, false, false},
+        // Known as such only from its terminfo entry.
+        {"a terminal without colours", {{}, {{"TERM", "vt100"}}, 80}, !Terminfo, !Terminfo, LineEditing || !Terminfo,
+         false},
+        {"60 columns", {{}, {}, 60}, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TerminalSession session(directory.Path(), c.launch);
+        ToTheFirstCommand(session);
+        ASSERT_FALSE(HasFatalFailure());
+        QuitTheGame(session);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string& screen = session.screen;
+        EXPECT_EQ(hasColourEscape(screen), c.colours);
+        EXPECT_EQ(screen.find("\x1b[2J") != std::string::npos, c.clearing);
+        EXPECT_EQ(screen.find('\x1b') != std::string::npos, c.anyEscape);
+        size_t narrow = screen.find(narrowLine);
+        EXPECT_EQ(narrow != std::string::npos, c.narrowLine);
+        if (c.narrowLine) {
+            EXPECT_LT(narrow, screen.find("Select a background color>"));
+        }
+    }
+}
+
+TEST_F(TerminalTest, AScriptPlayedToTheScreenIsTheSameWhateverTheEnvironment) {
+    directory.Write("moves.txt", "1\n16\n\nwait\nquit\ny\nn\n");
+    std::string screens[2];
+    const Launch launches[2] = {
+        {{}, {}, 80, directory.File("moves.txt")},
+        {{}, {{"NO_COLOR", "1"}, {"TERM", "dumb"}}, 60, directory.File("moves.txt")},
+    };
+    for (int i = 0; i < 2; ++i) {
+        TerminalSession session(directory.Path(), launches[i]);
+        int status = session.WaitForEnd();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        screens[i] = session.screen;
+    }
+    EXPECT_NE(screens[0].find("\x1b[2J"), std::string::npos);
+    EXPECT_EQ(screens[0], screens[1]);
+}
+
+TEST_F(TerminalTest, CommandsAreRememberedFromOneRunToTheNextAndNothingElseIs) {
+    if (!LineEditing) GTEST_SKIP() << "built without the line editor";
+    {
+        TerminalSession session(directory.Path());
+        ToTheFirstCommand(session);
+        ASSERT_FALSE(HasFatalFailure());
+        PassATurn(session);
+        ASSERT_FALSE(HasFatalFailure());
+        SaveNewGame(session, "s", "secret name");
+        ASSERT_FALSE(HasFatalFailure());
+        QuitTheGame(session);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    // Only the command lines, not the save's name nor the answers.
+    EXPECT_EQ(directory.Read("state/voidmoth/history"), "wait\nsave\nquit\n");
+
+    // The next run recalls the last command of this one.
+    TerminalSession session(directory.Path());
+    ToTheFirstCommand(session);
+    ASSERT_FALSE(HasFatalFailure());
+    session.Type("\x1b[A\x1b[A");
+    ASSERT_TRUE(session.WaitFor("save"));
+    session.Type("\r");
+    ASSERT_TRUE(session.WaitFor("Which would you like? "));
+}
+
+TEST_F(TerminalTest, ARecordPlayedBackPrintsTheTranscriptByteForByte) {
+    const std::string record = directory.File("game.record");
+    const std::string transcript = directory.File("game.transcript");
+    {
+        TerminalSession session(directory.Path(), {{"--record", record, "--transcript", transcript}, {}, 80});
+        ToTheFirstCommand(session);
+        ASSERT_FALSE(HasFatalFailure());
+        PassATurn(session);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeLine(session, "help");
+        ASSERT_TRUE(session.WaitFor("<press a key>"));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        session.Type("k");
+        ASSERT_TRUE(session.WaitFor("don't, tough."));
+        SaveNewGame(session, "s\r", "first");   // the Enter after the key is no part of the record
+        ASSERT_FALSE(HasFatalFailure());
+        QuitTheGame(session);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const std::string typed = directory.Read("game.record");
+    EXPECT_EQ(typed, "1\n16\nx\nwait\nhelp\nk\nsave\ns\nfirst\nquit\ny\nn\n");
+    const std::string shown = directory.Read("game.transcript");
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos);
+
+    // Played again from the record, where the game has no saves yet.
+    TempDirectory again;
+    WriteFixtureFiles(again);
+    int status = -1;
+    EXPECT_EQ(RunProgram(again.Path(), typed, status), shown);
+    EXPECT_EQ(status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TerminalTest, AnInterruptedGameKeepsItsRecordAndTranscriptUpToTheInterruption) {
+    const std::string record = directory.File("game.record");
+    const std::string transcript = directory.File("game.transcript");
+    TerminalSession session(directory.Path(), {{"--record", record, "--transcript", transcript}, {}, 80});
+    ToTheFirstCommand(session);
+    ASSERT_FALSE(HasFatalFailure());
+    PassATurn(session);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    ASSERT_TRUE(session.WaitForLineRead());
+    session.Type("lo\x03");
+    int status = session.WaitForEnd();
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(directory.Read("game.record"), "1\n16\nx\nwait\n");
+    const std::string shown = directory.Read("game.transcript");
+    const std::string end = "wait\n\nNothing happens.\n\n>";
+    EXPECT_TRUE(shown.size() > end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0) << shown;
+}
+
+}  // namespace

@@ -1,0 +1,533 @@
+// Look, inventory, take, drop, open, close, lock and unlock.
+#include "tests/support/Harness.h"
+
+#include "parser/ParseCommand.h"
+#include "places/DescribeObject.h"
+#include "places/ShowRoom.h"
+
+namespace {
+
+class CoreVerbsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Score = 100;
+        Place(Widget, "widget", Rooms::Store, TypeThing);
+    }
+
+    // What the room display and an object's fixed description write, as the look verb
+    // should repeat them.
+    Lines Shown() {
+        console.ForgetOutput();
+        ShowRoom();
+        return console.OutputLines();
+    }
+    Lines Described(int id) {
+        console.ForgetOutput();
+        DescribeObject(id);
+        return console.OutputLines();
+    }
+};
+
+// ---------------------------------------------------------------- look
+
+TEST_F(CoreVerbsTest, LookAloneShowsTheRoomAndTheDarkroomIsDarkWhileItsDoorIsShut) {
+    SetRoom(Rooms::HangarControl, "Corridor", {"A plain corridor."});
+    SetRoom(Rooms::Darkroom, "Darkroom", {"Trays and bottles line the shelves."});
+    Place(DarkroomDoor, "door", Rooms::Darkroom, TypeClosedDoor);
+    const Lines dark = {"    It is very dark here at the moment."};
+    struct Case {
+        int room;
+        uint8_t doorType;
+        int object;
+        bool darkLine;
+    } cases[] = {
+        {Rooms::Darkroom, TypeClosedDoor, 0, true},
+        {Rooms::Darkroom, TypeClosedDoor, TheRoom, true},    // the room itself
+        {Rooms::Darkroom, TypeOpenDoor, 0, false},
+        {Rooms::HangarControl, TypeClosedDoor, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "room " << c.room << " object " << c.object);
+        CurrentRoom = static_cast<int16_t>(c.room);
+        ObjectType[DarkroomDoor] = c.doorType;
+        Score = 100;
+        const Lines room = Shown();
+        EXPECT_FALSE(room.empty());
+        EXPECT_EQ(Dispatch("look", c.object), c.darkLine ? Joined({room, dark}) : room);
+        EXPECT_EQ(Score, 99);
+    }
+}
+
+TEST_F(CoreVerbsTest, LookAtThePetCatDependsOnWhetherItIsHidden) {
+    Place(PetCat, "cat", Carried, TypeHidden);
+    EXPECT_EQ(Dispatch("examine", PetCat), (Lines{"What cat?  I don't see any cat?"}));
+    ObjectType[PetCat] = TypeThing;
+    EXPECT_EQ(Dispatch("l", PetCat),
+              (Lines{"The furry black cat looks hungry, and also pregnant."}));
+    EXPECT_EQ(Score, 98);
+}
+
+TEST_F(CoreVerbsTest, TheProjectionScreenBecomesAPortalWhileTheProjectorRuns) {
+    Place(Projector, "projector", Rooms::ProjectionRoom, TypeDeviceOff);
+    Place(ProjectionScreen, "screen", Rooms::ProjectionRoom, TypeThing);
+    EXPECT_EQ(Dispatch("look", ProjectionScreen),
+              (Lines{"It is large.  It is white.  It is both large and white."}));
+    ObjectType[Projector] = TypeDeviceOn;
+    EXPECT_EQ(Dispatch("look", ProjectionScreen),
+              (Lines{"Where there once was a screen, there now apperars to be a sort of time "
+                     "portal."}));
+}
+
+TEST_F(CoreVerbsTest, TheWindscreenShowsWhereTheShuttleStands) {
+    Place(Windscreen, "windscreen", Rooms::Shuttle, TypeThing);
+    const struct {
+        int position;
+        const char* view;
+    } cases[] = {
+        {Rooms::DockingBay,
+         "Through the windscreen you see the cavernous docking bay of Void Moth."},
+        {Rooms::EarthlyLandscape, "Through the windscreen you see an inviting, Earthly landscape."},
+        {0, "Through the windscreen you see the blackness of space."},
+        {Rooms::DeadCrewDeck, "Through the windscreen you see the blackness of space."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        RoomExits[Rooms::Shuttle][South] = static_cast<int16_t>(c.position);
+        EXPECT_EQ(Dispatch("look", Windscreen), (Lines{c.view}));
+    }
+}
+
+TEST_F(CoreVerbsTest, CatIsDescribedInFourLinesAndNapsInHisCorner) {
+    Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
+    const Lines looks = Dispatch("look", Cat);
+    ASSERT_EQ(looks.size(), 4u);
+    EXPECT_EQ(looks[0].rfind("    ", 0), 0u);
+    for (const std::string& line : looks) EXPECT_LT(line.size(), 80u) << line;
+    EXPECT_EQ(looks[3].find(' '), std::string::npos);   // one word ends the description
+
+    ObjectLocation[Cat] = Rooms::CatNappingPlace;
+    EXPECT_EQ(Dispatch("look", Cat),
+              Joined({looks, {"    At the moment, Cat is curled up in a corner, napping."}}));
+}
+
+TEST_F(CoreVerbsTest, LookAtAnyOtherObjectGivesItsDescriptionThenItsState) {
+    EXPECT_EQ(Dispatch("look", Player), (Lines{"You are your usual bedraggled self."}));
+    const struct {
+        uint8_t type;
+        const char* status;
+    } cases[] = {
+        {TypeDeviceOn, "It is on."},          {TypeDeviceOff, "It is off."},
+        {TypeClosedDoor, "It is closed."},    {TypeClosedContainer, "It is closed."},
+        {TypeThing, nullptr},                 {TypeOpenContainer, nullptr},
+        {TypeOpenDoor, nullptr},              {TypeLockedDoor, nullptr},
+        {TypePerson, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Place(Projector, "projector", Rooms::Store, c.type);
+        Lines expected = Described(Projector);
+        EXPECT_FALSE(expected.empty());
+        if (c.status != nullptr) expected.push_back(c.status);
+        EXPECT_EQ(Dispatch("look", Projector), expected);
+    }
+}
+
+TEST_F(CoreVerbsTest, LookListsWhatLiesDirectlyInsideUnlessItIsClosedOrThePlayer) {
+    Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
+    Place(MechanicalFish, "fish", -FishTank, TypeThing);
+    // inside the fish, not directly in the tank
+    Place(QuartersMirror, "pebble", -MechanicalFish, TypeThing);
+    Place(LiftSign, "sign", -FishTank, TypeHidden);    // no type is skipped
+    Place(Recruiter, "recruiter", -FishTank, TypePerson);
+    EXPECT_EQ(Dispatch("look", FishTank),
+              Joined({Described(FishTank), {"The tank contains a recruiter.",
+                                            "The tank contains a fish.",
+                                            "The tank contains a sign."}}));
+
+    Place(SteelCabinet, "cabinet", Rooms::Store, TypeClosedContainer);
+    Place(Medicine, "medicine", -SteelCabinet, TypeThing);
+    EXPECT_EQ(Dispatch("look", SteelCabinet), Joined({Described(SteelCabinet), {"It is closed."}}));
+
+    Place(DarkroomDoor, "door", Rooms::Store, TypeClosedDoor);
+    Place(Grass, "hook", -DarkroomDoor, TypeThing);
+    EXPECT_EQ(Dispatch("look", DarkroomDoor),
+              Joined({Described(DarkroomDoor), {"It is closed.", "The door contains a hook."}}));
+
+    Place(GreenUniform, "uniform", Worn, TypeThing);
+    EXPECT_EQ(Dispatch("look", Player), Described(Player));
+}
+
+// ---------------------------------------------------------------- inventory
+
+TEST_F(CoreVerbsTest, InventoryWithNothingWritesBothHeadings) {
+    EXPECT_EQ(Dispatch("i", 0), (Lines{"You are carrying:", "You are wearing:"}));
+    EXPECT_EQ(Score, 99);
+}
+
+TEST_F(CoreVerbsTest, InventoryListsCarriedAndWornThingsInIdOrder) {
+    Place(CreditCard, "card", Carried, TypeThing);
+    Place(Toaster, "toaster", Carried, TypeThing);
+    Place(PetCat, "cat", Carried, TypeHidden);      // under the jacket: not listed
+    Place(Cat, "Cat", Carried, TypePerson);     // walks along: not listed
+    Place(Spacesuit, "spacesuit", Worn, TypeThing);
+    Place(Jacket, "jacket", Worn, TypeThing);
+    Place(FishTank, "tank", Carried, TypeOpenContainer);
+    Place(MechanicalFish, "fish", -FishTank, TypeThing);          // in the carried tank: not listed
+    EXPECT_EQ(Say("inventory"), (Lines{"", "You are carrying:", "     toaster", "     card",
+                                       "You are wearing:", "     jacket", "     spacesuit"}));
+}
+
+// ---------------------------------------------------------------- take
+
+TEST_F(CoreVerbsTest, TakeRefusalsAndPickingUp) {
+    Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
+    const struct {
+        int id;
+        uint8_t type;
+        int location;
+        const char* answer;
+        int locationAfter;
+    } cases[] = {
+        {HalvardsClothes, TypePerson, Rooms::Store,
+         "They are not yours, and you should not take them.", Rooms::Store},
+        {CatsSuits, TypeSeat, Rooms::Store, "They are not yours, and you should not take them.",
+         Rooms::Store},
+        {CatsRobes, TypeHidden, Rooms::Store, "They are not yours, and you should not take them.",
+         Rooms::Store},
+        {FishermansPail, TypeOpenContainer, Rooms::Store,
+         "They are not yours, and you should not take them.", Rooms::Store},
+        {FishermansWorms, TypePerson, Rooms::Store,
+         "They are not yours, and you should not take them.", Rooms::Store},
+        {Fisherman, TypePerson, Rooms::Store, "It can't be done.", Rooms::Store},
+        {Headstones, TypePerson, Rooms::Store, "It can't be done.", Rooms::Store},
+        {DevelopingTray, TypeOpenContainer, Rooms::Store,
+         "You would spill the chemical if you tried to move the tray.", Rooms::Store},
+        {Widget, TypeClosedDoor, Rooms::Store, "It can't be done.", Rooms::Store},
+        {Ashes, TypeOpenContainer, Rooms::Store, "It can't be done.", Rooms::Store},
+        {Ashes, TypeThing, Rooms::Store, "You need something to carry it in.", Rooms::Store},
+        // a portable one of the others' clothes
+        {HalvardsClothes, TypeThing, Rooms::Store, "Ok.", Carried},
+        {Widget, TypeThing, Carried, "You already have it.", Carried},
+        {Widget, TypeThing, Rooms::Store, "Ok.", Carried},
+        {Widget, TypeThing, -FishTank, "Ok.", Carried},
+        {Widget, TypeThing, Worn, "Ok.", Carried},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " at " << c.location);
+        Place(c.id, "thing", c.location, c.type);
+        Score = 100;
+        EXPECT_EQ(Dispatch("take", c.id), (Lines{c.answer}));
+        EXPECT_EQ(ObjectLocation[c.id], c.locationAfter);
+        EXPECT_EQ(ObjectType[c.id], c.type);
+        EXPECT_EQ(Score, 99);
+    }
+}
+
+TEST_F(CoreVerbsTest, TakingTheDwarfStatueFindsTheKeyOnce) {
+    Place(CaptainsDesk, "desk", Rooms::Store, TypeSeat);
+    Place(DwarfStatue, "dwarf", -CaptainsDesk, TypeThing);
+    Place(Key, "key", OutOfPlay, TypeThing);
+    EXPECT_EQ(Say("get dwarf"), (Lines{"", "Ok.", "Hidden under the dwarf, you find a key."}));
+    EXPECT_EQ(ObjectLocation[DwarfStatue], Carried);
+    EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
+    EXPECT_EQ(Score, 119);
+
+    ObjectLocation[DwarfStatue] = Rooms::Store;
+    EXPECT_EQ(Say("take dwarf"), (Lines{"", "Ok."}));
+    EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
+    EXPECT_EQ(Score, 118);
+}
+
+TEST_F(CoreVerbsTest, TakingOffTheSpacesuitInSpaceKills) {
+    const struct {
+        int room;
+        int outerDoors;
+        bool dies;
+    } cases[] = {
+        {Rooms::OpenSpace, 0, true},
+        {Rooms::Airlock, Rooms::OpenSpace, true},
+        {Rooms::Airlock, 0, false},
+        {Rooms::OutsideCaptainsOffice, Rooms::OpenSpace, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "room " << c.room << " doors " << c.outerDoors);
+        Place(Spacesuit, "spacesuit", Worn, TypeThing);
+        CurrentRoom = static_cast<int16_t>(c.room);
+        RoomExits[Rooms::Airlock][South] = static_cast<int16_t>(c.outerDoors);
+        Score = 100;
+        Playing = true;
+        Lines expected = {"Ok."};
+        if (c.dies) {
+            expected.push_back("Since you insist, you are now dead.");
+            expected.push_back("(Why on Earth, or even off it, would you do something so idiotic?)");
+        }
+        EXPECT_EQ(Dispatch("take", Spacesuit), expected);
+        EXPECT_EQ(ObjectLocation[Spacesuit], Carried);
+        EXPECT_EQ(Playing, !c.dies);
+        EXPECT_EQ(Score, c.dies ? -51 : 99);
+    }
+}
+
+// ---------------------------------------------------------------- drop
+
+TEST_F(CoreVerbsTest, DropRefusalsAndPuttingDown) {
+    Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
+    const struct {
+        int id;
+        uint8_t type;
+        int location;
+        int room;
+        int preposition;
+        const char* answer;
+        int locationAfter;
+    } cases[] = {
+        {Widget, TypeThing, Carried, Rooms::Store, PrepWith, "Say that some other way.", Carried},
+        {Widget, TypeThing, Rooms::Store, Rooms::Store, 0,
+         "You can't drop something you don't have!", Rooms::Store},
+        {Widget, TypeThing, -FishTank, Rooms::Store, 0, "You can't drop something you don't have!",
+         -FishTank},
+        {PetCat, TypeHidden, Rooms::Store, Rooms::Store, 0,
+         "You can't drop something you don't have!", Rooms::Store},
+        {PetCat, TypeHidden, Carried, Rooms::Store, 0, "Don't speak such nonsense!", Carried},
+        {Toaster, TypeThing, Carried, Rooms::Store, 0,
+         "\"Hey, what are you doing, I might just come in handy!\"",
+         Carried},
+        {Jacket, TypeThing, Worn, Rooms::Store, 0, "You are never without your jacket.", Worn},
+        {Spacesuit, TypeThing, Worn, Rooms::Airlock, 0, "I think you might need that.", Worn},
+        {Spacesuit, TypeThing, Carried, Rooms::OpenSpace, 0, "Not out here!", Carried},
+        {Spacesuit, TypeThing, Worn, Rooms::OutsideCaptainsOffice, 0, "Ok.",
+         Rooms::OutsideCaptainsOffice},
+        {Widget, TypeThing, Worn, Rooms::StreetFurtherOn, 0, "Ok.", Rooms::StreetFurtherOn},
+        // lost among Cat's clothes
+        {Widget, TypeThing, Carried, Rooms::CatsWardrobe, 0, "Ok.", OutOfPlay},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " in room " << c.room);
+        Place(c.id, "thing", c.location, c.type);
+        CurrentRoom = static_cast<int16_t>(c.room);
+        Score = 100;
+        EXPECT_EQ(Dispatch("drop", c.id, 0, c.preposition), (Lines{c.answer}));
+        EXPECT_EQ(ObjectLocation[c.id], c.locationAfter);
+        EXPECT_EQ(Score, 99);
+    }
+    Place(Widget, "widget", Carried, TypeThing);
+    CurrentRoom = Rooms::RecruitingOffice;
+    EXPECT_EQ(Say("discard widget"), (Lines{"", "Ok."}));
+    EXPECT_EQ(ObjectLocation[Widget], Rooms::RecruitingOffice);
+}
+
+// ---------------------------------------------------------------- open and close
+
+TEST_F(CoreVerbsTest, OpeningTheCanReleasesTheLagerOnce) {
+    Place(PopTopCan, "can", Carried, TypeThing);
+    Place(Lager, "lager", OutOfPlay, TypeThing);
+    EXPECT_EQ(Say("open can"), (Lines{"", "Pop!  (fizzle...)"}));
+    EXPECT_EQ(ObjectLocation[Lager], -PopTopCan);
+    EXPECT_EQ(Score, 109);
+    EXPECT_EQ(Say("open can"), (Lines{"", "The can can't be opened."}));
+    EXPECT_EQ(ObjectLocation[Lager], -PopTopCan);
+    EXPECT_EQ(Score, 108);
+}
+
+TEST_F(CoreVerbsTest, OpeningTheBottleBreaksItsSealOnce) {
+    Place(Bottle, "bottle", Carried, TypeClosedContainer);
+    Place(Chemical, "chemical", OutOfPlay, TypeThing);
+    EXPECT_EQ(Dispatch("open", Bottle), (Lines{"You break the seal on the bottle."}));
+    EXPECT_EQ(ObjectLocation[Chemical], -Bottle);
+    EXPECT_EQ(ObjectType[Bottle], TypeClosedContainer);
+    EXPECT_EQ(Dispatch("open", Bottle), (Lines{"Opened."}));
+    EXPECT_EQ(ObjectType[Bottle], TypeOpenContainer);
+    EXPECT_EQ(Score, 98);
+}
+
+TEST_F(CoreVerbsTest, OpenActsOnTheThingNamedBeforeWith) {
+    Place(PopTopCan, "can", Carried, TypeThing);
+    Place(Lager, "lager", OutOfPlay, TypeThing);
+    Place(SurgicalBlade, "blade", Carried, TypeClosedContainer);
+    EXPECT_EQ(Say("open can with blade"), (Lines{"", "Pop!  (fizzle...)"}));
+    EXPECT_EQ(ObjectType[SurgicalBlade], TypeClosedContainer);
+    // Any other preposition leaves the last noun as the target.
+    EXPECT_EQ(Say("open can on blade"), (Lines{"", "Opened."}));
+    EXPECT_EQ(ObjectType[SurgicalBlade], TypeOpenContainer);
+}
+
+TEST_F(CoreVerbsTest, TheHolyBookOpensAndClosesWithoutChange) {
+    Place(HolyBook, "book", Carried, TypeClosedContainer);
+    EXPECT_EQ(Dispatch("open", HolyBook), (Lines{"Okay."}));
+    EXPECT_EQ(Dispatch("shut", HolyBook), (Lines{"Okay."}));
+    EXPECT_EQ(ObjectType[HolyBook], TypeClosedContainer);
+}
+
+TEST_F(CoreVerbsTest, OpenByType) {
+    const struct {
+        uint8_t type;
+        const char* answer;
+        uint8_t typeAfter;
+    } cases[] = {
+        {TypeClosedDoor, "Opened.", TypeOpenDoor},
+        {TypeClosedContainer, "Opened.", TypeOpenContainer},
+        {TypeOpenContainer, "The hatch is already open.", TypeOpenContainer},
+        {TypeOpenDoor, "The hatch is already open.", TypeOpenDoor},
+        {TypeLockedDoor, "The hatch can't be opened.", TypeLockedDoor},
+        {TypeThing, "The hatch can't be opened.", TypeThing},
+        {TypeSeat, "The hatch can't be opened.", TypeSeat},
+        {TypePerson, "The hatch can't be opened.", TypePerson},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Place(Widget, "hatch", Rooms::Store, c.type);
+        EXPECT_EQ(Dispatch("open", Widget), (Lines{c.answer}));
+        EXPECT_EQ(ObjectType[Widget], c.typeAfter);
+    }
+}
+
+TEST_F(CoreVerbsTest, CloseByType) {
+    const struct {
+        int id;
+        uint8_t type;
+        const char* answer;
+        uint8_t typeAfter;
+    } cases[] = {
+        {Widget, TypeOpenDoor, "Closed.", TypeClosedDoor},
+        {Widget, TypeClosedDoor, "The hatch is already closed.", TypeClosedDoor},
+        {Widget, TypeClosedContainer, "The hatch is already closed.", TypeClosedContainer},
+        {Widget, TypeOpenContainer, "Closed.", TypeClosedContainer},
+        {FishTank, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {DevelopingTray, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {FishermansPail, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {FishermansBox, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {Hole, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {FishermansFish, TypeOpenContainer, "Closed.", TypeClosedContainer},
+        {OakDoor, TypeLockedDoor, "The hatch can't be closed.", TypeLockedDoor},
+        {Widget, TypeThing, "The hatch can't be closed.", TypeThing},
+        {Widget, TypeDeviceOn, "The hatch can't be closed.", TypeDeviceOn},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " type " << static_cast<int>(c.type));
+        Place(c.id, "hatch", Rooms::Store, c.type);
+        EXPECT_EQ(Dispatch("close", c.id), (Lines{c.answer}));
+        EXPECT_EQ(ObjectType[c.id], c.typeAfter);
+    }
+}
+
+TEST_F(CoreVerbsTest, TheTwoDoorsOpenAndCloseTheirExits) {
+    SetRoom(Rooms::Darkroom, "Darkroom");
+    Place(DarkroomDoor, "darkdoor", Rooms::Darkroom, TypeClosedDoor);
+    Place(OakDoor, "oakdoor", Rooms::OutsideCaptainsQuarters, TypeClosedDoor);
+    EXPECT_EQ(Dispatch("open", DarkroomDoor), (Lines{"Opened."}));
+    EXPECT_EQ(RoomExits[Rooms::Darkroom][West], Rooms::WestOfDarkroom);
+    EXPECT_EQ(Dispatch("open", OakDoor), (Lines{"Opened."}));
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], Rooms::CaptainsQuarters);
+    EXPECT_EQ(ObjectType[OakDoor], TypeOpenDoor);
+
+    EXPECT_EQ(Dispatch("close", DarkroomDoor), (Lines{"Closed."}));
+    EXPECT_EQ(RoomExits[Rooms::Darkroom][West], 0);
+    CurrentRoom = Rooms::Darkroom;
+    EXPECT_EQ(Dispatch("look", 0), Joined({Shown(), {"    It is very dark here at the moment."}}));
+    EXPECT_EQ(Dispatch("shut", OakDoor), (Lines{"Closed."}));
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
+    EXPECT_EQ(ObjectType[OakDoor], TypeClosedDoor);
+    // Other doors open no exit.
+    Place(Widget, "hatch", Rooms::OutsideCaptainsQuarters, TypeClosedDoor);
+    EXPECT_EQ(Dispatch("open", Widget), (Lines{"Opened."}));
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
+    EXPECT_EQ(RoomExits[Rooms::Darkroom][West], 0);
+}
+
+TEST_F(CoreVerbsTest, OpeningTheLockedOakDoorTriesToUnlockItFirst) {
+    CurrentRoom = Rooms::OutsideCaptainsQuarters;
+    Place(OakDoor, "door", Rooms::OutsideCaptainsQuarters, TypeLockedDoor);
+    Place(Key, "key", Rooms::Store, TypeThing);
+    Place(SurgicalBlade, "blade", Carried, TypeThing);
+    EXPECT_EQ(Say("open door"), (Lines{"", "You need a key.", "The door can't be opened."}));
+    EXPECT_EQ(ObjectType[OakDoor], TypeLockedDoor);
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
+    EXPECT_EQ(Score, 99);
+
+    ObjectLocation[Key] = Carried;
+    EXPECT_EQ(Say("open door with blade"),
+              (Lines{"", "It doesn't fit in the lock.", "The door can't be opened."}));
+    EXPECT_EQ(ObjectType[OakDoor], TypeLockedDoor);
+    EXPECT_EQ(Say("open door with key"), (Lines{"", "You unlock the door.", "Opened."}));
+    EXPECT_EQ(ObjectType[OakDoor], TypeOpenDoor);
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], Rooms::CaptainsQuarters);
+    EXPECT_EQ(Score, 97);
+
+    ObjectType[OakDoor] = TypeLockedDoor;
+    RoomExits[Rooms::OutsideCaptainsQuarters][East] = 0;
+    EXPECT_EQ(Dispatch("open", OakDoor), (Lines{"You unlock the door.", "Opened."}));
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], Rooms::CaptainsQuarters);
+    EXPECT_EQ(Score, 96);
+}
+
+TEST_F(CoreVerbsTest, CloseActsOnTheThingNamedBeforeWith) {
+    Place(OakDoor, "door", Rooms::Store, TypeOpenDoor);
+    Place(Key, "key", Carried, TypeThing);
+    RoomExits[Rooms::OutsideCaptainsQuarters][East] = Rooms::CaptainsQuarters;
+    EXPECT_EQ(Say("close door with key"), (Lines{"", "Closed."}));
+    EXPECT_EQ(ObjectType[OakDoor], TypeClosedDoor);
+    EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
+}
+
+// ---------------------------------------------------------------- lock and unlock
+
+struct LockCase {
+    int direct, indirect, preposition;
+    int keyLocation;
+    uint8_t doorType;
+    const char* answer;
+    uint8_t doorTypeAfter;
+};
+
+TEST_F(CoreVerbsTest, OnlyTheKeyLocksTheOakDoor) {
+    const LockCase cases[] = {
+        {Widget, 0, 0, Carried, TypeClosedDoor, "It cannot be locked.", TypeClosedDoor},
+        {Key, Widget, PrepWith, Carried, TypeClosedDoor, "It cannot be locked.", TypeClosedDoor},
+        {Widget, OakDoor, PrepWith, Carried, TypeClosedDoor, "It doesn't fit in the lock.",
+         TypeClosedDoor},
+        {OakDoor, 0, 0, Rooms::Store, TypeClosedDoor, "You need the key.", TypeClosedDoor},
+        {Key, OakDoor, PrepWith, -CaptainsDesk, TypeClosedDoor, "You need the key.",
+         TypeClosedDoor},
+        {OakDoor, 0, 0, Carried, TypeLockedDoor, "It is already locked.", TypeLockedDoor},
+        {OakDoor, 0, 0, Carried, TypeOpenDoor, "It must be closed first.", TypeOpenDoor},
+        {OakDoor, 0, 0, Carried, TypeClosedDoor, "You lock the door.", TypeLockedDoor},
+        {Key, OakDoor, PrepWith, Carried, TypeClosedDoor, "You lock the door.", TypeLockedDoor},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.direct << " " << c.indirect << " key at "
+                                        << c.keyLocation << " door " << int{c.doorType});
+        Place(OakDoor, "door", Rooms::OutsideCaptainsQuarters, c.doorType);
+        Place(Key, "key", c.keyLocation, TypeThing);
+        Score = 100;
+        EXPECT_EQ(Dispatch("lock", c.direct, c.indirect, c.preposition), (Lines{c.answer}));
+        EXPECT_EQ(ObjectType[OakDoor], c.doorTypeAfter);
+        EXPECT_EQ(Score, 99);
+    }
+}
+
+TEST_F(CoreVerbsTest, UnlockingTheOakDoorLeavesItClosed) {
+    const LockCase cases[] = {
+        {Widget, 0, 0, Carried, TypeLockedDoor, "It is not locked.", TypeLockedDoor},
+        {Widget, OakDoor, PrepWith, Carried, TypeLockedDoor, "It doesn't fit in the lock.",
+         TypeLockedDoor},
+        {OakDoor, 0, 0, -CaptainsDesk, TypeLockedDoor, "You need a key.", TypeLockedDoor},
+        {OakDoor, 0, 0, Carried, TypeLockedDoor, "You unlock the door.", TypeClosedDoor},
+        {Key, OakDoor, PrepWith, Carried, TypeLockedDoor, "You unlock the door.", TypeClosedDoor},
+        {OakDoor, 0, 0, Carried, TypeClosedDoor, "It is already unlocked.", TypeClosedDoor},
+        {OakDoor, 0, 0, Carried, TypeOpenDoor, "It is already unlocked.", TypeOpenDoor},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.direct << " " << c.indirect << " key at "
+                                        << c.keyLocation << " door " << int{c.doorType});
+        Place(OakDoor, "door", Rooms::OutsideCaptainsQuarters, c.doorType);
+        Place(Key, "key", c.keyLocation, TypeThing);
+        Score = 100;
+        EXPECT_EQ(Dispatch("unlock", c.direct, c.indirect, c.preposition), (Lines{c.answer}));
+        EXPECT_EQ(ObjectType[OakDoor], c.doorTypeAfter);
+        EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
+        EXPECT_EQ(Score, 99);
+    }
+}
+
+}  // namespace

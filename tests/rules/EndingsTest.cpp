@@ -1,0 +1,258 @@
+#include "tests/support/Harness.h"
+#include "tests/support/TableSnapshot.h"
+
+#include "actions/Verbs.h"
+#include "shell/Credits.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const Operate = "    You operate the controls, and clumsily Nightjar responds...";
+const char* const Drifting = "    You are drifting through empty space.";
+
+class ShuttleTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Place(Quell, "Quell", Rooms::Quarters, TypePerson);
+        Place(Odile, "Odile", Rooms::OdilesMeetingPlace, TypePerson);
+        Place(Key, "key", Carried, TypeThing);
+        Place(GreenButton, "knob", Rooms::DriveRoom, TypeHidden);
+        Place(InstrumentPanel, "panel", Rooms::Shuttle, TypeHidden);
+        Place(Windscreen, "windscreen", Rooms::Shuttle, TypeHidden);
+        Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
+        CurrentRoom = Rooms::Shuttle;
+        RoomExits[Rooms::Shuttle][South] = Rooms::DockingBay;
+        SetBlock(Blocks::Landing, {"    Through the hole you glide, and land in a meadow.",
+                                   "Cows stare."});
+    }
+};
+
+TEST_F(ShuttleTest, OutAndBackWithoutTheCompanions) {
+    TableSnapshot start = TableSnapshot::Take();
+    Lines out = Dispatch("use", InstrumentPanel);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0], Operate);
+    ExpectPassage(out, 1, 2);
+    EXPECT_EQ(out[3], Drifting);
+    EXPECT_EQ(start.ChangesSince(), (Changes{"exit 28/3: 27 -> 0", "score: 0 -> -1"}));
+    EXPECT_EQ(Dispatch("look", Windscreen),
+              (Lines{"Through the windscreen you see the blackness of space."}));
+
+    Lines back = Dispatch("operate", InstrumentPanel);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0], Operate);
+    ExpectPassage(back, 1, 2);
+    EXPECT_EQ(start.ChangesSince(), (Changes{"score: 0 -> -3"}));
+}
+
+TEST_F(ShuttleTest, OnlyBothCompanionsTogetherReachTheStrangeWorld) {
+    struct CompanionCase {
+        int cat, quell;
+        bool lands;
+    };
+    const CompanionCase cases[] = {
+        {Carried, Carried, true},
+        {Carried, Rooms::Quarters, false},
+        {Rooms::CatsQuarters, Carried, false},
+        {Rooms::Shuttle, Rooms::Shuttle, false}};
+    TableSnapshot start = TableSnapshot::Take();
+    for (const CompanionCase& c : cases) {
+        start.Restore();
+        ObjectLocation[Cat] = static_cast<int16_t>(c.cat);
+        ObjectLocation[Quell] = static_cast<int16_t>(c.quell);
+        TableSnapshot before = TableSnapshot::Take();
+        Lines output = Dispatch("use", InstrumentPanel);
+        ASSERT_EQ(output.size(), c.lands ? 5u : 4u) << c.cat << " " << c.quell;
+        EXPECT_EQ(output[0], Operate);
+        ExpectPassage(output, 1, 2);
+        if (c.lands) {
+            EXPECT_EQ(Lines(output.begin() + 3, output.end()),
+                      (Lines{"    Through the hole you glide, and land in a meadow.", "Cows stare."}));
+            EXPECT_EQ(before.ChangesSince(),
+                      (Changes{"location 63: 0 -> 28", "exit 28/3: 27 -> 41", "score: 0 -> -1"}));
+            EXPECT_EQ(Dispatch("look", Windscreen),
+                      (Lines{"Through the windscreen you see an inviting, Earthly landscape."}));
+        } else {
+            EXPECT_EQ(output[3], Drifting) << c.cat << " " << c.quell;
+            EXPECT_EQ(before.ChangesSince(), (Changes{"exit 28/3: 27 -> 0", "score: 0 -> -1"}));
+        }
+    }
+}
+
+TEST_F(ShuttleTest, LeavingTheStrangeWorldSendsCatToNap) {
+    RoomExits[Rooms::Shuttle][South] = Rooms::EarthlyLandscape;
+    TableSnapshot before = TableSnapshot::Take();
+    Lines output = Dispatch("use", InstrumentPanel);
+    ASSERT_EQ(output.size(), 5u);
+    EXPECT_EQ(output[0], Operate);
+    ExpectPassage(output, 1, 4);
+    EXPECT_EQ(before.ChangesSince(),
+              (Changes{"location 153: 36 -> 32", "exit 28/3: 41 -> 0", "score: 0 -> -1"}));
+}
+
+TEST_F(ShuttleTest, AnUnknownPositionOnlyHumsAlong) {
+    RoomExits[Rooms::Shuttle][South] = Rooms::DeadCrewDeck;
+    TableSnapshot before = TableSnapshot::Take();
+    EXPECT_EQ(Dispatch("use", InstrumentPanel), (Lines{Operate}));
+    EXPECT_EQ(before.ChangesSince(), (Changes{"score: 0 -> -1"}));
+}
+
+TEST_F(ShuttleTest, TheGreenButtonCountsOnlyOnceDocked) {
+    RoomExits[Rooms::Shuttle][South] = Rooms::EarthlyLandscape;
+    ObjectLocation[Odile] = Carried;
+    Dispatch("press", GreenButton);
+    EXPECT_EQ(ObjectLocation[Quell], Rooms::CatNappingPlace);
+    Lines lifted = Dispatch("use", InstrumentPanel);
+    EXPECT_EQ(lifted.size(), 5u);
+    EXPECT_EQ(RoomExits[Rooms::Shuttle][South], 0);
+    Lines returned = Dispatch("use", InstrumentPanel);
+    EXPECT_EQ(returned.size(), 3u);
+    EXPECT_EQ(RoomExits[Rooms::Shuttle][South], Rooms::DockingBay);
+    EXPECT_TRUE(Playing);
+}
+
+TEST_F(ShuttleTest, FlyingHomeWithoutOdileIsLonely) {
+    ObjectLocation[Quell] = Rooms::CatNappingPlace;
+    for (int odile : {int{UsedUp}, Rooms::OdilesMeetingPlace, Rooms::Shuttle}) {
+        ObjectLocation[Odile] = static_cast<int16_t>(odile);
+        Score = 0;
+        Playing = true;
+        TableSnapshot before = TableSnapshot::Take();
+        Lines output = Dispatch("use", InstrumentPanel);
+        ASSERT_EQ(output.size(), 5u) << odile;
+        EXPECT_EQ(output[0], Operate);
+        ExpectPassage(output, 1, 2);
+        ExpectPassage(output, 3, 2);
+        EXPECT_NE((output[3] + output[4]).find(" 57"), std::string::npos) << output[3];
+        EXPECT_EQ(before.ChangesSince(), (Changes{"score: 0 -> -26", "playing: 1 -> 0"}));
+        EXPECT_TRUE(console.Waits.empty());
+    }
+}
+
+// Records what the tables held whenever the ending stopped for the player.
+class WatchingConsole : public ScriptedConsole {
+public:
+    using ScriptedConsole::ScriptedConsole;
+    void ReadLine(char* buffer, int limit, bool keepInHistory) override {
+        lineRoom = CurrentRoom;
+        linePlaying = Playing;
+        lineCat = ObjectLocation[Cat];
+        lineScore = Score;
+        outputBeforeLine = Output;
+        ScriptedConsole::ReadLine(buffer, limit, keepInHistory);
+    }
+    char ReadKey() override {
+        keyScore = Score;
+        outputBeforeKey = Output;
+        return ScriptedConsole::ReadKey();
+    }
+    int lineRoom = 0, lineCat = 0, lineScore = 0, keyScore = 0;
+    bool linePlaying = true;
+    std::string outputBeforeLine, outputBeforeKey;
+};
+
+TEST_F(ShuttleTest, TheWinningEndingInItsOrder) {
+    WatchingConsole watching({"take key", "k"});
+    UseConsole(watching);
+    SetRoom(Rooms::Dream, "Home", {"    Green hills roll away under a real sky.", ".",
+                                   "Birds argue."});
+    SetBlock(Blocks::Homecoming, {"    And they lived happily ever after.", ".", "Mostly."});
+    ObjectLocation[Quell] = Rooms::CatNappingPlace;
+    ObjectLocation[Odile] = Carried;
+    ObjectLocation[Cat] = Rooms::CatNappingPlace;
+    TableSnapshot before = TableSnapshot::Take();
+
+    UseInstrumentPanel();
+
+    Lines output = watching.OutputLines();
+    ASSERT_GE(output.size(), 21u);
+    EXPECT_EQ(output[0], Operate);
+    ExpectPassage(output, 1, 2);
+    const Lines ending = {
+        "",
+        Centred("Home"),
+        "    Green hills roll away under a real sky.",
+        "Birds argue.",
+        "    Odile is standing here.",
+        "    Cat is standing here.",
+        "",
+        ">take key",
+        "",
+        "    And they lived happily ever after.",
+        "Mostly.",
+        "",
+        Centred("The End"),
+        "",
+        Centred("--------------------------------------------"),
+    };
+    EXPECT_EQ(Lines(output.begin() + 3, output.begin() + 3 + static_cast<long>(ending.size())),
+              ending);
+
+    // The line typed at the prompt did nothing; the key was not shown; the points came
+    // only after the key; the credits followed.
+    EXPECT_EQ(watching.lineRoom, Rooms::Dream);
+    EXPECT_FALSE(watching.linePlaying);
+    EXPECT_EQ(watching.lineCat, Carried);
+    EXPECT_EQ(watching.lineScore, 0);
+    EXPECT_EQ(watching.outputBeforeLine.substr(watching.outputBeforeLine.size() - 2), "\n>");
+    EXPECT_EQ(watching.keyScore, 0);
+    EXPECT_EQ(watching.outputBeforeKey.substr(watching.outputBeforeKey.size() - 8), "The End\n");
+    EXPECT_EQ(watching.Waits.size(), 19u);
+    EXPECT_EQ(before.ChangesSince(), (Changes{"location 153: 32 -> 0", "room: 28 -> 5",
+                                              "score: 0 -> 100", "playing: 1 -> 0"}));
+    UseConsole(console);
+}
+
+TEST_F(ShuttleTest, TheCreditsRollWithTheirPauses) {
+    ShowCredits();   // no input is fed: reading a key would end the script and fail the test
+    Lines lines = console.OutputLines();
+    ASSERT_EQ(lines.size(), 54u);
+
+    // The line after which each pause comes: every group's closing empty line, but for the
+    // makers, whose pause comes before their empty line.
+    std::vector<size_t> pauseAfter;
+    for (size_t position : console.WaitPositions)
+        pauseAfter.push_back(static_cast<size_t>(
+            std::count(console.Output.begin(), console.Output.begin() + static_cast<long>(position), '\n')));
+    EXPECT_EQ(pauseAfter, (std::vector<size_t>{4, 7, 10, 13, 16, 19, 23, 26, 29, 31, 33, 35, 37,
+                                               39, 41, 45, 47, 50, 54}));
+    std::vector<int> waits(18, 2000);
+    waits.push_back(5000);
+    EXPECT_EQ(console.Waits, waits);
+
+    const std::vector<size_t> empty = {4, 7, 10, 13, 16, 19, 23, 26, 27, 29, 31, 33, 35, 37, 39,
+                                       41, 42, 45, 48, 50, 54};
+    for (size_t n = 1; n <= lines.size(); ++n) {
+        const std::string& line = lines[n - 1];
+        bool shouldBeEmpty = std::find(empty.begin(), empty.end(), n) != empty.end();
+        if (shouldBeEmpty) {
+            EXPECT_EQ(line, "") << "line " << n;
+            continue;
+        }
+        size_t text = line.find_first_not_of(' ');
+        ASSERT_NE(text, std::string::npos) << "line " << n;
+        EXPECT_EQ(line, Centred(line.substr(text))) << "line " << n;
+        EXPECT_LT(line.size(), 80u) << "line " << n;
+    }
+    EXPECT_EQ(lines[0], Centred(std::string(44, '-')));
+    EXPECT_EQ(lines[1], Centred("Void Moth: Eternity Favours Patient Pilots"));
+    EXPECT_EQ(lines[2], lines[0]);
+
+    // The role lines are in lower case; "additional game text" comes twice, the second time
+    // for the story's creators, who are named again under the story's own credit.
+    for (size_t n : {5u, 8u, 11u, 14u, 17u, 20u, 24u, 43u}) {
+        const std::string& role = lines[n - 1];
+        EXPECT_TRUE(std::none_of(role.begin(), role.end(), [](char c) { return std::isupper(c); }))
+            << role;
+    }
+    EXPECT_EQ(lines[10], lines[13]);
+    EXPECT_EQ(lines[14], lines[43]);
+    EXPECT_NE(lines[29].find("Toby Fenwick"), std::string::npos) << lines[29];
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// Whole games played in-process from the fixture files: the colour dialog, the title screen,
+// the opening, the command loop and game over with and without a restart.
+#include "tests/support/Harness.h"
+
+#include "shell/Game.h"
+
+#include <string>
+
+namespace {
+
+class GameLoopTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        SetBlock(Blocks::Opening, {"    Toby Fenwick signs on.", "", "    The ship hums."});
+        SetRoom(Rooms::DeadCrewDeck, "Hangar", {"A wide hangar.", ".", "Oil on the floor."});
+        SetRoom(Rooms::Street, "Street", {"A busy street."});
+        Place(Taxis, "fish", Rooms::DeadCrewDeck, TypeThing);
+        RoomExits[Rooms::DeadCrewDeck][North] = Rooms::MessHall;
+        CurrentRoom = Rooms::DeadCrewDeck;
+        Score = 5;
+    }
+
+    // Writes the tables as the fixture files, muddles the tables so that only the files can
+    // set them right, and plays from the script until it ends or runs out.
+    void Play(std::vector<std::string> script) {
+        WriteFixtureFiles(directory);
+        CurrentRoom = Rooms::CaptainsBedroom;
+        Score = 999;
+        ObjectLocation[Taxis] = Rooms::StreetFurtherOn;
+        console.Feed(std::move(script));
+        try {
+            StartVoidMoth();
+            ended = true;
+        } catch (ScriptEnded&) {
+            ended = false;
+        }
+    }
+
+    // The output between clear number from and the next one (or the end).
+    Lines Screen(size_t from) const {
+        size_t begin = from == 0 ? 0 : console.ClearPositions[from - 1];
+        size_t end = from < console.ClearPositions.size() ? console.ClearPositions[from]
+                                                          : console.Output.size();
+        return SplitLines(console.Output.substr(begin, end - begin));
+    }
+
+    static Lines Opening() {
+        return {"", "    Toby Fenwick signs on.", "", "    The ship hums.", "", Centred("Hangar"),
+                "A wide hangar.", "Oil on the floor.", "    There is a fish here."};
+    }
+
+    TempDirectory directory;
+    bool ended = false;     // StartVoidMoth returned on its own
+};
+
+TEST_F(GameLoopTest, AGameRunsFromTheColoursToQuitting) {
+    Play({"1", "16", "", "wait", "quit", "y", "n"});
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(console.Clears, 2);
+    Lines colours = Screen(0);
+    ASSERT_EQ(colours.size(), 12u);
+    EXPECT_EQ(colours.front().substr(720), "Select a background color>1");
+    EXPECT_EQ(colours.back(), "Select a text color>16");
+    EXPECT_EQ(console.TextColour, 15);
+    EXPECT_EQ(console.Background, 0);
+
+    EXPECT_EQ(Screen(2), Joined({Opening(), {"", ">wait", "", "Nothing happens.",
+                                            "", ">quit", "",
+                                            "Do you really want to quit the game?y",
+                                            "", "Game Over.", "", "You have 5 points.",
+                                            "You have the intelligence of a fern.", "",
+                                            "Do you want to restart?n", ""}}));
+}
+
+TEST_F(GameLoopTest, TheTitleScreenIsCentredAndWaitsForAKey) {
+    Play({"1", "16", "", "quit", "y", "n"});
+    Lines title = Screen(1);
+    ASSERT_GE(title.size(), 23u);
+    EXPECT_EQ(title[0], "");
+    const std::string rule(33, '-');
+    EXPECT_EQ(title[2], Centred(rule));
+    EXPECT_EQ(title[3], Centred("Void Moth"));
+    EXPECT_EQ(title[4], Centred("Eternity Favours Patient Pilots"));
+    EXPECT_EQ(title[5], Centred(rule));
+    EXPECT_EQ(title[6], Centred("Version 2.11"));
+    EXPECT_EQ(title[8], "");
+    EXPECT_EQ(title[9], Centred("written by"));
+    EXPECT_EQ(title[11], "");
+    EXPECT_EQ(title[12], Centred("created by"));
+    EXPECT_EQ(title[14], "");
+    EXPECT_EQ(title[15], Centred("special thanks to"));
+    EXPECT_EQ(title[17], Centred("(for no particular reason)"));
+    std::string licence;
+    for (size_t i = 18; i < title.size(); ++i) licence += title[i] + " ";
+    EXPECT_NE(licence.find("GNU General Public License"), std::string::npos);
+    EXPECT_NE(licence.find("LICENSE"), std::string::npos);
+    // Every line with text is centred as it stands, and fits the screen.
+    for (const std::string& line : title) {
+        SCOPED_TRACE(line);
+        size_t text = line.find_first_not_of(' ');
+        if (text == std::string::npos) continue;
+        EXPECT_EQ(line, Centred(line.substr(text)));
+        EXPECT_LT(line.size(), 80u);
+    }
+    // The key is read, not shown: the opening follows at once.
+    EXPECT_EQ(Screen(2).front(), "");
+    EXPECT_EQ(Screen(2)[1], "    Toby Fenwick signs on.");
+}
+
+TEST_F(GameLoopTest, AConfirmedRestartReloadsAndWaitsForAKeyWithoutAsking) {
+    Play({"1", "16", "", "take fish", "brief", "restart", "y", "K1", "K2", "score"});
+    EXPECT_FALSE(ended);
+    ASSERT_EQ(console.Clears, 4);
+    EXPECT_EQ(Screen(2), Joined({Opening(), {"", ">take fish", "", "Ok.", "", ">brief", "",
+                                            "", ">restart", "", "Do you really want to restart?y",
+                                            "", "Game Over.", "", "You have 5 points.",
+                                            "You have the intelligence of a fern.", ""}}));
+    // The key after game over, then the title's key: the colours are not asked again.
+    EXPECT_EQ(Screen(4), Joined({Opening(), {"", ">score", "", "You have 5 points.",
+                                            "You have the intelligence of a fern.", "", ">"}}));
+    EXPECT_EQ(ObjectLocation[Taxis], Rooms::DeadCrewDeck);
+    EXPECT_TRUE(Verbose);
+}
+
+TEST_F(GameLoopTest, AgainAsTheFirstCommandRepeatsRestart) {
+    Play({"1", "16", "", "again", "no", "again", "y", "", ""});
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(Screen(2), Joined({Opening(), {"", ">again", "", "Do you really want to restart?no",
+                                            "", ">again", "", "Do you really want to restart?y",
+                                            "", "Game Over.", "", "You have 5 points.",
+                                            "You have the intelligence of a fern.", ""}}));
+    EXPECT_EQ(console.Clears, 4);
+}
+
+TEST_F(GameLoopTest, ADeathAsksWhetherToRestart) {
+    CurrentRoom = Rooms::Street;    // the street: walking west ends under a taxi
+    const Lines death{"", ">w", "", "You haven't gone three steps when you are hit by a taxi.",
+                      "You are dead.", "", "Game Over.", "", "You have -45 points.",
+                      "Wait until you have evolved further before playing this game again.", ""};
+    const Lines street{"", "    Toby Fenwick signs on.", "", "    The ship hums.", "",
+                       Centred("Street"), "A busy street."};
+
+    Play({"1", "16", "", "w", "no"});
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(Screen(2), Joined({street, death, {"Do you want to restart?no", ""}}));
+
+    console.ForgetOutput();
+    CurrentRoom = Rooms::Street;
+    Score = 5;
+    Play({"1", "16", "", "w", "yes", "", "score"});
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(Screen(2), Joined({street, death, {"Do you want to restart?yes", ""}}));
+    EXPECT_EQ(Screen(4), Joined({street, {"", ">score", "", "You have 5 points.",
+                                         "You have the intelligence of a fern.", "", ">"}}));
+}
+
+TEST_F(GameLoopTest, ANounThatDoesNotResolveRunsNothing) {
+    Play({"1", "16", "", "quit now", "take rock", "n", "quit", "y", "n"});
+    EXPECT_TRUE(ended);
+    Lines game = Screen(2);
+    const Lines expected{"", ">quit now", "", "You do not see a \"now\" in the room.",
+                         "", ">take rock", "", "You do not see a \"rock\" in the room.",
+                         "", ">n", "", Centred("Room 13"), "", ">quit"};
+    EXPECT_EQ(Lines(game.begin() + 9, game.begin() + 9 + 14), expected);
+    EXPECT_EQ(Score, 5);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Nothing may be allocated while the game is played: every table has a fixed size, every
+// message is written in pieces and the files are read and written through fixed buffers. This
+// test counts the heap allocations made between the first command and the end of a long
+// scripted game that also saves, restores and restarts.
+#include "tests/support/Harness.h"
+
+#include "shell/Game.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+bool Counting = false;
+long Allocations = 0;
+}  // namespace
+
+// The counting allocator hands out malloc's memory and gives it back with free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    if (Counting) ++Allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Starts counting when the game reads its first command.
+class CountingConsole : public ScriptedConsole {
+public:
+    using ScriptedConsole::ScriptedConsole;
+    void ReadLine(char* buffer, int limit, bool keepInHistory) override {
+        if (keepInHistory) Counting = true;
+        ScriptedConsole::ReadLine(buffer, limit, keepInHistory);
+    }
+};
+
+// The small world of the scripted game, in slots named for the parts they play.
+constexpr int FishSlot = BlissFreak, PailSlot = Taxis, ChairSlot = RoadFurtherOn,
+              CrewmateSlot = PedestrianFurtherOn, BoxSlot = OfficeEntrance, KeySlot = Sidewalk;
+
+class NoAllocationTest : public GameTest {};
+
+TEST_F(NoAllocationTest, AScriptedGameAllocatesNothingAfterStartUp) {
+    Place(FishSlot, "fish", Rooms::Store, TypeThing);
+    Place(PailSlot, "pail", Rooms::Store, TypeOpenContainer);
+    Place(ChairSlot, "chair", Rooms::Store, TypeSeat);
+    Place(CrewmateSlot, "Quell", Rooms::Street, TypePerson);
+    Place(BoxSlot, "box", Rooms::Street, TypeClosedContainer);
+    Place(KeySlot, "key", -BoxSlot, TypeThing);
+    RoomExits[Rooms::Store][North] = Rooms::Street;
+    RoomExits[Rooms::Street][South] = Rooms::Store;
+    SetRoom(Rooms::Store, "Galley", {"    A narrow galley. A pail stands by a chair.", "."});
+    SetRoom(Rooms::Street, "Corridor", {"    A corridor. Quell stands by a box."});
+    SetBlock(Blocks::Opening, {"    You wake up.", "."});
+    SetBlock(Blocks::Shortcuts, {"l- look"});
+    TempDirectory directory;
+    WriteFixtureFiles(directory);
+    ClearWorld();
+
+    const char* round[] = {
+        "look",           "take fish",       "put fish in pail", "take all",       "drop all",
+        "examine pail",   "i",               "n",                "open box",       "take key",
+        "talk to Quell",  "give key to Quell", "s",              "sit on chair",   "take fish and pail",
+        "again",          "look under chair", "brief",           "n",              "s",
+        "verbose",        "score",           "xyzzy",            "frob fish",      "help",
+        "",               "go north",        "go south",         "wait",           "take it",
+    };
+    std::vector<std::string> script = {"1", "16", ""};
+    for (int pass = 0; pass < 12; ++pass) {
+        for (const char* line : round) script.emplace_back(line);
+        script.emplace_back("");        // the help screen's key
+    }
+    // Saving, restoring and restarting allocate nothing either.
+    for (const char* line : {"save", "s", "voyage", "take fish", "save", "r", "1", "no", "restore", "1",
+                             "save", "r", "1", "yes", "renamed", "restart", "y", "", "", "look", "restore", "1",
+                             "look"})
+        script.emplace_back(line);
+    script.emplace_back("quit");
+    script.emplace_back("y");
+    script.emplace_back("n");
+
+    CountingConsole game(script);
+    game.Output.reserve(1 << 24);
+    UseConsole(game);
+    Allocations = 0;
+    try {
+        StartVoidMoth();
+    } catch (const ScriptEnded&) {
+    }
+    Counting = false;
+    UseConsole(console);
+    EXPECT_EQ(Allocations, 0);
+    EXPECT_GT(game.NextInput, script.size() - 3);
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nrenamed\r\n");
+}
+
+}  // namespace

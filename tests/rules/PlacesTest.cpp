@@ -1,0 +1,395 @@
+// The room display, movement along the exits with its refusals and arrival events, and the
+// "enter" and "exit" tables.
+#include "tests/support/Harness.h"
+
+#include "places/Movement.h"
+#include "places/ShowRoom.h"
+
+namespace {
+
+const Lines RatScene = {
+    "    The cat catches sight of the rat and springs to the floor to confront it.",
+    "Nose to whisker with the brute, it suddenly sees that the rat is twice its",
+    "size, and it bolts out of the store with a yowl.",
+};
+
+const Lines DriveScene = {
+    "    The little red drive sits snugly in the console, humming to itself.",
+    "    \"Toby, I've done it!  The drive is finished!\"",
+    "    \"Does it really work?\"",
+    "    \"Perfectly, Toby.  Absolutely perfectly.\"",
+    "    \"Has it been tested?\"",
+    "    \"No.\"",
+};
+
+class PlacesTest : public GameTest {
+protected:
+    Lines Show() {
+        console.ForgetOutput();
+        ShowRoom();
+        return console.OutputLines();
+    }
+    Lines Move(int direction) {
+        console.ForgetOutput();
+        MovePlayer(direction);
+        return console.OutputLines();
+    }
+};
+
+// --- The room display ---------------------------------------------------------------------
+
+TEST_F(PlacesTest, FullFormCentresTheTitleAndSkipsEmptySlots) {
+    SetRoom(Rooms::RecruitingOffice, "Recruitment", {"A drab office.", ".", "Posters everywhere.",
+                                                     "A desk."});
+    CurrentRoom = Rooms::RecruitingOffice;
+    EXPECT_EQ(Show(), (Lines{std::string(35, ' ') + "Recruitment", "A drab office.",
+                             "Posters everywhere.", "A desk."}));
+
+    char title[LineLength + 1];
+    for (int k = 0; k < LineLength; ++k) title[k] = 'T';
+    title[LineLength] = '\0';
+    SetRoom(Rooms::RecruitingOffice, title, {"Wide."});
+    EXPECT_EQ(Show(), (Lines{title, "Wide."}));
+}
+
+TEST_F(PlacesTest, FormDependsOnVerboseTheDreamAndAVerbStartingWithL) {
+    SetRoom(Rooms::RecruitingOffice, "Office", {"A drab office."});
+    SetRoom(Rooms::Dream, "The Dream", {"You float."});
+    const Lines officeFull = {Centred("Office"), "A drab office."};
+    const Lines officeBrief = {"  Office"};
+    struct Case {
+        bool verbose;
+        int room;
+        const char* verb;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {true, Rooms::RecruitingOffice, "examine", officeFull},
+        {false, Rooms::RecruitingOffice, "examine", officeBrief},
+        {false, Rooms::RecruitingOffice, "n", officeBrief},
+        {false, Rooms::RecruitingOffice, "", officeBrief},
+        {false, Rooms::RecruitingOffice, "L", officeBrief},
+        {false, Rooms::RecruitingOffice, "l", officeFull},
+        {false, Rooms::RecruitingOffice, "look", officeFull},
+        {false, Rooms::RecruitingOffice, "leave", officeFull},
+        {false, Rooms::Dream, "examine", {Centred("The Dream"), "You float."}},
+    };
+    for (const Case& c : cases) {
+        Verbose = c.verbose;
+        CurrentRoom = static_cast<int16_t>(c.room);
+        CopyText(Verb, VerbLength, c.verb);
+        EXPECT_EQ(Show(), c.expected) << "verb \"" << c.verb << "\", verbose " << c.verbose;
+    }
+}
+
+TEST_F(PlacesTest, ThingsAndPersonsAreListedInOneScanByIdWithTheArticleRule) {
+    CurrentRoom = Rooms::StreetFurtherOn;
+    Verbose = false;
+    Place(Rat, "rat", Rooms::StreetFurtherOn, TypePerson);
+    // the article is always "a"
+    Place(BlissFreak, "egg", Rooms::StreetFurtherOn, TypeThing);
+    Place(Coffee, "box", Rooms::StreetFurtherOn, TypeOpenContainer);     // scenery
+    Place(Pillow, "coin", -Coffee, TypeThing);          // inside the box
+    Place(AirVent, "map", Carried, TypeThing);       // carried
+    Place(PosterDoor, "sock", Worn, TypeThing);         // worn
+    Place(Guitar, "cat", Rooms::StreetFurtherOn, TypeHidden);            // hidden
+    Place(GreenUniform, "Ghost", Rooms::RecruitingOffice, TypePerson);          // elsewhere
+    Place(ViewscreenQuarters, "ash", UsedUp, TypeThing);        // used up
+    Place(Quell, "Quell", Carried, TypePerson);    // accompanying the player
+    Place(Key, "key", Rooms::StreetFurtherOn, TypeThing);
+    EXPECT_EQ(Show(), (Lines{"  Room 3", "    A rat is standing here.", "    There is a egg here.",
+                             "    Quell is standing here.", "    There is a key here."}));
+
+    CurrentRoom = Rooms::OutsideCaptainsOffice;
+    EXPECT_EQ(Show(), (Lines{"  Room 9", "    Quell is standing here."}));
+}
+
+// --- Steps along the exits ----------------------------------------------------------------
+
+TEST_F(PlacesTest, AStepFollowsTheExitShowsTheRoomAndCostsNothing) {
+    Verbose = false;
+    CopyText(Verb, VerbLength, "n");
+    RoomExits[Rooms::Store][North] = Rooms::StreetFurtherOn;
+    Place(Guard, "lamp", Rooms::StreetFurtherOn, TypeThing);
+    Score = 12;
+    EXPECT_EQ(Move(North), (Lines{"  Room 3", "    There is a lamp here."}));
+    EXPECT_EQ(CurrentRoom, Rooms::StreetFurtherOn);
+    EXPECT_EQ(Score, 12);
+
+    // A room with special refusals still follows the exits it has.
+    CurrentRoom = Rooms::InsidePhotograph;
+    RoomExits[Rooms::InsidePhotograph][North] = Rooms::ProjectionRoom;
+    EXPECT_EQ(Move(North), (Lines{"  Room 29"}));
+    EXPECT_EQ(CurrentRoom, Rooms::ProjectionRoom);
+}
+
+TEST_F(PlacesTest, RefusedStepsAnswerByRoomAndDirection) {
+    struct Case {
+        int room;
+        int direction;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {Rooms::Street, South, "You know better than to approach a bliss freak."},
+        {Rooms::StreetFurtherOn, South, "You can't go south."},
+        {Rooms::Street, North, "You can't go north."},
+        {Rooms::OutsideCaptainsOffice, West, "You can't see the captain without a reason."},
+        {Rooms::OutsideCaptainsOffice, East, "You can't go east."},
+        {Rooms::InsidePhotograph, North, "You can't move outside the frame of the photograph."},
+        {Rooms::InsidePhotograph, East, "You can't move outside the frame of the photograph."},
+        {Rooms::InsidePhotograph, West, "You can't move outside the frame of the photograph."},
+        {Rooms::InsidePhotograph, South, "You can't go south."},
+        {Rooms::OdilesMeetingPlace, North, "You don't feel like walking that far."},
+        {Rooms::OdilesMeetingPlace, West, "You can't go west."},
+        {Rooms::Lift, East, "There is nothing of interest on this floor."},
+        {Rooms::Lift, West, "You can't go west."},
+        {Rooms::Quarters, West, "You can't go west."},
+    };
+    Place(PetCat, "cat", Carried, TypeThing);   // the cat guard needs an exit to guard
+    for (const Case& c : cases) {
+        CurrentRoom = static_cast<int16_t>(c.room);
+        Score = 5;
+        EXPECT_EQ(Move(c.direction), (Lines{c.answer})) << "room " << c.room << " way " << c.direction;
+        EXPECT_EQ(CurrentRoom, c.room);
+        EXPECT_EQ(Score, 5);
+        EXPECT_TRUE(Playing);
+    }
+}
+
+TEST_F(PlacesTest, TheRefusalNamesTheDirectionByItsObjectName) {
+    Place(East, "eastward", Carried, TypeHidden);
+    EXPECT_EQ(Move(East), (Lines{"You can't go eastward."}));
+}
+
+TEST_F(PlacesTest, WalkingWestFromTheStreetEndsUnderATaxi) {
+    for (int room : {Rooms::Street, Rooms::StreetFurtherOn}) {
+        CurrentRoom = static_cast<int16_t>(room);
+        Score = 30;
+        Playing = true;
+        EXPECT_EQ(Move(West), (Lines{"You haven't gone three steps when you are hit by a taxi.",
+                                     "You are dead."}));
+        EXPECT_FALSE(Playing);
+        EXPECT_EQ(Score, -20);
+        EXPECT_EQ(CurrentRoom, room);
+    }
+}
+
+TEST_F(PlacesTest, TheClosedLiftDoorDescribesTheFloorLastChosen) {
+    struct Case {
+        int floor;
+        const char* answer;
+    };
+    const char* officers = "This floor is for officers only, and far too posh for your tastes.";
+    const char* crew = "There is nothing on this floor but crew quarters and the like.";
+    const char* unknown = "You don't know what's on this floor, and don't care to.";
+    const char* hold = "This is just a level of the hold and contains nothing of interest.";
+    const char* mechanics = "Mechanics are the only people who ever visit this floor.";
+    const char* engines = "This floor provides access to the engines for engineer types, which isn't you.";
+    const char* nothing = "There is nothing of interest on this floor.";
+    const Case cases[] = {
+        {0, nothing},    {1, nothing},    {2, officers},  {4, officers},   {5, crew},
+        {19, crew},      {20, unknown},   {25, unknown},  {26, hold},      {30, hold},
+        {39, hold},      {40, mechanics}, {45, mechanics}, {46, engines},  {50, engines},
+    };
+    CurrentRoom = Rooms::Lift;
+    for (const Case& c : cases) {
+        LiftFloor = static_cast<int16_t>(c.floor);
+        EXPECT_EQ(Move(East), (Lines{c.answer})) << "floor " << c.floor;
+        EXPECT_EQ(CurrentRoom, Rooms::Lift);
+    }
+}
+
+TEST_F(PlacesTest, TheCatMustBeHiddenBeforeLeavingQuartersWest) {
+    Verbose = false;
+    RoomExits[Rooms::Quarters][West] = Rooms::DeadCrewDeck;
+    RoomExits[Rooms::Quarters][North] = Rooms::OutsideCaptainsOffice;
+    for (uint8_t type : {TypeThing, TypeHidden}) {
+        CurrentRoom = Rooms::Quarters;
+        Place(PetCat, "cat", Carried, type);
+        EXPECT_EQ(Move(West), (Lines{"You'd better hide the cat first."}));
+        EXPECT_EQ(CurrentRoom, Rooms::Quarters);
+        EXPECT_EQ(Move(North), (Lines{"  Room 9"}));
+    }
+    CurrentRoom = Rooms::Quarters;
+    Place(PetCat, "cat", Rooms::StreetFurtherOn, TypeThing);   // in the air vent
+    EXPECT_EQ(Move(West), (Lines{"  Room 12"}));
+}
+
+TEST_F(PlacesTest, TheCatFleesTheRatOnArrivingInTheStore) {
+    Verbose = false;
+    CurrentRoom = Rooms::RecruitingOffice;
+    RoomExits[Rooms::RecruitingOffice][West] = Rooms::Store;
+    Place(PetCat, "cat", Carried, TypeHidden);
+    Score = 40;
+    EXPECT_EQ(Move(West), Joined({{"  Room 1"}, RatScene}));
+    EXPECT_EQ(ObjectLocation[PetCat], Rooms::Street);
+    EXPECT_EQ(ObjectType[PetCat], TypeThing);
+    EXPECT_EQ(Score, 50);
+
+    // Once the cat has gone, the store is quiet.
+    CurrentRoom = Rooms::RecruitingOffice;
+    EXPECT_EQ(Move(West), (Lines{"  Room 1"}));
+    EXPECT_EQ(Score, 50);
+}
+
+TEST_F(PlacesTest, EvenARefusedStepInTheStoreSetsOffTheRatScene) {
+    Place(PetCat, "cat", Carried, TypeThing);
+    EXPECT_EQ(Move(North), Joined({{"You can't go north."}, RatScene}));
+    EXPECT_EQ(ObjectLocation[PetCat], Rooms::Street);
+    EXPECT_EQ(Score, 10);
+}
+
+TEST_F(PlacesTest, TheDriveScenePlaysAfterEveryMoveWhileTheDriveIsInTheConsole) {
+    Verbose = false;
+    CurrentRoom = Rooms::StasisBooth;
+    RoomExits[Rooms::StasisBooth][North] = Rooms::DriveRoom;
+    RoomExits[Rooms::DriveRoom][South] = Rooms::StasisBooth;
+    Place(FinishedDrive, "drive", -DriveConsole, TypeThing);
+    EXPECT_EQ(Move(North), Joined({{"  Room 17"}, DriveScene}));
+    EXPECT_EQ(Move(East), Joined({{"You can't go east."}, DriveScene}));
+    EXPECT_EQ(Move(East), Joined({{"You can't go east."}, DriveScene}));
+    EXPECT_EQ(ObjectLocation[FinishedDrive], -DriveConsole);
+    EXPECT_EQ(Move(South), (Lines{"  Room 16"}));
+
+    ObjectLocation[FinishedDrive] = Carried;
+    EXPECT_EQ(Move(North), (Lines{"  Room 17"}));
+}
+
+TEST_F(PlacesTest, MeetingOdilePrintsHerPassageBeforeTheRoom) {
+    Verbose = false;
+    SetBlock(Blocks::OdileOnTheGreen, {"    There she is.", "."});
+    RoomExits[Rooms::Store][North] = Rooms::OdilesMeetingPlace;
+    RoomExits[Rooms::OdilesMeetingPlace][South] = Rooms::Store;
+    Place(Odile, "Odile", Rooms::OdilesMeetingPlace, TypePerson);
+    EXPECT_EQ(Move(North), (Lines{"    There she is.", "  Room 42", "    Odile is standing here."}));
+    Move(South);
+    ObjectLocation[Odile] = Carried;
+    EXPECT_EQ(Move(North), (Lines{"  Room 42", "    Odile is standing here."}));
+}
+
+// --- Enter and exit -----------------------------------------------------------------------
+
+// Every way out of room 30 leads to its own room, so where the player ends shows the way taken.
+void OpenEveryWay(int room) {
+    for (int d = North; d <= West; ++d) RoomExits[room][d] = static_cast<int16_t>(20 + d);
+}
+
+TEST_F(PlacesTest, EnterWithAnObjectMovesByItsTableAndIsFree) {
+    Verbose = false;
+    struct Case {
+        int object;
+        int direction;
+    };
+    const Case cases[] = {
+        {HugeThing, North},   {ProjectionScreen, North}, {ShuttleInBay, North},
+        {CockpitDoorway, North}, {Cockpit, North},       {ShuttleLanded, North},
+        {StoreFront, East},   {OfficeEntrance, East},    {OakDoor, East},
+        {AirlockEntrance, South}, {Fisherman, South},    {RoadFurtherOn, West},
+        {DarkroomDoor, West}, {LiftEntrance, West},
+    };
+    OpenEveryWay(Rooms::HangarControl);
+    for (const Case& c : cases) {
+        CurrentRoom = Rooms::HangarControl;
+        Score = 7;
+        Lines out = Dispatch("enter", c.object);
+        EXPECT_EQ(CurrentRoom, 20 + c.direction) << "object " << c.object;
+        EXPECT_EQ(out, (Lines{"  Room " + std::to_string(20 + c.direction)}));
+        EXPECT_EQ(Score, 7);
+    }
+}
+
+TEST_F(PlacesTest, EnterRefusesWhatCannotBeEntered) {
+    OpenEveryWay(Rooms::HangarControl);
+    CurrentRoom = Rooms::HangarControl;
+    Score = 7;
+    const char* women = "Quit finding creative ways to say this and get on with the game!";
+    EXPECT_EQ(Dispatch("enter", Odile), (Lines{women}));
+    EXPECT_EQ(Dispatch("enter", Barmaid), (Lines{women}));
+    EXPECT_EQ(Dispatch("enter", LiftSign), (Lines{"It can't be entered."}));
+    EXPECT_EQ(CurrentRoom, Rooms::HangarControl);
+    EXPECT_EQ(Score, 7);
+}
+
+TEST_F(PlacesTest, EnterAloneMovesOnlyWhereThereIsAnObviousWayIn) {
+    Verbose = false;
+    struct Case {
+        int room;
+        int direction;   // 0: no way in
+    };
+    const Case cases[] = {{Rooms::Street, East},           {Rooms::StreetFurtherOn, East},
+                          {Rooms::OpenSpace, North},       {Rooms::Shuttle, North},
+                          {Rooms::EarthlyLandscape, North}, {Rooms::Dream, 0},
+                          {Rooms::HangarControl, 0}};
+    for (const Case& c : cases) {
+        OpenEveryWay(c.room);
+        CurrentRoom = static_cast<int16_t>(c.room);
+        Score = 3;
+        Lines out = Dispatch("enter", 0);
+        if (c.direction == 0) {
+            EXPECT_EQ(out, (Lines{"Please specify a direction."})) << "room " << c.room;
+            EXPECT_EQ(CurrentRoom, c.room);
+        } else {
+            EXPECT_EQ(CurrentRoom, 20 + c.direction) << "room " << c.room;
+        }
+        EXPECT_EQ(Score, 3);
+    }
+}
+
+TEST_F(PlacesTest, EnteringGoesThroughTheStepRules) {
+    CurrentRoom = Rooms::OutsideCaptainsQuarters;
+    EXPECT_EQ(Dispatch("enter", OakDoor), (Lines{"You can't go east."}));
+    EXPECT_EQ(CurrentRoom, Rooms::OutsideCaptainsQuarters);
+
+    CurrentRoom = Rooms::Street;
+    Score = 0;
+    EXPECT_EQ(Dispatch("enter", RoadFurtherOn),
+              (Lines{"You haven't gone three steps when you are hit by a taxi.",
+                                            "You are dead."}));
+    EXPECT_FALSE(Playing);
+    EXPECT_EQ(Score, -50);
+}
+
+TEST_F(PlacesTest, ExitLeavesByTheRoomsTable) {
+    Verbose = false;
+    struct Case {
+        int room;
+        int direction;   // 0: no way out
+    };
+    const Case cases[] = {{Rooms::Store, West},            {Rooms::RecruitingOffice, West},
+                          {Rooms::Pub, West},              {Rooms::Shuttle, South},
+                          {Rooms::CatNappingPlace, South}, {Rooms::InsidePhotograph, South},
+                          {Rooms::Lift, East},             {Rooms::PawnShop, East},
+                          {Rooms::HangarControl, 0},       {Rooms::Street, 0}};
+    for (const Case& c : cases) {
+        OpenEveryWay(c.room);
+        CurrentRoom = static_cast<int16_t>(c.room);
+        Score = 3;
+        Lines out = Dispatch("exit", 0);
+        if (c.direction == 0) {
+            EXPECT_EQ(out, (Lines{"Please specify a direction."})) << "room " << c.room;
+            EXPECT_EQ(CurrentRoom, c.room);
+        } else {
+            EXPECT_EQ(CurrentRoom, 20 + c.direction) << "room " << c.room;
+        }
+        EXPECT_EQ(Score, 3);
+    }
+}
+
+TEST_F(PlacesTest, ExitWithAnObjectSaysSoAndLeavesAnyway) {
+    Verbose = false;
+    CurrentRoom = Rooms::RecruitingOffice;
+    RoomExits[Rooms::RecruitingOffice][West] = Rooms::StreetFurtherOn;
+    Place(RecruitingPosters, "posters", Rooms::RecruitingOffice, TypeHidden);
+    EXPECT_EQ(Dispatch("exit", RecruitingPosters), (Lines{"A simple \"exit\" will suffice.",
+                                                          "  Room 3"}));
+    EXPECT_EQ(CurrentRoom, Rooms::StreetFurtherOn);
+
+    // "leave" begins with an "l", so the room it leads to is shown in full.
+    CurrentRoom = Rooms::RecruitingOffice;
+    EXPECT_EQ(Dispatch("leave", RecruitingPosters), (Lines{"A simple \"exit\" will suffice.",
+                                                           Centred("Room 3")}));
+    EXPECT_EQ(CurrentRoom, Rooms::StreetFurtherOn);
+    EXPECT_EQ(Score, 0);
+}
+
+}  // namespace

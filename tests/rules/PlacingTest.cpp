@@ -1,0 +1,365 @@
+#include "tests/support/Harness.h"
+#include "tests/support/TableSnapshot.h"
+
+#include "parser/ParseCommand.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class PlacingTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Place(Toaster, "toaster", Carried, TypeThing);
+        Place(PetCat, "cat", Carried, TypeThing);
+        Place(Jacket, "jacket", Carried, TypeThing);
+        Place(Table, "table", Rooms::Store, TypeSeat);
+        Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
+        Place(Bunk, "bunk", Rooms::Store, TypeOpenContainer);
+        Place(AirVent, "vent", Rooms::Store, TypeOpenContainer);
+        Place(GreenUniform, "uniform", Rooms::Store, TypeThing);
+        Place(Locker, "locker", Rooms::Store, TypeOpenContainer);
+        Place(Spacesuit, "spacesuit", Carried, TypeThing);
+        Place(PaintRoller, "roller", OutOfPlay, TypeThing);
+        Place(Quell, "Quell", OutOfPlay, TypePerson);
+        Place(Sock, "sock", Carried, TypeThing);
+        Place(Ashes, "ashes", Rooms::Store, TypeThing);
+        Place(Slide, "slide", OutOfPlay, TypeThing);
+        Place(CaptainsDesk, "desk", Rooms::Store, TypeSeat);
+        Place(Key, "key", Carried, TypeThing);
+        Place(HalvardsClothes, "overalls", Rooms::Store, TypeThing);
+        Place(Lager, "lager", Carried, TypeThing);
+        Place(SteelCabinet, "cabinet", Rooms::Store, TypeOpenContainer);
+        Place(DevelopingTray, "tray", -CaptainsDesk, TypeThing);
+        Place(DarkroomDoor, "door", Rooms::Darkroom, TypeClosedDoor);
+        Place(DreamHelmet, "helmet", Rooms::Store, TypeThing);
+        Place(CardboardHeart, "heart", Carried, TypeThing);
+        Place(Necklace, "necklace", -SteelCabinet, TypeThing);
+        Place(CatsSuits, "gown", Rooms::Store, TypeThing);
+        Place(CatsRobes, "tunic", Rooms::Store, TypeThing);
+        Place(Bucket, "bucket", Rooms::Store, TypeThing);
+        Place(CaptainsClothes, "robes", Rooms::Store, TypeThing);
+        Place(Film, "film", Carried, TypeThing);
+        Place(Chemical, "chemical", Carried, TypeThing);
+        Place(Grave, "pit", Rooms::Store, TypeHidden);
+        Place(Hole, "hole", Rooms::Store, TypeOpenContainer);
+        Place(Mug, "mug", Rooms::Store, TypeOpenContainer);
+    }
+};
+
+class PutTest : public PlacingTest {};
+
+TEST_F(PutTest, RedirectsToWearingAndPouring) {
+    RunCases({
+        {"put on jacket", "put", Jacket, 0, PrepOn, {"You are now wearing the jacket."},
+         {"location 35: 0 -> -8", "score: 0 -> -1"}},
+        {"set on jacket", "set", Jacket, 0, PrepOn, {"You are now wearing the jacket."},
+         {"location 35: 0 -> -8", "score: 0 -> -1"}},
+        {"place on a worn sock", "place", Sock, 0, PrepOn, {"You are already wearing it."},
+         {"score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
+        {"put necklace on body", "put", Body, Necklace, PrepOn,
+         {"You are now wearing the necklace."},
+         {"location 156: -121 -> -8", "score: 0 -> -1"}},
+        {"put necklace on self", "put", Neck, Necklace, PrepOn,
+         {"You are now wearing the necklace."},
+         {"location 156: -121 -> -8", "score: 0 -> -1"}},
+        {"put heart on myself", "put", Head, CardboardHeart, PrepOn,
+         {"You are now wearing the heart."},
+         {"location 150: 0 -> -8", "score: 0 -> -1"}},
+        {"put key on myself", "put", Head, Key, PrepOn,
+         {"Trying to make some sort of fashion statement?"}, {"score: 0 -> -1"}},
+        {"put jacket on self", "put", Neck, Jacket, PrepOn, {"You are never without your jacket!"},
+         {"score: 0 -> -1"}},
+        {"put lager in mug", "put", Mug, Lager, PrepIn,
+         {"You carefully pour the lager into the mug."},
+         {"location 113: 0 -> -211", "score: 0 -> 14"}},
+        {"put lager on mug", "put", Mug, Lager, PrepOn, {"I am afraid that doesn't make sense."},
+         {"score: 0 -> -1"}},
+        {"put chemical into tray", "put", DevelopingTray, Chemical, PrepInto,
+         {"You pour the chemical into the tray."},
+         {"type 126: 0 -> 2", "location 184: 0 -> -126", "score: 0 -> 14"}},
+    });
+}
+
+TEST_F(PutTest, RefusalsChangeNothing) {
+    RunCases({
+        {"put key", "put", Key, 0, 0, {"Where do you want to put the key?"}, {"score: 0 -> -1"}},
+        {"put pit", "put", Grave, 0, 0, {"Where do you want to put the hole?"}, {"score: 0 -> -1"}},
+        {"put table in cabinet", "put", SteelCabinet, Table, PrepIn, {"You can't move the table."},
+         {"score: 0 -> -1"}},
+        {"put table on desk", "put", CaptainsDesk, Table, PrepOn, {"You can't move the table."},
+         {"score: 0 -> -1"}},
+        {"put table under desk", "put", CaptainsDesk, Table, PrepUnder,
+         {"You can't move the table."},
+         {"score: 0 -> -1"}},
+        {"put key under desk", "put", CaptainsDesk, Key, PrepUnder, {"That won't help you."},
+         {"score: 0 -> -1"}},
+        {"put key behind desk", "put", CaptainsDesk, Key, PrepBehind, {"That won't help you."},
+         {"score: 0 -> -1"}},
+        {"put key behind jacket", "put", Jacket, Key, PrepBehind, {"That won't help you."},
+         {"score: 0 -> -1"}},
+        {"put key under jacket", "put", Jacket, Key, PrepUnder, {"That cannot be done."},
+         {"score: 0 -> -1"}},
+        {"put jacket in cabinet", "put", SteelCabinet, Jacket, PrepIn,
+         {"You are never without your jacket!"},
+         {"score: 0 -> -1"}},
+        {"put jacket under desk", "put", CaptainsDesk, Jacket, PrepUnder, {"That won't help you."},
+         {"score: 0 -> -1"}},
+        {"put key with cabinet", "put", SteelCabinet, Key, PrepWith,
+         {"I'm afraid I don't understand what you mean."}, {"score: 0 -> -1"}},
+        {"put key to cabinet", "put", SteelCabinet, Key, PrepTo,
+         {"I'm afraid I don't understand what you mean."}, {"score: 0 -> -1"}},
+        {"put key about cabinet", "put", SteelCabinet, Key, PrepAbout,
+         {"I'm afraid I don't understand what you mean."}, {"score: 0 -> -1"}},
+        {"put key in bucket", "put", Bucket, Key, PrepIn, {"There's no reason to."},
+         {"score: 0 -> -1"}},
+        {"put key in toaster", "put", Toaster, Key, PrepIn, {"That would not make good toast."},
+         {"score: 0 -> -1"}},
+        {"put key in desk", "put", CaptainsDesk, Key, PrepIn, {"That cannot be done."},
+         {"score: 0 -> -1"}},
+        {"put key in a closed cabinet", "put", SteelCabinet, Key, PrepInto,
+         {"That cannot be done."},
+         {"score: 0 -> -1"}, [] { ObjectType[SteelCabinet] = TypeClosedContainer; }},
+        {"put cat in a closed vent", "put", AirVent, PetCat, PrepIn, {"That cannot be done."},
+         {"score: 0 -> -1"}, [] { ObjectType[AirVent] = TypeClosedContainer; }},
+        {"put cat in bunk", "put", Bunk, PetCat, PrepIn,
+         {"Your roommate would surely find it there!"},
+         {"score: 0 -> -1"}},
+        {"put cat into locker", "put", Locker, PetCat, PrepInto,
+         {"Your roommate would surely find it there!"}, {"score: 0 -> -1"}},
+        {"put cat in tank", "put", FishTank, PetCat, PrepIn,
+         {"Assuming the cat can swim, she's too big to be mistaken for a catfish."},
+         {"score: 0 -> -1"}},
+        {"put film in tray before the chemical", "put", DevelopingTray, Film, PrepIn,
+         {"There is no reason to."}, {"score: 0 -> -1"}},
+    });
+}
+
+TEST_F(PutTest, LaysThingsOnSurfacesAndInContainers) {
+    RunCases({
+        {"put key on desk", "put", CaptainsDesk, Key, PrepOn, {"Done."},
+         {"location 98: 0 -> -91", "score: 0 -> -1"}},
+        {"put key on floor", "put", Floor, Key, PrepOn, {"Done."},
+         {"location 98: 0 -> 7", "score: 0 -> -1"}, [] { CurrentRoom = Rooms::Quarters; }},
+        {"put key on tank", "put", FishTank, Key, PrepOn, {"It falls off."},
+         {"location 98: 0 -> 1", "score: 0 -> -1"}},
+        {"put key on me", "put", Player, Key, PrepOn, {"It falls off."},
+         {"location 98: 0 -> 1", "score: 0 -> -1"}, [] { ObjectType[Player] = TypeSeat; }},
+        {"put key in cabinet", "put", SteelCabinet, Key, PrepIn, {"Done."},
+         {"location 98: 0 -> -121", "score: 0 -> -1"}},
+        {"put key into cabinet", "put", SteelCabinet, Key, PrepInto, {"Done."},
+         {"location 98: 0 -> -121", "score: 0 -> -1"}},
+        {"put ashes lying in the room into cabinet", "put", SteelCabinet, Ashes, PrepInto,
+         {"Done."},
+         {"location 83: 1 -> -121", "score: 0 -> -1"}},
+        {"put ashes in bucket that is no container", "put", Bucket, Ashes, PrepIn, {"Done."},
+         {"location 83: 1 -> -167", "score: 0 -> -1"}},
+        {"put key in pit", "put", Grave, Key, PrepIn, {"Done."},
+         {"location 98: 0 -> -199", "score: 0 -> -1"}},
+        {"put necklace from the cabinet on desk", "put", CaptainsDesk, Necklace, PrepOn, {"Done."},
+         {"location 156: -121 -> -91", "score: 0 -> -1"}},
+    });
+}
+
+TEST_F(PutTest, ThroughTheCommandLine) {
+    EXPECT_EQ(Say("put key in cabinet"), (Lines{"", "Done."}));
+    EXPECT_EQ(ObjectLocation[Key], -SteelCabinet);
+    EXPECT_EQ(Say("put on jacket"), (Lines{"", "You are now wearing the jacket."}));
+    EXPECT_EQ(ObjectLocation[Jacket], Worn);
+    EXPECT_EQ(Say("put lager in mug"), (Lines{"", "You carefully pour the lager into the mug."}));
+    EXPECT_EQ(Score, -3 + 15);
+}
+
+TEST_F(PutTest, TheCatGoesUnderTheJacketOnlyInTheStreet) {
+    struct RoomCase {
+        int room;
+        int preposition;
+        const char* answer;
+        Changes changes;
+    };
+    const RoomCase cases[] = {
+        {Rooms::Store, PrepIn,
+         "You shove the cat under your jacket and hope it doesn't scratch you.",
+         {"type 27: 0 -> 10", "score: 0 -> 39"}},
+        {Rooms::StreetFurtherOn, PrepUnder,
+         "You shove the cat under your jacket and hope it doesn't scratch you.",
+         {"type 27: 0 -> 10", "score: 0 -> 39"}},
+        {Rooms::Street, PrepInto,
+         "You shove the cat under your jacket and hope it doesn't scratch you.",
+         {"type 27: 0 -> 10", "score: 0 -> 39"}},
+        {Rooms::RecruitingOffice, PrepIn, "I think the recruiter might notice...",
+         {"score: 0 -> -1"}},
+        {Rooms::RecruitingOffice, PrepUnder, "I think the recruiter might notice...",
+         {"score: 0 -> -1"}},
+        {Rooms::Quarters, PrepIn, "The cat refuses.", {"score: 0 -> -1"}},
+    };
+    TableSnapshot start = TableSnapshot::Take();
+    for (const RoomCase& c : cases) {
+        start.Restore();
+        CurrentRoom = static_cast<int16_t>(c.room);
+        TableSnapshot before = TableSnapshot::Take();
+        EXPECT_EQ(Dispatch("put", Jacket, PetCat, c.preposition), (Lines{c.answer})) << c.room;
+        EXPECT_EQ(before.ChangesSince(), c.changes) << c.room;
+    }
+
+    // Once hidden, the cat is no longer a thing that can be moved: no second award.
+    start.Restore();
+    Dispatch("put", Jacket, PetCat, PrepIn);
+    EXPECT_EQ(Dispatch("put", Jacket, PetCat, PrepIn), (Lines{"You can't move the cat."}));
+    EXPECT_EQ(Score, 38);
+    EXPECT_EQ(ObjectLocation[PetCat], Carried);
+}
+
+TEST_F(PutTest, TheCatInTheVentBringsQuellAndTheRoller) {
+    SetBlock(Blocks::CatInVent, {"    The cat sniffs the vent and slips inside.",
+                                 "The grille clicks shut."});
+    CurrentRoom = Rooms::Quarters;
+    ObjectLocation[AirVent] = Rooms::Quarters;
+    TableSnapshot before = TableSnapshot::Take();
+    EXPECT_EQ(Dispatch("put", AirVent, PetCat, PrepInto),
+              (Lines{"    The cat sniffs the vent and slips inside.", "The grille clicks shut."}));
+    EXPECT_EQ(before.ChangesSince(),
+              (Changes{"location 27: 0 -> 3", "type 50: 2 -> 1", "location 61: 99 -> 0",
+                       "location 63: 99 -> 7", "score: 0 -> 39"}));
+    // The cat is gone to the street: there is no cat left to hide.
+    EXPECT_EQ(Say("put cat in vent"), (Lines{"", "There is no \"cat\" here at the moment."}));
+}
+
+TEST_F(PutTest, DevelopingTheFilmNeedsTheShutDarkroom) {
+    struct FilmCase {
+        const char* what;
+        int room;
+        uint8_t doorType;
+        int receiver;
+        bool developed;
+    };
+    const FilmCase cases[] = {
+        {"in the tray in the shut darkroom", Rooms::Darkroom, TypeClosedDoor, DevelopingTray, true},
+        {"in the chemical in the shut darkroom", Rooms::Darkroom, TypeClosedDoor, Chemical, true},
+        {"with the darkroom door open", Rooms::Darkroom, TypeOpenDoor, DevelopingTray, false},
+        {"outside the darkroom", Rooms::WestOfDarkroom, TypeClosedDoor, Chemical, false},
+    };
+    TableSnapshot start = TableSnapshot::Take();
+    for (const FilmCase& c : cases) {
+        start.Restore();
+        ObjectType[DevelopingTray] = TypeOpenContainer;
+        ObjectLocation[Chemical] = -DevelopingTray;
+        CurrentRoom = static_cast<int16_t>(c.room);
+        ObjectType[DarkroomDoor] = c.doorType;
+        TableSnapshot before = TableSnapshot::Take();
+        Lines output = Dispatch("put", c.receiver, Film, PrepIn);
+        ExpectPassage(output, 0, 2);
+        if (c.developed) {
+            ASSERT_EQ(output.size(), 5u) << c.what;
+            ExpectPassage(output, 2, 3);
+            EXPECT_EQ(before.ChangesSince(),
+                      (Changes{"location 84: 99 -> -126", "location 183: 0 -> 99",
+                               "score: 0 -> 49"}))
+                << c.what;
+        } else {
+            ASSERT_EQ(output.size(), 3u) << c.what;
+            EXPECT_EQ(output[2], "    As there is light in the room, all the film is ruined.");
+            EXPECT_EQ(before.ChangesSince(), (Changes{"location 183: 0 -> 99", "score: 0 -> -26"}))
+                << c.what;
+        }
+    }
+
+    // The film is gone either way: the parser no longer finds it.
+    CurrentRoom = Rooms::Store;
+    EXPECT_EQ(Say("put film in tray"), (Lines{"", "There is no \"film\" here at the moment."}));
+}
+
+class WearTest : public PlacingTest {};
+
+TEST_F(WearTest, GarmentsAndEverythingElse) {
+    RunCases({
+        {"wear jacket", "wear", Jacket, 0, 0, {"You are now wearing the jacket."},
+         {"location 35: 0 -> -8", "score: 0 -> -1"}},
+        {"don spacesuit", "don", Spacesuit, 0, 0, {"You are now wearing the spacesuit."},
+         {"location 57: 0 -> -8", "score: 0 -> -1"}},
+        {"wear sock", "wear", Sock, 0, 0, {"You are now wearing the sock."},
+         {"location 64: 0 -> -8", "score: 0 -> -1"}},
+        {"wear heart", "wear", CardboardHeart, 0, 0, {"You are now wearing the heart."},
+         {"location 150: 0 -> -8", "score: 0 -> -1"}},
+        {"wear necklace lying in the cabinet", "wear", Necklace, 0, 0,
+         {"You are now wearing the necklace."}, {"location 156: -121 -> -8", "score: 0 -> -1"}},
+        {"wear a worn sock", "wear", Sock, 0, 0, {"You are already wearing it."},
+         {"score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
+        {"wear a worn helmet", "wear", DreamHelmet, 0, 0, {"You are already wearing it."},
+         {"score: 0 -> -1"}, [] { ObjectLocation[DreamHelmet] = Worn; }},
+        {"wear uniform", "wear", GreenUniform, 0, 0,
+         {"You are either color blind or have no fashion sense whatsoever."}, {"score: 0 -> -1"}},
+        {"wear overalls", "wear", HalvardsClothes, 0, 0,
+         {"Wearing someone else's clothing would detract from your staunch individualism."},
+         {"score: 0 -> -1"}},
+        {"wear gown", "wear", CatsSuits, 0, 0,
+         {"Wearing someone else's clothing would detract from your staunch individualism."},
+         {"score: 0 -> -1"}},
+        {"wear tunic", "wear", CatsRobes, 0, 0,
+         {"Wearing someone else's clothing would detract from your staunch individualism."},
+         {"score: 0 -> -1"}},
+        {"wear the captain's robes", "wear", CaptainsClothes, 0, 0,
+         {"Wearing someone else's clothing would detract from your staunch individualism."},
+         {"score: 0 -> -1"}},
+        {"wear key", "wear", Key, 0, 0, {"Trying to make some sort of fashion statement?"},
+         {"score: 0 -> -1"}},
+    });
+}
+
+TEST_F(WearTest, TheDreamHelmetEndsTheGame) {
+    TableSnapshot before = TableSnapshot::Take();
+    Lines output = Dispatch("wear", DreamHelmet);
+    ASSERT_EQ(output.size(), 4u);
+    ExpectPassage(output, 0, 4);
+    EXPECT_EQ(before.ChangesSince(), (Changes{"score: 0 -> -26", "playing: 1 -> 0"}));
+}
+
+TEST_F(WearTest, RemovingTakesOffWornThingsOnly) {
+    RunCases({
+        {"remove sock", "remove", Sock, 0, 0, {"You are no longer wearing the sock."},
+         {"location 64: -8 -> 0", "score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
+        {"remove a carried sock", "remove", Sock, 0, 0, {"Please say that some other way."},
+         {"score: 0 -> -1"}},
+        {"remove key from cabinet", "remove", Key, 0, 0, {"Please say that some other way."},
+         {"score: 0 -> -1"}, [] { ObjectLocation[Key] = -SteelCabinet; }},
+    });
+}
+
+TEST_F(WearTest, TheSpacesuitComesOffSafelyOnlyIndoors) {
+    const Lines off = {"You are no longer wearing the spacesuit."};
+    const Lines dead = {"You are no longer wearing the spacesuit.",
+                        "Since you insist, you are now dead.",
+                        "(Why on Earth, or even off it, would you do something so idiotic?)"};
+    struct SuitCase {
+        const char* what;
+        int room;
+        int outerDoors;
+        const Lines& output;
+        Changes changes;
+    };
+    const SuitCase cases[] = {
+        {"in the airlock, outer doors shut", Rooms::Airlock, 0, off,
+         {"location 57: -8 -> 0", "score: 0 -> -1"}},
+        {"in the airlock, outer doors open", Rooms::Airlock, Rooms::OpenSpace, dead,
+         {"location 57: -8 -> 0", "score: 0 -> -151", "playing: 1 -> 0"}},
+        {"in open space", Rooms::OpenSpace, 0, dead,
+         {"location 57: -8 -> 0", "score: 0 -> -151", "playing: 1 -> 0"}},
+        {"beside the airlock, its outer doors open", Rooms::DeadCrewDeck, Rooms::OpenSpace, off,
+         {"location 57: -8 -> 0", "score: 0 -> -1"}},
+    };
+    TableSnapshot start = TableSnapshot::Take();
+    for (const SuitCase& c : cases) {
+        start.Restore();
+        ObjectLocation[Spacesuit] = Worn;
+        CurrentRoom = static_cast<int16_t>(c.room);
+        RoomExits[Rooms::Airlock][South] = static_cast<int16_t>(c.outerDoors);
+        TableSnapshot before = TableSnapshot::Take();
+        EXPECT_EQ(Dispatch("remove", Spacesuit), c.output) << c.what;
+        EXPECT_EQ(before.ChangesSince(), c.changes) << c.what;
+    }
+}
+
+}  // namespace
+

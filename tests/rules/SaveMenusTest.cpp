@@ -1,0 +1,203 @@
+// The save and restore menus with real files: which file each key reads or writes, when the
+// table of names is rewritten, and in which order the two files are written.
+#include "tests/support/Harness.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// What the saved games hold: a fish, which is picked up, and a pebble in a can.
+constexpr int FishSlot = Taxis, PebbleSlot = Pillow, CanSlot = PopTopCan;
+
+class SaveMenusTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Place(FishSlot, "fish", Rooms::DeadCrewDeck, TypeThing);
+        Place(PebbleSlot, "pebble", -CanSlot, TypeThing);
+        Place(CanSlot, "can", Rooms::DeadCrewDeck, TypeOpenContainer);
+        CurrentRoom = Rooms::DeadCrewDeck;
+        Score = -3;
+    }
+
+    // Saves the tables as they stand as position k's file, under a name in the table.
+    void SaveAs(int k, const char* name) {
+        directory.Write("voidmoth.00" + std::to_string(k), StateFileText());
+        CopyText(SaveNames[k], SaveNameLength, name);
+        if (SaveCount < k) SaveCount = static_cast<int16_t>(k);
+    }
+
+    // Writes a table of names as a hand would, with bare line feeds, so that any rewrite
+    // by the game (which ends its lines with CR LF) shows.
+    void WriteTable(const std::string& text) { directory.Write("voidmoth.tbl", text); }
+
+    static Lines Menu() {
+        return {"", "s) save new game", "r) replace existing game", "c) cancel", ""};
+    }
+
+    TempDirectory directory;
+};
+
+TEST_F(SaveMenusTest, RestoreLoadsThePositionsFileAndShowsTheRoom) {
+    SetRoom(Rooms::Chapel, "Galley", {"Pans everywhere."});
+    SaveAs(1, "first");
+    SaveAs(2, "");
+    CurrentRoom = Rooms::Chapel;
+    Score = -120;
+    ObjectLocation[FishSlot] = Carried;
+    SaveAs(3, "third");
+    CurrentRoom = Rooms::DeadCrewDeck;
+    Score = 7;
+    ObjectLocation[FishSlot] = Rooms::DeadCrewDeck;
+
+    Verbose = false;
+    EXPECT_EQ(Say("restore", {"3"}), (Lines{"", "1) first", "2) ", "3) third", "", "c) cancel", "",
+                                            "Restore from which position? 3", "", "  Galley"}));
+    EXPECT_STREQ(StateFileName, "voidmoth.003");
+    EXPECT_EQ(CurrentRoom, Rooms::Chapel);
+    EXPECT_EQ(Score, -120);
+    EXPECT_EQ(ObjectLocation[FishSlot], Carried);
+    EXPECT_EQ(ObjectLocation[PebbleSlot], -CanSlot);
+    EXPECT_FALSE(Verbose);
+    EXPECT_TRUE(Playing);
+
+    Verbose = true;
+    EXPECT_EQ(Say("restore", {"1"}).back(), "    There is a fish here.");
+    EXPECT_EQ(CurrentRoom, Rooms::DeadCrewDeck);
+    EXPECT_EQ(Score, -3);
+}
+
+TEST_F(SaveMenusTest, RestoringAFileThatHasGoneMissingKeepsTheGame) {
+    SaveCount = 2;
+    CopyText(SaveNames[1], SaveNameLength, "one");
+    CopyText(SaveNames[2], SaveNameLength, "two");
+    Lines output = Say("restore", {"2"});
+    const Lines tail(output.end() - 5, output.end());
+    EXPECT_EQ(tail, (Lines{"Restore from which position? 2", "File \"voidmoth.002\" is missing.", "",
+                           std::string(37, ' ') + "Room 12", "    There is a fish here."}));
+    EXPECT_EQ(CurrentRoom, Rooms::DeadCrewDeck);
+    EXPECT_EQ(Score, -3);
+}
+
+TEST_F(SaveMenusTest, ANewSaveTakesTheNextPositionAndRewritesTheTable) {
+    SaveAs(1, "one");
+    SaveAs(2, "two");
+    WriteTable("2\none\ntwo\n");
+    Score = -40;
+    EXPECT_EQ(Say("save", {"s", "by the airlock"}),
+              Joined({Menu(), {"Which would you like? s", "",
+                               "Enter a name for this game> by the airlock"}}));
+    EXPECT_EQ(SaveCount, 3);
+    EXPECT_STREQ(SaveNames[3], "by the airlock");
+    EXPECT_EQ(directory.Read("voidmoth.003"), StateFileText());
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "3\r\none\r\ntwo\r\nby the airlock\r\n");
+    EXPECT_EQ(Score, -40);
+
+    // Names are cut to 30 characters; an empty name is a name.
+    Say("save", {"s", "abcdefghijklmnopqrstuvwxyz0123456789"});
+    EXPECT_STREQ(SaveNames[4], "abcdefghijklmnopqrstuvwxyz0123");
+    Say("save", {"s", ""});
+    EXPECT_EQ(directory.Read("voidmoth.tbl"),
+              "5\r\none\r\ntwo\r\nby the airlock\r\nabcdefghijklmnopqrstuvwxyz0123\r\n\r\n");
+    EXPECT_TRUE(directory.Exists("voidmoth.005"));
+    EXPECT_EQ(Say("restore", {"c"})[5], "5) ");
+}
+
+TEST_F(SaveMenusTest, TheFirstSaveCreatesTheTable) {
+    Say("save", {"s", "start"});
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nstart\r\n");
+    EXPECT_EQ(directory.Read("voidmoth.001"), StateFileText());
+    EXPECT_FALSE(directory.Exists("voidmoth.000"));
+}
+
+TEST_F(SaveMenusTest, ReplacingWithoutRenamingRewritesOnlyTheFile) {
+    SaveAs(1, "one");
+    SaveAs(2, "two");
+    const std::string oldFirst = directory.Read("voidmoth.001");
+    WriteTable("2\none\ntwo\n");
+    ObjectLocation[FishSlot] = Carried;
+    Score = -212;
+    EXPECT_EQ(Say("save", {"r", "2", "no"}),
+              Joined({Menu(), {"Which would you like? r", "", "1) one", "2) two", "", "c) cancel",
+                               "", "Save over which file? 2", "", "Change name of file? no"}}));
+    EXPECT_EQ(directory.Read("voidmoth.002"), StateFileText());
+    EXPECT_EQ(directory.Read("voidmoth.001"), oldFirst);
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "2\none\ntwo\n");
+    EXPECT_STREQ(SaveNames[2], "two");
+    EXPECT_EQ(SaveCount, 2);
+}
+
+TEST_F(SaveMenusTest, ReplacingWithARenameRewritesTheTableAndTheFile) {
+    SaveAs(1, "one");
+    SaveAs(2, "two");
+    WriteTable("2\none\ntwo\n");
+    ObjectLocation[FishSlot] = Carried;
+    const Lines output = Say("save", {"r", "2", "yes", "renamed"});
+    const Lines tail(output.end() - 5, output.end());
+    EXPECT_EQ(tail, (Lines{"Save over which file? 2", "", "Change name of file? yes", "",
+                           "Enter a name for this game> renamed"}));
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "2\r\none\r\nrenamed\r\n");
+    EXPECT_EQ(directory.Read("voidmoth.002"), StateFileText());
+    EXPECT_EQ(SaveCount, 2);
+}
+
+TEST_F(SaveMenusTest, ReplaceRefusesPositionsNotInUse) {
+    SaveAs(1, "one");
+    SaveAs(2, "two");
+    WriteTable("2\none\ntwo\n");
+    for (const char* key : {"3", "0", "C", ""}) {
+        SCOPED_TRACE(key);
+        Lines output = Say("save", {"r", key});
+        EXPECT_EQ(output.back(), "Illegal save value.");
+        EXPECT_EQ(console.NextInput, console.Input.size());
+    }
+    EXPECT_EQ(Say("save", {"r", "c"}).back(), "Save over which file? c");
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "2\none\ntwo\n");
+    EXPECT_FALSE(directory.Exists("voidmoth.003"));
+}
+
+// Index of the first line that mentions text, or the number of lines.
+size_t LineMentioning(const Lines& lines, const std::string& text) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return i;
+    return lines.size();
+}
+
+TEST_F(SaveMenusTest, ASaveTakesItsPositionAndNameOnlyWhenItsFileWasWritten) {
+    // Directories standing where the files belong make the writes fail. A new save whose
+    // file could not be written takes no position and leaves the table alone.
+    SaveAs(1, "one");
+    WriteTable("1\none\n");
+    std::filesystem::create_directory(directory.File("voidmoth.002"));
+    Lines output = Say("save", {"s", "two"});
+    EXPECT_EQ(output.back(), "Could not write \"voidmoth.002\".");
+    EXPECT_EQ(SaveCount, 1);
+    EXPECT_STREQ(SaveNames[2], "");
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\none\n");
+    EXPECT_EQ(Say("restore", {"c"}), (Lines{"", "1) one", "", "c) cancel", "", "Restore from which position? c"}));
+
+    // Once the file is written the game has its position, even when the table then fails.
+    std::filesystem::remove(directory.File("voidmoth.002"));
+    std::filesystem::remove(directory.File("voidmoth.tbl"));
+    std::filesystem::create_directory(directory.File("voidmoth.tbl"));
+    output = Say("save", {"s", "two"});
+    EXPECT_EQ(output.back(), "Could not write \"voidmoth.tbl\".");
+    EXPECT_EQ(directory.Read("voidmoth.002"), StateFileText());
+    EXPECT_EQ(SaveCount, 2);
+    EXPECT_STREQ(SaveNames[2], "two");
+
+    // A renaming whose file could not be written keeps the old name: the table is not
+    // written, so it never names a game that the file does not hold.
+    std::filesystem::remove(directory.File("voidmoth.tbl"));
+    WriteTable("2\none\ntwo\n");
+    std::filesystem::remove(directory.File("voidmoth.001"));
+    std::filesystem::create_directory(directory.File("voidmoth.001"));
+    output = Say("save", {"r", "1", "y", "first"});
+    EXPECT_EQ(output.back(), "Could not write \"voidmoth.001\".");
+    EXPECT_EQ(LineMentioning(output, "voidmoth.tbl"), output.size());
+    EXPECT_STREQ(SaveNames[1], "one");
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "2\none\ntwo\n");
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include "tests/support/Harness.h"
+
+#include "actions/DispatchVerb.h"
+#include "parser/ParseCommand.h"
+#include "shell/Game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+void GameTest::SetUp() {
+    ClearWorld();
+    FillPrepositions();
+    UseConsole(console);
+    const char* words[] = {"", "north", "east", "south", "west", "all", "nothing", "down", "me"};
+    for (int id = 1; id <= ObjectCount; ++id) Place(id, "", OutOfPlay, TypeThing);
+    for (int id = North; id <= Player; ++id) Place(id, words[id], Carried, TypeHidden);
+    Place(TheRoom, "room", Carried, TypeHidden);
+    Place(Floor, "floor", Carried, TypeHidden);
+    Place(Body, "body", Carried, TypeHidden);
+    Place(Neck, "self", Carried, TypeHidden);
+    Place(Head, "myself", Carried, TypeHidden);
+    for (int r = 1; r <= RoomCount; ++r) {
+        char title[16];
+        std::snprintf(title, sizeof title, "Room %d", r);
+        SetRoom(r, title);
+    }
+    for (int n = 1; n <= TextBlockCount; ++n) SetBlock(n, {});
+    CurrentRoom = Rooms::Store;
+    Playing = true;
+    Verbose = true;
+}
+
+void GameTest::Place(int id, const char* name, int location, uint8_t type) {
+    CopyText(ObjectName[id], NameLength, name);
+    ObjectLocation[id] = static_cast<int16_t>(location);
+    ObjectType[id] = type;
+}
+
+void GameTest::SetRoom(int r, const char* title, std::initializer_list<const char*> lines) {
+    CopyText(RoomText[r][0], LineLength, title);
+    int l = 1;
+    for (const char* line : lines) CopyText(RoomText[r][l++], LineLength, line);
+    for (; l < RoomLines; ++l) CopyText(RoomText[r][l], LineLength, ".");
+}
+
+void GameTest::SetBlock(int n, std::initializer_list<const char*> lines) {
+    int l = 1;
+    for (const char* line : lines) CopyText(TextBlock[n][l++], LineLength, line);
+    for (; l <= BlockLines; ++l) CopyText(TextBlock[n][l], LineLength, ".");
+}
+
+Lines GameTest::Say(const char* line, std::vector<std::string> answers) {
+    console.ForgetOutput();
+    console.Feed(std::move(answers));
+    CopyText(InputLine, InputLength, line);
+    RunCommandLine();
+    return console.OutputLines();
+}
+
+Lines GameTest::Dispatch(const char* verb, int direct, int indirect, int preposition,
+                         std::vector<std::string> answers) {
+    console.ForgetOutput();
+    console.Feed(std::move(answers));
+    CopyText(Verb, VerbLength, verb);
+    DirectObject = static_cast<int16_t>(direct);
+    IndirectObject = static_cast<int16_t>(indirect);
+    Preposition = static_cast<int16_t>(preposition);
+    DispatchVerb();
+    return console.OutputLines();
+}
+
+void GameTest::RunCases(const std::vector<CommandCase>& cases) {
+    TableSnapshot start = TableSnapshot::Take();
+    for (const CommandCase& c : cases) {
+        start.Restore();
+        if (c.prepare != nullptr) c.prepare();
+        TableSnapshot before = TableSnapshot::Take();
+        EXPECT_EQ(Dispatch(c.verb, c.direct, c.indirect, c.preposition), c.output) << c.what;
+        EXPECT_EQ(before.ChangesSince(), c.changes) << c.what;
+    }
+}
+
+TempDirectory::TempDirectory() {
+    char pattern[] = "/tmp/voidmoth-test-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (made == nullptr) std::abort();
+    path = made;
+    previous = std::filesystem::current_path().string();
+    std::filesystem::current_path(path);
+}
+
+TempDirectory::~TempDirectory() {
+    std::filesystem::current_path(previous);
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+void TempDirectory::Write(const std::string& name, const std::string& content) const {
+    std::ofstream out(File(name), std::ios::binary);
+    out << content;
+}
+
+namespace {
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+std::string TempDirectory::Read(const std::string& name) const { return FileText(File(name)); }
+
+bool TempDirectory::Exists(const std::string& name) const { return std::filesystem::exists(File(name)); }
+
+std::string RunProgram(const std::string& directory, const std::string& input, int& status) {
+    std::string inputFile = directory + "/.input";
+    {
+        std::ofstream out(inputFile, std::ios::binary);
+        out << input;
+    }
+    std::string command = "cd '" + directory + "' && '" VOIDMOTH_BINARY "' < .input 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, n);
+    int raw = pclose(pipe);
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::remove(inputFile.c_str());
+    return output;
+}
+
+Lines SplitLines(const std::string& text) {
+    Lines lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+Lines Joined(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+std::string Centred(const std::string& text) {
+    int blanks = 40 - static_cast<int>(text.size()) / 2;
+    return std::string(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ') + text;
+}
+
+std::string SourceFile(const std::string& path) { return FileText(VOIDMOTH_SOURCE_DIR "/" + path); }
+
+std::string WorldFileText() {
+    std::string text = "Void Moth Version 2.1\r\n";
+    for (int r = 1; r <= RoomCount; ++r)
+        for (int l = 0; l < RoomLines; ++l) text += std::string(RoomText[r][l]) + "\r\n";
+    for (int n = 1; n <= TextBlockCount; ++n)
+        for (int l = 1; l <= BlockLines; ++l) text += std::string(TextBlock[n][l]) + "\r\n";
+    return text;
+}
+
+std::string StateFileText() {
+    std::string text = "Void Moth Version 2.1\r\n";
+    text += std::to_string(CurrentRoom) + "\r\n" + std::to_string(Score) + "\r\n";
+    for (int i = 1; i <= ObjectCount; ++i) {
+        text += std::string(ObjectName[i]) + "\r\n" + std::to_string(ObjectLocation[i]) + "\r\n";
+        text += std::string(1, TypeLetters[ObjectType[i]]) + "\r\n";
+    }
+    for (int r = 1; r <= RoomCount; ++r)
+        for (int d = 1; d <= 4; ++d) text += std::to_string(RoomExits[r][d]) + "\r\n";
+    return text;
+}
+
+void WriteFixtureFiles(const TempDirectory& directory) {
+    directory.Write("voidmoth.dat", WorldFileText());
+    directory.Write("voidmoth.000", StateFileText());
+}

@@ -1,0 +1,96 @@
+// Shared test fixture: a small world set up in the tables, a scripted console, and a way to
+// carry out one command line and read back exactly what it printed.
+#pragma once
+
+#include "console/ScriptedConsole.h"
+#include "tests/support/TableSnapshot.h"
+#include "world/ObjectIds.h"
+#include "world/WorldTables.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+using Lines = std::vector<std::string>;
+using Changes = std::vector<std::string>;   // as TableSnapshot::ChangesSince describes them
+
+// A slot that no rule names, for a test's plain thing.
+constexpr int Widget = ArrivalDoors;
+
+// One command given straight to the dispatcher, what it writes and every table entry it
+// changes (the command's point included); prepare, when given, sets the scene first.
+struct CommandCase {
+    const char* what;
+    const char* verb;
+    int direct, indirect, preposition;
+    Lines output;
+    Changes changes;
+    void (*prepare)() = nullptr;
+};
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    // Gives object id a name, a location and a type.
+    static void Place(int id, const char* name, int location, uint8_t type);
+    // Sets room r's title and description lines ("." for the empty slots).
+    static void SetRoom(int r, const char* title, std::initializer_list<const char*> lines = {});
+    // Sets text block n's lines; the rest read ".".
+    static void SetBlock(int n, std::initializer_list<const char*> lines);
+
+    // Carries out one command line as the command loop does and returns what it printed
+    // (the parser's empty line included). lines are the answers to any questions it asks.
+    Lines Say(const char* line, std::vector<std::string> answers = {});
+    // Calls the dispatcher with Verb and the objects as given (no parsing); returns the output.
+    Lines Dispatch(const char* verb, int direct, int indirect = 0, int preposition = 0,
+                   std::vector<std::string> answers = {});
+    // Runs each case from the tables as they stand now: its preparation, its command, its
+    // exact lines and every entry it changed. The tables are left as the last case left them.
+    void RunCases(const std::vector<CommandCase>& cases);
+
+    ScriptedConsole console;
+};
+
+// A temporary directory that the test runs in; removed with everything in it afterwards.
+class TempDirectory {
+public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+    const std::string& Path() const { return path; }
+    std::string File(const std::string& name) const { return path + "/" + name; }
+    void Write(const std::string& name, const std::string& content) const;
+    std::string Read(const std::string& name) const;
+    bool Exists(const std::string& name) const;
+
+private:
+    std::string path;
+    std::string previous;
+};
+
+// Runs build/voidmoth in directory with input as its standard input; returns its standard
+// output and sets status to its exit status.
+std::string RunProgram(const std::string& directory, const std::string& input, int& status);
+
+// A program's output split at its line ends ("\n"); a last unfinished line is kept.
+Lines SplitLines(const std::string& text);
+
+// The parts one after the other.
+Lines Joined(std::initializer_list<Lines> parts);
+
+// A line as WriteCentred writes it: text after 40 less half its length blanks.
+std::string Centred(const std::string& text);
+
+// The whole of a file of the source tree, by its path there ("data/voidmoth.dat").
+std::string SourceFile(const std::string& path);
+
+// The text of voidmoth.dat and of a state file made from the tables as they stand, so that a
+// test can set up a small world in the tables and hand it to the program as files.
+std::string WorldFileText();
+std::string StateFileText();
+// Writes both into directory as voidmoth.dat and voidmoth.000.
+void WriteFixtureFiles(const TempDirectory& directory);
