@@ -39,7 +39,7 @@ TEST_F(ShuttleTest, OutAndBackWithoutTheCompanions) {
     EXPECT_EQ(out[0], Operate);
     ExpectPassage(out, 1, 2);
     EXPECT_EQ(out[3], Drifting);
-    EXPECT_EQ(start.ChangesSince(), (Changes{"exit 28/3: 27 -> 0", "score: 0 -> -1"}));
+    EXPECT_EQ(start.ChangesSince(), (Changes{"exit Shuttle/south: 27 -> 0", "score: 0 -> -1"}));
     EXPECT_EQ(Dispatch("look", Windscreen),
               (Lines{"Through the windscreen you see the blackness of space."}));
 
@@ -74,12 +74,12 @@ TEST_F(ShuttleTest, OnlyBothCompanionsTogetherReachTheStrangeWorld) {
             EXPECT_EQ(Lines(output.begin() + 3, output.end()),
                       (Lines{"    Through the hole you glide, and land in a meadow.", "Cows stare."}));
             EXPECT_EQ(before.ChangesSince(),
-                      (Changes{"location 63: 0 -> 28", "exit 28/3: 27 -> 41", "score: 0 -> -1"}));
+                      (Changes{"location Quell: 0 -> 28", "exit Shuttle/south: 27 -> 41", "score: 0 -> -1"}));
             EXPECT_EQ(Dispatch("look", Windscreen),
                       (Lines{"Through the windscreen you see an inviting, Earthly landscape."}));
         } else {
             EXPECT_EQ(output[3], Drifting) << c.cat << " " << c.quell;
-            EXPECT_EQ(before.ChangesSince(), (Changes{"exit 28/3: 27 -> 0", "score: 0 -> -1"}));
+            EXPECT_EQ(before.ChangesSince(), (Changes{"exit Shuttle/south: 27 -> 0", "score: 0 -> -1"}));
         }
     }
 }
@@ -92,7 +92,7 @@ TEST_F(ShuttleTest, LeavingTheStrangeWorldSendsCatToNap) {
     EXPECT_EQ(output[0], Operate);
     ExpectPassage(output, 1, 4);
     EXPECT_EQ(before.ChangesSince(),
-              (Changes{"location 153: 36 -> 32", "exit 28/3: 41 -> 0", "score: 0 -> -1"}));
+              (Changes{"location Cat: 36 -> 32", "exit Shuttle/south: 41 -> 0", "score: 0 -> -1"}));
 }
 
 TEST_F(ShuttleTest, AnUnknownPositionOnlyHumsAlong) {
@@ -203,7 +203,7 @@ TEST_F(ShuttleTest, TheWinningEndingInItsOrder) {
     EXPECT_EQ(watching.keyScore, 0);
     EXPECT_EQ(watching.outputBeforeKey.substr(watching.outputBeforeKey.size() - 8), "The End\n");
     EXPECT_EQ(watching.Waits.size(), 19u);
-    EXPECT_EQ(before.ChangesSince(), (Changes{"location 153: 32 -> 0", "room: 28 -> 5",
+    EXPECT_EQ(before.ChangesSince(), (Changes{"location Cat: 32 -> 0", "room: 28 -> 5",
                                               "score: 0 -> 100", "playing: 1 -> 0"}));
     UseConsole(console);
 }

@@ -54,32 +54,32 @@ class PutTest : public PlacingTest {};
 TEST_F(PutTest, RedirectsToWearingAndPouring) {
     RunCases({
         {"put on jacket", "put", Jacket, 0, PrepOn, {"You are now wearing the jacket."},
-         {"location 35: 0 -> -8", "score: 0 -> -1"}},
+         {"location Jacket: 0 -> -8", "score: 0 -> -1"}},
         {"set on jacket", "set", Jacket, 0, PrepOn, {"You are now wearing the jacket."},
-         {"location 35: 0 -> -8", "score: 0 -> -1"}},
+         {"location Jacket: 0 -> -8", "score: 0 -> -1"}},
         {"place on a worn sock", "place", Sock, 0, PrepOn, {"You are already wearing it."},
          {"score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
         {"put necklace on body", "put", Body, Necklace, PrepOn,
          {"You are now wearing the necklace."},
-         {"location 156: -121 -> -8", "score: 0 -> -1"}},
+         {"location Necklace: -121 -> -8", "score: 0 -> -1"}},
         {"put necklace on self", "put", Neck, Necklace, PrepOn,
          {"You are now wearing the necklace."},
-         {"location 156: -121 -> -8", "score: 0 -> -1"}},
+         {"location Necklace: -121 -> -8", "score: 0 -> -1"}},
         {"put heart on myself", "put", Head, CardboardHeart, PrepOn,
          {"You are now wearing the heart."},
-         {"location 150: 0 -> -8", "score: 0 -> -1"}},
+         {"location CardboardHeart: 0 -> -8", "score: 0 -> -1"}},
         {"put key on myself", "put", Head, Key, PrepOn,
          {"Trying to make some sort of fashion statement?"}, {"score: 0 -> -1"}},
         {"put jacket on self", "put", Neck, Jacket, PrepOn, {"You are never without your jacket!"},
          {"score: 0 -> -1"}},
         {"put lager in mug", "put", Mug, Lager, PrepIn,
          {"You carefully pour the lager into the mug."},
-         {"location 113: 0 -> -211", "score: 0 -> 14"}},
+         {"location Lager: 0 -> -211", "score: 0 -> 14"}},
         {"put lager on mug", "put", Mug, Lager, PrepOn, {"I am afraid that doesn't make sense."},
          {"score: 0 -> -1"}},
         {"put chemical into tray", "put", DevelopingTray, Chemical, PrepInto,
          {"You pour the chemical into the tray."},
-         {"type 126: 0 -> 2", "location 184: 0 -> -126", "score: 0 -> 14"}},
+         {"type DevelopingTray: 0 -> 2", "location Chemical: 0 -> -126", "score: 0 -> 14"}},
     });
 }
 
@@ -140,26 +140,26 @@ TEST_F(PutTest, RefusalsChangeNothing) {
 TEST_F(PutTest, LaysThingsOnSurfacesAndInContainers) {
     RunCases({
         {"put key on desk", "put", CaptainsDesk, Key, PrepOn, {"Done."},
-         {"location 98: 0 -> -91", "score: 0 -> -1"}},
+         {"location Key: 0 -> -91", "score: 0 -> -1"}},
         {"put key on floor", "put", Floor, Key, PrepOn, {"Done."},
-         {"location 98: 0 -> 7", "score: 0 -> -1"}, [] { CurrentRoom = Rooms::Quarters; }},
+         {"location Key: 0 -> 7", "score: 0 -> -1"}, [] { CurrentRoom = Rooms::Quarters; }},
         {"put key on tank", "put", FishTank, Key, PrepOn, {"It falls off."},
-         {"location 98: 0 -> 1", "score: 0 -> -1"}},
+         {"location Key: 0 -> 1", "score: 0 -> -1"}},
         {"put key on me", "put", Player, Key, PrepOn, {"It falls off."},
-         {"location 98: 0 -> 1", "score: 0 -> -1"}, [] { ObjectType[Player] = TypeSeat; }},
+         {"location Key: 0 -> 1", "score: 0 -> -1"}, [] { ObjectType[Player] = TypeSeat; }},
         {"put key in cabinet", "put", SteelCabinet, Key, PrepIn, {"Done."},
-         {"location 98: 0 -> -121", "score: 0 -> -1"}},
+         {"location Key: 0 -> -121", "score: 0 -> -1"}},
         {"put key into cabinet", "put", SteelCabinet, Key, PrepInto, {"Done."},
-         {"location 98: 0 -> -121", "score: 0 -> -1"}},
+         {"location Key: 0 -> -121", "score: 0 -> -1"}},
         {"put ashes lying in the room into cabinet", "put", SteelCabinet, Ashes, PrepInto,
          {"Done."},
-         {"location 83: 1 -> -121", "score: 0 -> -1"}},
+         {"location Ashes: 1 -> -121", "score: 0 -> -1"}},
         {"put ashes in bucket that is no container", "put", Bucket, Ashes, PrepIn, {"Done."},
-         {"location 83: 1 -> -167", "score: 0 -> -1"}},
+         {"location Ashes: 1 -> -167", "score: 0 -> -1"}},
         {"put key in pit", "put", Grave, Key, PrepIn, {"Done."},
-         {"location 98: 0 -> -199", "score: 0 -> -1"}},
+         {"location Key: 0 -> -199", "score: 0 -> -1"}},
         {"put necklace from the cabinet on desk", "put", CaptainsDesk, Necklace, PrepOn, {"Done."},
-         {"location 156: -121 -> -91", "score: 0 -> -1"}},
+         {"location Necklace: -121 -> -91", "score: 0 -> -1"}},
     });
 }
 
@@ -182,13 +182,13 @@ TEST_F(PutTest, TheCatGoesUnderTheJacketOnlyInTheStreet) {
     const RoomCase cases[] = {
         {Rooms::Store, PrepIn,
          "You shove the cat under your jacket and hope it doesn't scratch you.",
-         {"type 27: 0 -> 10", "score: 0 -> 39"}},
+         {"type PetCat: 0 -> 10", "score: 0 -> 39"}},
         {Rooms::StreetFurtherOn, PrepUnder,
          "You shove the cat under your jacket and hope it doesn't scratch you.",
-         {"type 27: 0 -> 10", "score: 0 -> 39"}},
+         {"type PetCat: 0 -> 10", "score: 0 -> 39"}},
         {Rooms::Street, PrepInto,
          "You shove the cat under your jacket and hope it doesn't scratch you.",
-         {"type 27: 0 -> 10", "score: 0 -> 39"}},
+         {"type PetCat: 0 -> 10", "score: 0 -> 39"}},
         {Rooms::RecruitingOffice, PrepIn, "I think the recruiter might notice...",
          {"score: 0 -> -1"}},
         {Rooms::RecruitingOffice, PrepUnder, "I think the recruiter might notice...",
@@ -221,8 +221,8 @@ TEST_F(PutTest, TheCatInTheVentBringsQuellAndTheRoller) {
     EXPECT_EQ(Dispatch("put", AirVent, PetCat, PrepInto),
               (Lines{"    The cat sniffs the vent and slips inside.", "The grille clicks shut."}));
     EXPECT_EQ(before.ChangesSince(),
-              (Changes{"location 27: 0 -> 3", "type 50: 2 -> 1", "location 61: 99 -> 0",
-                       "location 63: 99 -> 7", "score: 0 -> 39"}));
+              (Changes{"location PetCat: 0 -> 3", "type AirVent: 2 -> 1", "location PaintRoller: 99 -> 0",
+                       "location Quell: 99 -> 7", "score: 0 -> 39"}));
     // The cat is gone to the street: there is no cat left to hide.
     EXPECT_EQ(Say("put cat in vent"), (Lines{"", "There is no \"cat\" here at the moment."}));
 }
@@ -255,13 +255,13 @@ TEST_F(PutTest, DevelopingTheFilmNeedsTheShutDarkroom) {
             ASSERT_EQ(output.size(), 5u) << c.what;
             ExpectPassage(output, 2, 3);
             EXPECT_EQ(before.ChangesSince(),
-                      (Changes{"location 84: 99 -> -126", "location 183: 0 -> 99",
+                      (Changes{"location Slide: 99 -> -126", "location Film: 0 -> 99",
                                "score: 0 -> 49"}))
                 << c.what;
         } else {
             ASSERT_EQ(output.size(), 3u) << c.what;
             EXPECT_EQ(output[2], "    As there is light in the room, all the film is ruined.");
-            EXPECT_EQ(before.ChangesSince(), (Changes{"location 183: 0 -> 99", "score: 0 -> -26"}))
+            EXPECT_EQ(before.ChangesSince(), (Changes{"location Film: 0 -> 99", "score: 0 -> -26"}))
                 << c.what;
         }
     }
@@ -276,15 +276,15 @@ class WearTest : public PlacingTest {};
 TEST_F(WearTest, GarmentsAndEverythingElse) {
     RunCases({
         {"wear jacket", "wear", Jacket, 0, 0, {"You are now wearing the jacket."},
-         {"location 35: 0 -> -8", "score: 0 -> -1"}},
+         {"location Jacket: 0 -> -8", "score: 0 -> -1"}},
         {"don spacesuit", "don", Spacesuit, 0, 0, {"You are now wearing the spacesuit."},
-         {"location 57: 0 -> -8", "score: 0 -> -1"}},
+         {"location Spacesuit: 0 -> -8", "score: 0 -> -1"}},
         {"wear sock", "wear", Sock, 0, 0, {"You are now wearing the sock."},
-         {"location 64: 0 -> -8", "score: 0 -> -1"}},
+         {"location Sock: 0 -> -8", "score: 0 -> -1"}},
         {"wear heart", "wear", CardboardHeart, 0, 0, {"You are now wearing the heart."},
-         {"location 150: 0 -> -8", "score: 0 -> -1"}},
+         {"location CardboardHeart: 0 -> -8", "score: 0 -> -1"}},
         {"wear necklace lying in the cabinet", "wear", Necklace, 0, 0,
-         {"You are now wearing the necklace."}, {"location 156: -121 -> -8", "score: 0 -> -1"}},
+         {"You are now wearing the necklace."}, {"location Necklace: -121 -> -8", "score: 0 -> -1"}},
         {"wear a worn sock", "wear", Sock, 0, 0, {"You are already wearing it."},
          {"score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
         {"wear a worn helmet", "wear", DreamHelmet, 0, 0, {"You are already wearing it."},
@@ -319,7 +319,7 @@ TEST_F(WearTest, TheDreamHelmetEndsTheGame) {
 TEST_F(WearTest, RemovingTakesOffWornThingsOnly) {
     RunCases({
         {"remove sock", "remove", Sock, 0, 0, {"You are no longer wearing the sock."},
-         {"location 64: -8 -> 0", "score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
+         {"location Sock: -8 -> 0", "score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
         {"remove a carried sock", "remove", Sock, 0, 0, {"Please say that some other way."},
          {"score: 0 -> -1"}},
         {"remove key from cabinet", "remove", Key, 0, 0, {"Please say that some other way."},
@@ -341,13 +341,13 @@ TEST_F(WearTest, TheSpacesuitComesOffSafelyOnlyIndoors) {
     };
     const SuitCase cases[] = {
         {"in the airlock, outer doors shut", Rooms::Airlock, 0, off,
-         {"location 57: -8 -> 0", "score: 0 -> -1"}},
+         {"location Spacesuit: -8 -> 0", "score: 0 -> -1"}},
         {"in the airlock, outer doors open", Rooms::Airlock, Rooms::OpenSpace, dead,
-         {"location 57: -8 -> 0", "score: 0 -> -151", "playing: 1 -> 0"}},
+         {"location Spacesuit: -8 -> 0", "score: 0 -> -151", "playing: 1 -> 0"}},
         {"in open space", Rooms::OpenSpace, 0, dead,
-         {"location 57: -8 -> 0", "score: 0 -> -151", "playing: 1 -> 0"}},
+         {"location Spacesuit: -8 -> 0", "score: 0 -> -151", "playing: 1 -> 0"}},
         {"beside the airlock, its outer doors open", Rooms::DeadCrewDeck, Rooms::OpenSpace, off,
-         {"location 57: -8 -> 0", "score: 0 -> -1"}},
+         {"location Spacesuit: -8 -> 0", "score: 0 -> -1"}},
     };
     TableSnapshot start = TableSnapshot::Take();
     for (const SuitCase& c : cases) {

@@ -43,9 +43,9 @@ TEST_F(PuzzlesSecondTest, PaintingTheHugeThing) {
                                 "It is one."});
     const Lines painted = {"    You slap paint on the hulk until it looks like a door.", "It is one."};
     RunCases({
-        {"paint hulk", "paint", HugeThing, 0, 0, painted, {"exit 9/4: 0 -> 19", "score: 0 -> 9"}},
+        {"paint hulk", "paint", HugeThing, 0, 0, painted, {"exit OutsideCaptainsOffice/west: 0 -> 19", "score: 0 -> 9"}},
         {"paint hulk with roller", "paint", PaintRoller, HugeThing, PrepWith, painted,
-         {"exit 9/4: 0 -> 19", "score: 0 -> 9"}},
+         {"exit OutsideCaptainsOffice/west: 0 -> 19", "score: 0 -> 9"}},
         {"paint key", "paint", Key, 0, 0, {"It doesn't need to be painted."}, {"score: 0 -> -1"}},
         {"paint key with roller", "paint", PaintRoller, Key, PrepWith,
          {"It doesn't need to be painted."},
@@ -88,7 +88,7 @@ TEST_F(PuzzlesSecondTest, PouringTheLagerAndTheChemical) {
          {"I am afraid that doesn't make sense."}, {"score: 0 -> -1"}},
         {"pour lager in mug", "pour", Mug, Lager, PrepIn,
          {"You carefully pour the lager into the mug."},
-         {"location 113: 0 -> -211", "score: 0 -> 14"}},
+         {"location Lager: 0 -> -211", "score: 0 -> 14"}},
         {"pour lager into mug a second time", "pour", Mug, Lager, PrepInto,
          {"You carefully pour the lager into the mug."}, {"score: 0 -> 14"},
          [] { ObjectLocation[Lager] = -Mug; }},
@@ -108,7 +108,7 @@ TEST_F(PuzzlesSecondTest, PouringTheLagerAndTheChemical) {
          [] { ObjectLocation[DevelopingTray] = Rooms::Store; }},
         {"pour chemical in a tray on the desk", "pour", DevelopingTray, Chemical, PrepIn,
          {"You pour the chemical into the tray."},
-         {"type 126: 0 -> 2", "location 184: 0 -> -126", "score: 0 -> 14"},
+         {"type DevelopingTray: 0 -> 2", "location Chemical: 0 -> -126", "score: 0 -> 14"},
          [] { ObjectLocation[DevelopingTray] = -CaptainsDesk; }},
     });
 }
@@ -127,18 +127,18 @@ TEST_F(PuzzlesSecondTest, TheTrayPutOnTheDeskTakesTheChemical) {
 TEST_F(PuzzlesSecondTest, TheAirlockDoors) {
     RunCases({
         {"push button, all shut", "push", InnerDoorButton, 0, 0, {"The inner doors slide open."},
-         {"exit 10/1: 0 -> 8", "score: 0 -> -1"}},
+         {"exit Airlock/north: 0 -> 8", "score: 0 -> -1"}},
         {"press button after the stasis", "press", InnerDoorButton, 0, 0,
          {"The inner doors slide open."},
-         {"exit 10/1: 0 -> 12",
+         {"exit Airlock/north: 0 -> 12",
           "score: 0 -> -1"}, [] { RoomExits[Rooms::Quarters][West] = Rooms::DeadCrewDeck; }},
         {"push button, inner open", "push", InnerDoorButton, 0, 0,
          {"The inner doors close and seal tightly."},
-         {"exit 10/1: 8 -> 0",
+         {"exit Airlock/north: 8 -> 0",
           "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck; }},
         {"push button, both open", "push", InnerDoorButton, 0, 0,
          {"The inner doors close and seal tightly."},
-         {"exit 10/1: 12 -> 0", "score: 0 -> -1"},
+         {"exit Airlock/north: 12 -> 0", "score: 0 -> -1"},
          [] {
              RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck;
              RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace;
@@ -148,24 +148,24 @@ TEST_F(PuzzlesSecondTest, TheAirlockDoors) {
          [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
         {"pull lever, outer open", "pull", AirlockLever, 0, 0,
          {"The outer doors clang shut, and the room slowly repressurizes."},
-         {"exit 10/3: 11 -> 0",
+         {"exit Airlock/south: 11 -> 0",
           "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
         {"pull lever, suited and alone", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space..."},
-         {"exit 10/3: 0 -> 11", "score: 0 -> -1"}},
+         {"exit Airlock/south: 0 -> 11", "score: 0 -> -1"}},
         {"pull lever, inner open onto the dead deck", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space..."},
-         {"exit 10/3: 0 -> 11",
+         {"exit Airlock/south: 0 -> 11",
           "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck; }},
         {"pull lever with Cat along", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space...",
           "Cat, who is not wearing a spacesuit, bursts into pieces."},
-         {"location 153: 0 -> 99", "exit 10/3: 0 -> 11", "score: 0 -> -51"},
+         {"location Cat: 0 -> 99", "exit Airlock/south: 0 -> 11", "score: 0 -> -51"},
          [] { ObjectLocation[Cat] = Carried; }},
         {"pull lever with Odile along", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space...",
           "Your darling Odile, who is not wearing a spacesuit, explodes."},
-         {"location 71: 0 -> 98", "exit 10/3: 0 -> 11", "score: 0 -> -51"},
+         {"location Odile: 0 -> 98", "exit Airlock/south: 0 -> 11", "score: 0 -> -51"},
          [] { ObjectLocation[Odile] = Carried; }},
         {"pull key", "pull", Key, 0, 0, {"It has no effect whatsoever."}, {"score: 0 -> -1"}},
         {"push lever", "push", AirlockLever, 0, 0, {"No no no!  You pull a lever!"},
@@ -197,7 +197,7 @@ TEST_F(PuzzlesSecondTest, OnePullKillsEveryoneAtOnce) {
     EXPECT_EQ(output[5], "Cat, who is not wearing a spacesuit, bursts into pieces.");
     EXPECT_EQ(output[6], "Your darling Odile, who is not wearing a spacesuit, explodes.");
     EXPECT_EQ(before.ChangesSince(),
-              (Changes{"location 71: 0 -> 98", "location 153: 0 -> 99", "exit 10/3: 0 -> 11",
+              (Changes{"location Odile: 0 -> 98", "location Cat: 0 -> 99", "exit Airlock/south: 0 -> 11",
                        "score: 0 -> -211", "playing: 1 -> 0"}));
 }
 
@@ -236,7 +236,7 @@ TEST_F(PuzzlesSecondTest, TheGreenButtonSendsQuellToRoomThirtyTwo) {
         std::string from = press == 1 ? "7" : "28";
         std::string score = press == 1 ? "0 -> 9" : "9 -> 18";
         EXPECT_EQ(before.ChangesSince(),
-                  (Changes{"location 63: " + from + " -> 32", "score: " + score}));
+                  (Changes{"location Quell: " + from + " -> 32", "score: " + score}));
     }
 }
 

@@ -2,6 +2,7 @@
 // nothing, or exactly the entries it names.
 #pragma once
 
+#include "tests/support/WorldNames.h"
 #include "world/WorldTables.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,9 @@ struct TableSnapshot {
         Playing = playing;
     }
 
-    // Every entry that differs from the tables as they stand now, one description each
-    // ("location 27: 1 -> 3"), so that a failing test says what moved.
+    // Every entry that differs from the tables as they stand now, one description each, named
+    // as the code names it ("location PetCat: 1 -> 3", "exit Quarters/west: 0 -> 8"), so
+    // that a failing test says what moved.
     std::vector<std::string> ChangesSince() const {
         std::vector<std::string> changes;
         auto note = [&changes](const std::string& what, int before, int after) {
@@ -30,12 +32,13 @@ struct TableSnapshot {
                                   std::to_string(after));
         };
         for (int i = 1; i <= ObjectCount; ++i) {
-            note("location " + std::to_string(i), state.locations[i], ObjectLocation[i]);
-            note("type " + std::to_string(i), state.types[i], ObjectType[i]);
+            note("location " + ObjectIdName(i), state.locations[i], ObjectLocation[i]);
+            note("type " + ObjectIdName(i), state.types[i], ObjectType[i]);
         }
+        const char* directions[] = {"", "north", "east", "south", "west"};
         for (int r = 1; r <= RoomCount; ++r)
             for (int d = North; d <= West; ++d)
-                note("exit " + std::to_string(r) + "/" + std::to_string(d), state.exits[r][d],
+                note("exit " + RoomIdName(r) + "/" + directions[d], state.exits[r][d],
                      RoomExits[r][d]);
         note("room", state.room, CurrentRoom);
         note("score", state.score, Score);
