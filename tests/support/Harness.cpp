@@ -138,17 +138,17 @@ std::string RunProgram(const std::string& directory, const std::string& input, i
     return output;
 }
 
-Lines SplitLines(const std::string& text) {
+Lines SplitLines(const std::string& text, const std::string& lineEnd) {
     Lines lines;
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find('\n', start);
+        size_t end = text.find(lineEnd, start);
         if (end == std::string::npos) {
             lines.push_back(text.substr(start));
             break;
         }
         lines.push_back(text.substr(start, end - start));
-        start = end + 1;
+        start = end + lineEnd.size();
     }
     return lines;
 }

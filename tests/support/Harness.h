@@ -76,8 +76,9 @@ private:
 // output and sets status to its exit status.
 std::string RunProgram(const std::string& directory, const std::string& input, int& status);
 
-// A program's output split at its line ends ("\n"); a last unfinished line is kept.
-Lines SplitLines(const std::string& text);
+// A text split at its line ends ("\n" for a program's output, "\r\n" for the game's files);
+// a last unfinished line is kept.
+Lines SplitLines(const std::string& text, const std::string& lineEnd = "\n");
 
 // The parts one after the other.
 Lines Joined(std::initializer_list<Lines> parts);

@@ -17,17 +17,10 @@ namespace {
 
 // The file's lines without their CR LF ends; a line end of any other kind fails the test.
 std::vector<std::string> CrLfLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        EXPECT_NE(end, std::string::npos) << "the file does not end with CR LF";
-        if (end == std::string::npos) break;
-        std::string line = text.substr(start, end - start);
+    EXPECT_TRUE(text.empty() || text.ends_with("\r\n")) << "the file does not end with CR LF";
+    std::vector<std::string> lines = SplitLines(text, "\r\n");
+    for (const std::string& line : lines)
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a bare line end near " << line;
-        lines.push_back(line);
-        start = end + 2;
-    }
     return lines;
 }
 

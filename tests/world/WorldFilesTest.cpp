@@ -19,18 +19,9 @@ namespace {
 // Lines of a file, numbered from 1 as the formats number them (element 0 is unused).
 using FileLines = std::vector<std::string>;
 
-FileLines SplitLines(const std::string& text) {
-    FileLines lines{""};
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
+FileLines NumberedLines(const std::string& text) {
+    FileLines lines = SplitLines(text, "\r\n");
+    lines.insert(lines.begin(), "");
     return lines;
 }
 
@@ -146,7 +137,7 @@ protected:
         baseState = PlayState;
         MakeVoyageState();
         voyageState = PlayState;
-        voyageLines = SplitLines(StateFileText());
+        voyageLines = NumberedLines(StateFileText());
         PlayState = baseState;
     }
 
@@ -200,7 +191,7 @@ TEST_F(WorldFileTest, EveryRoomLineAndBlockLineIsReadInOrderWithEitherLineEnd) {
         SCOPED_TRACE(end[0] == '\r' ? "CR LF" : "LF");
         std::memset(RoomText, 0, sizeof RoomText);
         std::memset(TextBlock, 0, sizeof TextBlock);
-        std::string file = JoinLines(SplitLines(text), end);
+        std::string file = JoinLines(NumberedLines(text), end);
         EXPECT_EQ(Load(file), Lines{});
         EXPECT_TRUE(Playing);
         EXPECT_EQ(std::memcmp(rooms, RoomText, sizeof rooms), 0);
@@ -212,7 +203,7 @@ TEST_F(WorldFileTest, EveryRoomLineAndBlockLineIsReadInOrderWithEitherLineEnd) {
 
 TEST_F(WorldFileTest, AFileWithoutTheExactHeaderIsRefused) {
     FillWorldText();
-    FileLines lines = SplitLines(WorldFileText());
+    FileLines lines = NumberedLines(WorldFileText());
     for (const char* header : {"Void Moth Version 2.1 ", " Void Moth Version 2.1", "void moth version 2.1",
                                "Void Moth Version 2.0", "Void Moth Version 2.1\r", ""}) {
         SCOPED_TRACE(header);
@@ -242,7 +233,7 @@ TEST_F(WorldFileTest, AMissingOrUnreadableFileIsReportedAndNoGameIsPlayed) {
 
 TEST_F(WorldFileTest, LongLinesAreCutAtEightyCharactersAndReadingGoesOnWithTheNextLine) {
     FillWorldText();
-    FileLines lines = SplitLines(WorldFileText());
+    FileLines lines = NumberedLines(WorldFileText());
     std::string longest(100, 'a');
     for (int k = 0; k < 100; ++k) longest[static_cast<size_t>(k)] = static_cast<char>('0' + k % 10);
     lines[2] = longest;                           // the first room's title
