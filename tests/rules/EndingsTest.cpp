@@ -39,7 +39,7 @@ TEST_F(ShuttleTest, OutAndBackWithoutTheCompanions) {
     EXPECT_EQ(out[0], Operate);
     ExpectPassage(out, 1, 2);
     EXPECT_EQ(out[3], Drifting);
-    EXPECT_EQ(start.ChangesSince(), (Changes{"exit Shuttle/south: 27 -> 0", "score: 0 -> -1"}));
+    EXPECT_EQ(start.ChangesSince(), WithThePoint(start, {"exit Shuttle/south: 27 -> 0"}));
     EXPECT_EQ(Dispatch("look", Windscreen),
               (Lines{"Through the windscreen you see the blackness of space."}));
 
@@ -74,12 +74,12 @@ TEST_F(ShuttleTest, OnlyBothCompanionsTogetherReachTheStrangeWorld) {
             EXPECT_EQ(Lines(output.begin() + 3, output.end()),
                       (Lines{"    Through the hole you glide, and land in a meadow.", "Cows stare."}));
             EXPECT_EQ(before.ChangesSince(),
-                      (Changes{"location Quell: 0 -> 28", "exit Shuttle/south: 27 -> 41", "score: 0 -> -1"}));
+                      WithThePoint(before, {"location Quell: 0 -> 28", "exit Shuttle/south: 27 -> 41"}));
             EXPECT_EQ(Dispatch("look", Windscreen),
                       (Lines{"Through the windscreen you see an inviting, Earthly landscape."}));
         } else {
             EXPECT_EQ(output[3], Drifting) << c.cat << " " << c.quell;
-            EXPECT_EQ(before.ChangesSince(), (Changes{"exit Shuttle/south: 27 -> 0", "score: 0 -> -1"}));
+            EXPECT_EQ(before.ChangesSince(), WithThePoint(before, {"exit Shuttle/south: 27 -> 0"}));
         }
     }
 }
@@ -92,14 +92,14 @@ TEST_F(ShuttleTest, LeavingTheStrangeWorldSendsCatToNap) {
     EXPECT_EQ(output[0], Operate);
     ExpectPassage(output, 1, 4);
     EXPECT_EQ(before.ChangesSince(),
-              (Changes{"location Cat: 36 -> 32", "exit Shuttle/south: 41 -> 0", "score: 0 -> -1"}));
+              WithThePoint(before, {"location Cat: 36 -> 32", "exit Shuttle/south: 41 -> 0"}));
 }
 
 TEST_F(ShuttleTest, AnUnknownPositionOnlyHumsAlong) {
     RoomExits[Rooms::Shuttle][South] = Rooms::DeadCrewDeck;
     TableSnapshot before = TableSnapshot::Take();
     EXPECT_EQ(Dispatch("use", InstrumentPanel), (Lines{Operate}));
-    EXPECT_EQ(before.ChangesSince(), (Changes{"score: 0 -> -1"}));
+    EXPECT_EQ(before.ChangesSince(), WithThePoint(before, {}));
 }
 
 TEST_F(ShuttleTest, TheGreenButtonCountsOnlyOnceDocked) {

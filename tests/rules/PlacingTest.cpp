@@ -52,31 +52,31 @@ protected:
 class PutTest : public PlacingTest {};
 
 TEST_F(PutTest, RedirectsToWearingAndPouring) {
-    RunCases({
+    RunCommands({
         {"put on jacket", "put", Jacket, 0, PrepOn, {"You are now wearing the jacket."},
-         {"location Jacket: 0 -> -8", "score: 0 -> -1"}},
+         {"location Jacket: 0 -> -8"}},
         {"set on jacket", "set", Jacket, 0, PrepOn, {"You are now wearing the jacket."},
-         {"location Jacket: 0 -> -8", "score: 0 -> -1"}},
+         {"location Jacket: 0 -> -8"}},
         {"place on a worn sock", "place", Sock, 0, PrepOn, {"You are already wearing it."},
-         {"score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
+         {}, [] { ObjectLocation[Sock] = Worn; }},
         {"put necklace on body", "put", Body, Necklace, PrepOn,
          {"You are now wearing the necklace."},
-         {"location Necklace: -121 -> -8", "score: 0 -> -1"}},
+         {"location Necklace: -121 -> -8"}},
         {"put necklace on self", "put", Neck, Necklace, PrepOn,
          {"You are now wearing the necklace."},
-         {"location Necklace: -121 -> -8", "score: 0 -> -1"}},
+         {"location Necklace: -121 -> -8"}},
         {"put heart on myself", "put", Head, CardboardHeart, PrepOn,
          {"You are now wearing the heart."},
-         {"location CardboardHeart: 0 -> -8", "score: 0 -> -1"}},
+         {"location CardboardHeart: 0 -> -8"}},
         {"put key on myself", "put", Head, Key, PrepOn,
-         {"Trying to make some sort of fashion statement?"}, {"score: 0 -> -1"}},
+         {"Trying to make some sort of fashion statement?"}, {}},
         {"put jacket on self", "put", Neck, Jacket, PrepOn, {"You are never without your jacket!"},
-         {"score: 0 -> -1"}},
+         {}},
         {"put lager in mug", "put", Mug, Lager, PrepIn,
          {"You carefully pour the lager into the mug."},
          {"location Lager: 0 -> -211", "score: 0 -> 14"}},
         {"put lager on mug", "put", Mug, Lager, PrepOn, {"I am afraid that doesn't make sense."},
-         {"score: 0 -> -1"}},
+         {}},
         {"put chemical into tray", "put", DevelopingTray, Chemical, PrepInto,
          {"You pour the chemical into the tray."},
          {"type DevelopingTray: 0 -> 2", "location Chemical: 0 -> -126", "score: 0 -> 14"}},
@@ -84,82 +84,82 @@ TEST_F(PutTest, RedirectsToWearingAndPouring) {
 }
 
 TEST_F(PutTest, RefusalsChangeNothing) {
-    RunCases({
-        {"put key", "put", Key, 0, 0, {"Where do you want to put the key?"}, {"score: 0 -> -1"}},
-        {"put pit", "put", Grave, 0, 0, {"Where do you want to put the hole?"}, {"score: 0 -> -1"}},
+    RunCommands({
+        {"put key", "put", Key, 0, 0, {"Where do you want to put the key?"}, {}},
+        {"put pit", "put", Grave, 0, 0, {"Where do you want to put the hole?"}, {}},
         {"put table in cabinet", "put", SteelCabinet, Table, PrepIn, {"You can't move the table."},
-         {"score: 0 -> -1"}},
+         {}},
         {"put table on desk", "put", CaptainsDesk, Table, PrepOn, {"You can't move the table."},
-         {"score: 0 -> -1"}},
+         {}},
         {"put table under desk", "put", CaptainsDesk, Table, PrepUnder,
          {"You can't move the table."},
-         {"score: 0 -> -1"}},
+         {}},
         {"put key under desk", "put", CaptainsDesk, Key, PrepUnder, {"That won't help you."},
-         {"score: 0 -> -1"}},
+         {}},
         {"put key behind desk", "put", CaptainsDesk, Key, PrepBehind, {"That won't help you."},
-         {"score: 0 -> -1"}},
+         {}},
         {"put key behind jacket", "put", Jacket, Key, PrepBehind, {"That won't help you."},
-         {"score: 0 -> -1"}},
+         {}},
         {"put key under jacket", "put", Jacket, Key, PrepUnder, {"That cannot be done."},
-         {"score: 0 -> -1"}},
+         {}},
         {"put jacket in cabinet", "put", SteelCabinet, Jacket, PrepIn,
          {"You are never without your jacket!"},
-         {"score: 0 -> -1"}},
+         {}},
         {"put jacket under desk", "put", CaptainsDesk, Jacket, PrepUnder, {"That won't help you."},
-         {"score: 0 -> -1"}},
+         {}},
         {"put key with cabinet", "put", SteelCabinet, Key, PrepWith,
-         {"I'm afraid I don't understand what you mean."}, {"score: 0 -> -1"}},
+         {"I'm afraid I don't understand what you mean."}, {}},
         {"put key to cabinet", "put", SteelCabinet, Key, PrepTo,
-         {"I'm afraid I don't understand what you mean."}, {"score: 0 -> -1"}},
+         {"I'm afraid I don't understand what you mean."}, {}},
         {"put key about cabinet", "put", SteelCabinet, Key, PrepAbout,
-         {"I'm afraid I don't understand what you mean."}, {"score: 0 -> -1"}},
+         {"I'm afraid I don't understand what you mean."}, {}},
         {"put key in bucket", "put", Bucket, Key, PrepIn, {"There's no reason to."},
-         {"score: 0 -> -1"}},
+         {}},
         {"put key in toaster", "put", Toaster, Key, PrepIn, {"That would not make good toast."},
-         {"score: 0 -> -1"}},
+         {}},
         {"put key in desk", "put", CaptainsDesk, Key, PrepIn, {"That cannot be done."},
-         {"score: 0 -> -1"}},
+         {}},
         {"put key in a closed cabinet", "put", SteelCabinet, Key, PrepInto,
          {"That cannot be done."},
-         {"score: 0 -> -1"}, [] { ObjectType[SteelCabinet] = TypeClosedContainer; }},
+         {}, [] { ObjectType[SteelCabinet] = TypeClosedContainer; }},
         {"put cat in a closed vent", "put", AirVent, PetCat, PrepIn, {"That cannot be done."},
-         {"score: 0 -> -1"}, [] { ObjectType[AirVent] = TypeClosedContainer; }},
+         {}, [] { ObjectType[AirVent] = TypeClosedContainer; }},
         {"put cat in bunk", "put", Bunk, PetCat, PrepIn,
          {"Your roommate would surely find it there!"},
-         {"score: 0 -> -1"}},
+         {}},
         {"put cat into locker", "put", Locker, PetCat, PrepInto,
-         {"Your roommate would surely find it there!"}, {"score: 0 -> -1"}},
+         {"Your roommate would surely find it there!"}, {}},
         {"put cat in tank", "put", FishTank, PetCat, PrepIn,
          {"Assuming the cat can swim, she's too big to be mistaken for a catfish."},
-         {"score: 0 -> -1"}},
+         {}},
         {"put film in tray before the chemical", "put", DevelopingTray, Film, PrepIn,
-         {"There is no reason to."}, {"score: 0 -> -1"}},
+         {"There is no reason to."}, {}},
     });
 }
 
 TEST_F(PutTest, LaysThingsOnSurfacesAndInContainers) {
-    RunCases({
+    RunCommands({
         {"put key on desk", "put", CaptainsDesk, Key, PrepOn, {"Done."},
-         {"location Key: 0 -> -91", "score: 0 -> -1"}},
+         {"location Key: 0 -> -91"}},
         {"put key on floor", "put", Floor, Key, PrepOn, {"Done."},
-         {"location Key: 0 -> 7", "score: 0 -> -1"}, [] { CurrentRoom = Rooms::Quarters; }},
+         {"location Key: 0 -> 7"}, [] { CurrentRoom = Rooms::Quarters; }},
         {"put key on tank", "put", FishTank, Key, PrepOn, {"It falls off."},
-         {"location Key: 0 -> 1", "score: 0 -> -1"}},
+         {"location Key: 0 -> 1"}},
         {"put key on me", "put", Player, Key, PrepOn, {"It falls off."},
-         {"location Key: 0 -> 1", "score: 0 -> -1"}, [] { ObjectType[Player] = TypeSeat; }},
+         {"location Key: 0 -> 1"}, [] { ObjectType[Player] = TypeSeat; }},
         {"put key in cabinet", "put", SteelCabinet, Key, PrepIn, {"Done."},
-         {"location Key: 0 -> -121", "score: 0 -> -1"}},
+         {"location Key: 0 -> -121"}},
         {"put key into cabinet", "put", SteelCabinet, Key, PrepInto, {"Done."},
-         {"location Key: 0 -> -121", "score: 0 -> -1"}},
+         {"location Key: 0 -> -121"}},
         {"put ashes lying in the room into cabinet", "put", SteelCabinet, Ashes, PrepInto,
          {"Done."},
-         {"location Ashes: 1 -> -121", "score: 0 -> -1"}},
+         {"location Ashes: 1 -> -121"}},
         {"put ashes in bucket that is no container", "put", Bucket, Ashes, PrepIn, {"Done."},
-         {"location Ashes: 1 -> -167", "score: 0 -> -1"}},
+         {"location Ashes: 1 -> -167"}},
         {"put key in pit", "put", Grave, Key, PrepIn, {"Done."},
-         {"location Key: 0 -> -199", "score: 0 -> -1"}},
+         {"location Key: 0 -> -199"}},
         {"put necklace from the cabinet on desk", "put", CaptainsDesk, Necklace, PrepOn, {"Done."},
-         {"location Necklace: -121 -> -91", "score: 0 -> -1"}},
+         {"location Necklace: -121 -> -91"}},
     });
 }
 
@@ -190,10 +190,10 @@ TEST_F(PutTest, TheCatGoesUnderTheJacketOnlyInTheStreet) {
          "You shove the cat under your jacket and hope it doesn't scratch you.",
          {"type PetCat: 0 -> 10", "score: 0 -> 39"}},
         {Rooms::RecruitingOffice, PrepIn, "I think the recruiter might notice...",
-         {"score: 0 -> -1"}},
+         {}},
         {Rooms::RecruitingOffice, PrepUnder, "I think the recruiter might notice...",
-         {"score: 0 -> -1"}},
-        {Rooms::Quarters, PrepIn, "The cat refuses.", {"score: 0 -> -1"}},
+         {}},
+        {Rooms::Quarters, PrepIn, "The cat refuses.", {}},
     };
     TableSnapshot start = TableSnapshot::Take();
     for (const RoomCase& c : cases) {
@@ -201,7 +201,7 @@ TEST_F(PutTest, TheCatGoesUnderTheJacketOnlyInTheStreet) {
         CurrentRoom = static_cast<int16_t>(c.room);
         TableSnapshot before = TableSnapshot::Take();
         EXPECT_EQ(Dispatch("put", Jacket, PetCat, c.preposition), (Lines{c.answer})) << c.room;
-        EXPECT_EQ(before.ChangesSince(), c.changes) << c.room;
+        EXPECT_EQ(before.ChangesSince(), WithThePoint(before, c.changes)) << c.room;
     }
 
     // Once hidden, the cat is no longer a thing that can be moved: no second award.
@@ -274,37 +274,37 @@ TEST_F(PutTest, DevelopingTheFilmNeedsTheShutDarkroom) {
 class WearTest : public PlacingTest {};
 
 TEST_F(WearTest, GarmentsAndEverythingElse) {
-    RunCases({
+    RunCommands({
         {"wear jacket", "wear", Jacket, 0, 0, {"You are now wearing the jacket."},
-         {"location Jacket: 0 -> -8", "score: 0 -> -1"}},
+         {"location Jacket: 0 -> -8"}},
         {"don spacesuit", "don", Spacesuit, 0, 0, {"You are now wearing the spacesuit."},
-         {"location Spacesuit: 0 -> -8", "score: 0 -> -1"}},
+         {"location Spacesuit: 0 -> -8"}},
         {"wear sock", "wear", Sock, 0, 0, {"You are now wearing the sock."},
-         {"location Sock: 0 -> -8", "score: 0 -> -1"}},
+         {"location Sock: 0 -> -8"}},
         {"wear heart", "wear", CardboardHeart, 0, 0, {"You are now wearing the heart."},
-         {"location CardboardHeart: 0 -> -8", "score: 0 -> -1"}},
+         {"location CardboardHeart: 0 -> -8"}},
         {"wear necklace lying in the cabinet", "wear", Necklace, 0, 0,
-         {"You are now wearing the necklace."}, {"location Necklace: -121 -> -8", "score: 0 -> -1"}},
+         {"You are now wearing the necklace."}, {"location Necklace: -121 -> -8"}},
         {"wear a worn sock", "wear", Sock, 0, 0, {"You are already wearing it."},
-         {"score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
+         {}, [] { ObjectLocation[Sock] = Worn; }},
         {"wear a worn helmet", "wear", DreamHelmet, 0, 0, {"You are already wearing it."},
-         {"score: 0 -> -1"}, [] { ObjectLocation[DreamHelmet] = Worn; }},
+         {}, [] { ObjectLocation[DreamHelmet] = Worn; }},
         {"wear uniform", "wear", GreenUniform, 0, 0,
-         {"You are either color blind or have no fashion sense whatsoever."}, {"score: 0 -> -1"}},
+         {"You are either color blind or have no fashion sense whatsoever."}, {}},
         {"wear overalls", "wear", HalvardsClothes, 0, 0,
          {"Wearing someone else's clothing would detract from your staunch individualism."},
-         {"score: 0 -> -1"}},
+         {}},
         {"wear gown", "wear", CatsSuits, 0, 0,
          {"Wearing someone else's clothing would detract from your staunch individualism."},
-         {"score: 0 -> -1"}},
+         {}},
         {"wear tunic", "wear", CatsRobes, 0, 0,
          {"Wearing someone else's clothing would detract from your staunch individualism."},
-         {"score: 0 -> -1"}},
+         {}},
         {"wear the captain's robes", "wear", CaptainsClothes, 0, 0,
          {"Wearing someone else's clothing would detract from your staunch individualism."},
-         {"score: 0 -> -1"}},
+         {}},
         {"wear key", "wear", Key, 0, 0, {"Trying to make some sort of fashion statement?"},
-         {"score: 0 -> -1"}},
+         {}},
     });
 }
 
@@ -317,13 +317,13 @@ TEST_F(WearTest, TheDreamHelmetEndsTheGame) {
 }
 
 TEST_F(WearTest, RemovingTakesOffWornThingsOnly) {
-    RunCases({
+    RunCommands({
         {"remove sock", "remove", Sock, 0, 0, {"You are no longer wearing the sock."},
-         {"location Sock: -8 -> 0", "score: 0 -> -1"}, [] { ObjectLocation[Sock] = Worn; }},
+         {"location Sock: -8 -> 0"}, [] { ObjectLocation[Sock] = Worn; }},
         {"remove a carried sock", "remove", Sock, 0, 0, {"Please say that some other way."},
-         {"score: 0 -> -1"}},
+         {}},
         {"remove key from cabinet", "remove", Key, 0, 0, {"Please say that some other way."},
-         {"score: 0 -> -1"}, [] { ObjectLocation[Key] = -SteelCabinet; }},
+         {}, [] { ObjectLocation[Key] = -SteelCabinet; }},
     });
 }
 
@@ -341,13 +341,13 @@ TEST_F(WearTest, TheSpacesuitComesOffSafelyOnlyIndoors) {
     };
     const SuitCase cases[] = {
         {"in the airlock, outer doors shut", Rooms::Airlock, 0, off,
-         {"location Spacesuit: -8 -> 0", "score: 0 -> -1"}},
+         {"location Spacesuit: -8 -> 0"}},
         {"in the airlock, outer doors open", Rooms::Airlock, Rooms::OpenSpace, dead,
          {"location Spacesuit: -8 -> 0", "score: 0 -> -151", "playing: 1 -> 0"}},
         {"in open space", Rooms::OpenSpace, 0, dead,
          {"location Spacesuit: -8 -> 0", "score: 0 -> -151", "playing: 1 -> 0"}},
         {"beside the airlock, its outer doors open", Rooms::DeadCrewDeck, Rooms::OpenSpace, off,
-         {"location Spacesuit: -8 -> 0", "score: 0 -> -1"}},
+         {"location Spacesuit: -8 -> 0"}},
     };
     TableSnapshot start = TableSnapshot::Take();
     for (const SuitCase& c : cases) {
@@ -357,7 +357,7 @@ TEST_F(WearTest, TheSpacesuitComesOffSafelyOnlyIndoors) {
         RoomExits[Rooms::Airlock][South] = static_cast<int16_t>(c.outerDoors);
         TableSnapshot before = TableSnapshot::Take();
         EXPECT_EQ(Dispatch("remove", Spacesuit), c.output) << c.what;
-        EXPECT_EQ(before.ChangesSince(), c.changes) << c.what;
+        EXPECT_EQ(before.ChangesSince(), WithThePoint(before, c.changes)) << c.what;
     }
 }
 

@@ -42,19 +42,19 @@ TEST_F(PuzzlesSecondTest, PaintingTheHugeThing) {
     SetBlock(Blocks::Painting, {"    You slap paint on the hulk until it looks like a door.",
                                 "It is one."});
     const Lines painted = {"    You slap paint on the hulk until it looks like a door.", "It is one."};
-    RunCases({
+    RunCommands({
         {"paint hulk", "paint", HugeThing, 0, 0, painted, {"exit OutsideCaptainsOffice/west: 0 -> 19", "score: 0 -> 9"}},
         {"paint hulk with roller", "paint", PaintRoller, HugeThing, PrepWith, painted,
          {"exit OutsideCaptainsOffice/west: 0 -> 19", "score: 0 -> 9"}},
-        {"paint key", "paint", Key, 0, 0, {"It doesn't need to be painted."}, {"score: 0 -> -1"}},
+        {"paint key", "paint", Key, 0, 0, {"It doesn't need to be painted."}, {}},
         {"paint key with roller", "paint", PaintRoller, Key, PrepWith,
          {"It doesn't need to be painted."},
-         {"score: 0 -> -1"}},
+         {}},
         {"paint hulk without the roller", "paint", HugeThing, 0, 0,
          {"You have nothing to paint with."},
-         {"score: 0 -> -1"}, [] { ObjectLocation[PaintRoller] = Rooms::OutsideCaptainsOffice; }},
+         {}, [] { ObjectLocation[PaintRoller] = Rooms::OutsideCaptainsOffice; }},
         {"paint hulk once painted", "paint", HugeThing, 0, 0, {"You?  Fenwick?  Working?"},
-         {"score: 0 -> -1"},
+         {},
          [] { RoomExits[Rooms::OutsideCaptainsOffice][West] = Rooms::CaptainsOffice; }},
     });
 }
@@ -79,13 +79,13 @@ TEST_F(PuzzlesSecondTest, PayingIsGivingTheCoin) {
 }
 
 TEST_F(PuzzlesSecondTest, PouringTheLagerAndTheChemical) {
-    RunCases({
+    RunCommands({
         {"pour lager", "pour", Lager, 0, 0, {"Where do you want to pour the lager?"},
-         {"score: 0 -> -1"}},
+         {}},
         {"pour lager on mug", "pour", Mug, Lager, PrepOn, {"I am afraid that doesn't make sense."},
-         {"score: 0 -> -1"}},
+         {}},
         {"pour lager with mug", "pour", Mug, Lager, PrepWith,
-         {"I am afraid that doesn't make sense."}, {"score: 0 -> -1"}},
+         {"I am afraid that doesn't make sense."}, {}},
         {"pour lager in mug", "pour", Mug, Lager, PrepIn,
          {"You carefully pour the lager into the mug."},
          {"location Lager: 0 -> -211", "score: 0 -> 14"}},
@@ -94,17 +94,17 @@ TEST_F(PuzzlesSecondTest, PouringTheLagerAndTheChemical) {
          [] { ObjectLocation[Lager] = -Mug; }},
         {"pour lager in tray", "pour", DevelopingTray, Lager, PrepIn,
          {"You would never waste precious lager!"},
-         {"score: 0 -> -1"}},
+         {}},
         {"pour key in mug", "pour", Mug, Key, PrepIn,
-         {"The word pour is generally associated with liquids."}, {"score: 0 -> -1"}},
+         {"The word pour is generally associated with liquids."}, {}},
         {"pour chemical into film", "pour", Film, Chemical, PrepInto,
-         {"You need to put the chemical in something first."}, {"score: 0 -> -1"}},
+         {"You need to put the chemical in something first."}, {}},
         {"pour chemical in mug", "pour", Mug, Chemical, PrepIn,
-         {"That would be a waste of a perfectly good chemical."}, {"score: 0 -> -1"}},
+         {"That would be a waste of a perfectly good chemical."}, {}},
         {"pour chemical in a carried tray", "pour", DevelopingTray, Chemical, PrepIn,
-         {"You need to put the tray on a flat surface first."}, {"score: 0 -> -1"}},
+         {"You need to put the tray on a flat surface first."}, {}},
         {"pour chemical in a tray on the floor", "pour", DevelopingTray, Chemical, PrepIn,
-         {"You need to put the tray on a flat surface first."}, {"score: 0 -> -1"},
+         {"You need to put the tray on a flat surface first."}, {},
          [] { ObjectLocation[DevelopingTray] = Rooms::Store; }},
         {"pour chemical in a tray on the desk", "pour", DevelopingTray, Chemical, PrepIn,
          {"You pour the chemical into the tray."},
@@ -125,38 +125,34 @@ TEST_F(PuzzlesSecondTest, TheTrayPutOnTheDeskTakesTheChemical) {
 
 // The airlock: the inner doors on RoomExits[Rooms::Airlock][north], the outer ones on [10][south].
 TEST_F(PuzzlesSecondTest, TheAirlockDoors) {
-    RunCases({
+    RunCommands({
         {"push button, all shut", "push", InnerDoorButton, 0, 0, {"The inner doors slide open."},
-         {"exit Airlock/north: 0 -> 8", "score: 0 -> -1"}},
+         {"exit Airlock/north: 0 -> 8"}},
         {"press button after the stasis", "press", InnerDoorButton, 0, 0,
          {"The inner doors slide open."},
-         {"exit Airlock/north: 0 -> 12",
-          "score: 0 -> -1"}, [] { RoomExits[Rooms::Quarters][West] = Rooms::DeadCrewDeck; }},
+         {"exit Airlock/north: 0 -> 12"}, [] { RoomExits[Rooms::Quarters][West] = Rooms::DeadCrewDeck; }},
         {"push button, inner open", "push", InnerDoorButton, 0, 0,
          {"The inner doors close and seal tightly."},
-         {"exit Airlock/north: 8 -> 0",
-          "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck; }},
+         {"exit Airlock/north: 8 -> 0"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck; }},
         {"push button, both open", "push", InnerDoorButton, 0, 0,
          {"The inner doors close and seal tightly."},
-         {"exit Airlock/north: 12 -> 0", "score: 0 -> -1"},
+         {"exit Airlock/north: 12 -> 0"},
          [] {
              RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck;
              RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace;
          }},
         {"push button, outer open", "push", InnerDoorButton, 0, 0, {"Nothing happens."},
-         {"score: 0 -> -1"},
+         {},
          [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
         {"pull lever, outer open", "pull", AirlockLever, 0, 0,
          {"The outer doors clang shut, and the room slowly repressurizes."},
-         {"exit Airlock/south: 11 -> 0",
-          "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
+         {"exit Airlock/south: 11 -> 0"}, [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
         {"pull lever, suited and alone", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space..."},
-         {"exit Airlock/south: 0 -> 11", "score: 0 -> -1"}},
+         {"exit Airlock/south: 0 -> 11"}},
         {"pull lever, inner open onto the dead deck", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space..."},
-         {"exit Airlock/south: 0 -> 11",
-          "score: 0 -> -1"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck; }},
+         {"exit Airlock/south: 0 -> 11"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck; }},
         {"pull lever with Cat along", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space...",
           "Cat, who is not wearing a spacesuit, bursts into pieces."},
@@ -167,10 +163,10 @@ TEST_F(PuzzlesSecondTest, TheAirlockDoors) {
           "Your darling Odile, who is not wearing a spacesuit, explodes."},
          {"location Odile: 0 -> 98", "exit Airlock/south: 0 -> 11", "score: 0 -> -51"},
          [] { ObjectLocation[Odile] = Carried; }},
-        {"pull key", "pull", Key, 0, 0, {"It has no effect whatsoever."}, {"score: 0 -> -1"}},
+        {"pull key", "pull", Key, 0, 0, {"It has no effect whatsoever."}, {}},
         {"push lever", "push", AirlockLever, 0, 0, {"No no no!  You pull a lever!"},
-         {"score: 0 -> -1"}},
-        {"push key", "push", Key, 0, 0, {"It has no effect whatsoever."}, {"score: 0 -> -1"}},
+         {}},
+        {"push key", "push", Key, 0, 0, {"It has no effect whatsoever."}, {}},
     });
 }
 

@@ -74,15 +74,36 @@ Lines GameTest::Dispatch(const char* verb, int direct, int indirect, int preposi
     return console.OutputLines();
 }
 
-void GameTest::RunCases(const std::vector<CommandCase>& cases) {
+void GameTest::RunCases(const std::vector<CommandCase>& cases) { RunEachCase(cases, false); }
+
+void GameTest::RunCommands(const std::vector<CommandCase>& cases) { RunEachCase(cases, true); }
+
+void GameTest::RunEachCase(const std::vector<CommandCase>& cases, bool pointImplied) {
     TableSnapshot start = TableSnapshot::Take();
     for (const CommandCase& c : cases) {
         start.Restore();
         if (c.prepare != nullptr) c.prepare();
         TableSnapshot before = TableSnapshot::Take();
         EXPECT_EQ(Dispatch(c.verb, c.direct, c.indirect, c.preposition), c.output) << c.what;
-        EXPECT_EQ(before.ChangesSince(), c.changes) << c.what;
+        EXPECT_EQ(before.ChangesSince(), pointImplied ? WithThePoint(before, c.changes) : c.changes)
+            << c.what;
     }
+}
+
+Changes WithThePoint(const TableSnapshot& before, Changes listed) {
+    for (auto entry = listed.begin(); entry != listed.end(); ++entry) {
+        if (*entry == CostsNothing) {
+            listed.erase(entry);
+            return listed;
+        }
+        if (entry->starts_with("score: ")) return listed;
+    }
+    // The score is listed after everything but whether the game goes on.
+    auto playing = listed.end();
+    if (!listed.empty() && listed.back().starts_with("playing: ")) playing = listed.end() - 1;
+    listed.insert(playing, "score: " + std::to_string(before.state.score) + " -> " +
+                               std::to_string(before.state.score - 1));
+    return listed;
 }
 
 TempDirectory::TempDirectory() {

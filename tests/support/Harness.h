@@ -20,7 +20,8 @@ using Changes = std::vector<std::string>;   // as TableSnapshot::ChangesSince de
 constexpr int Widget = ArrivalDoors;
 
 // One command given straight to the dispatcher, what it writes and every table entry it
-// changes (the command's point included); prepare, when given, sets the scene first.
+// changes (the command's point included, unless RunCommands implies it); prepare, when given,
+// sets the scene first.
 struct CommandCase {
     const char* what;
     const char* verb;
@@ -29,6 +30,14 @@ struct CommandCase {
     Changes changes;
     void (*prepare)() = nullptr;
 };
+
+// What a case lists among its changes when its command costs nothing at all.
+inline const std::string CostsNothing = "score: unchanged";
+
+// The changes a command made since before, as listed, with the point every command costs
+// ("score: 0 -> -1") added where the change list puts the score, unless they list a score
+// change of their own or CostsNothing.
+Changes WithThePoint(const TableSnapshot& before, Changes listed);
 
 class GameTest : public ::testing::Test {
 protected:
@@ -50,8 +59,13 @@ protected:
     // Runs each case from the tables as they stand now: its preparation, its command, its
     // exact lines and every entry it changed. The tables are left as the last case left them.
     void RunCases(const std::vector<CommandCase>& cases);
+    // The same with the command's point implied: a case's changes are read by WithThePoint.
+    void RunCommands(const std::vector<CommandCase>& cases);
 
     ScriptedConsole console;
+
+private:
+    void RunEachCase(const std::vector<CommandCase>& cases, bool pointImplied);
 };
 
 // A temporary directory that the test runs in; removed with everything in it afterwards.
