@@ -13,22 +13,22 @@ class ConversationTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(Toaster, "toaster", Carried, TypeThing);
-        Place(Rat, "rat", Rooms::Store, TypePerson);
-        Place(PetCat, "cat", Rooms::StreetFurtherOn, TypeThing);
-        Place(Recruiter, "recruiter", Rooms::RecruitingOffice, TypePerson);
-        Place(ViewscreenArrivals, "viewscreen", Rooms::ShipArrival, TypeSeat);
-        Place(Quell, "Quell", OutOfPlay, TypePerson);
-        Place(MabelQuarters, "Mabel", Rooms::LiftLobby, TypeSeat);
-        Place(Odile, "Odile", Rooms::CaptainsOffice, TypePerson);
-        Place(FoodDispenser, "dispenser", Rooms::Stairwell, TypeSeat);
+        PlaceShipped(Toaster, Carried);
+        PlaceShipped(Rat, Rooms::Store);
+        PlaceShipped(PetCat, Rooms::StreetFurtherOn);
+        PlaceShipped(Recruiter, Rooms::RecruitingOffice);
+        PlaceShipped(ViewscreenArrivals, Rooms::ShipArrival, TypeSeat);
+        PlaceShipped(Quell, OutOfPlay);
+        PlaceShipped(MabelQuarters, Rooms::LiftLobby, TypeSeat);
+        PlaceShipped(Odile, Rooms::CaptainsOffice);
+        PlaceShipped(FoodDispenser, Rooms::Stairwell, TypeSeat);
         Place(MabelDriveRoom, "computer", Rooms::DriveRoom, TypeSeat);
-        Place(Captain, "captain", Rooms::OutsideCaptainsOffice, TypePerson);
-        Place(Report, "report", Carried, TypeThing);
+        PlaceShipped(Captain, Rooms::OutsideCaptainsOffice);
+        PlaceShipped(Report, Carried);
         Place(MabelDockingBay, "computer", Rooms::ScienceCorridor, TypeSeat);
-        Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
-        Place(YoYo, "yo-yo", Carried, TypeThing);
-        Place(Bucket, "bucket", OutOfPlay, TypeThing);
+        PlaceShipped(Cat, Rooms::CatsQuarters);
+        PlaceShipped(YoYo, Carried);
+        PlaceShipped(Bucket, OutOfPlay);
         for (int n : {Blocks::RecruitersOffer, Blocks::ArrivalAboard, Blocks::MabelsWelcome,
                       Blocks::CaptainsAccusation, Blocks::NoAnimalsRegulation,
                       Blocks::WhereIsEverybody, Blocks::ReportToDriveRoom, Blocks::MabelReturns,
@@ -632,7 +632,7 @@ TEST_F(ConversationTest, AskingSomeoneAboutAThingIsShowingItToThem) {
 
 TEST_F(ConversationTest, GivingAnythingToTheRecruiterStartsTheRecruitingTalk) {
     CurrentRoom = Rooms::RecruitingOffice;
-    Place(CreditCard, "card", Carried, TypeThing);
+    PlaceShipped(CreditCard, Carried);
     EXPECT_EQ(Say("give card to recruiter", {"n"}),
               (Lines{"", "    \"That's just what I wanted to talk to you about!\" says the recruiter.",
                      block[Blocks::RecruitersOffer], "", "What do you reply(y/n)?n", ""}));

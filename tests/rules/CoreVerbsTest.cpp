@@ -34,7 +34,7 @@ protected:
 TEST_F(CoreVerbsTest, LookAloneShowsTheRoomAndTheDarkroomIsDarkWhileItsDoorIsShut) {
     SetRoom(Rooms::HangarControl, "Corridor", {"A plain corridor."});
     SetRoom(Rooms::Darkroom, "Darkroom", {"Trays and bottles line the shelves."});
-    Place(DarkroomDoor, "door", Rooms::Darkroom, TypeClosedDoor);
+    PlaceShipped(DarkroomDoor, Rooms::Darkroom);
     const Lines dark = {"    It is very dark here at the moment."};
     struct Case {
         int room;
@@ -60,7 +60,7 @@ TEST_F(CoreVerbsTest, LookAloneShowsTheRoomAndTheDarkroomIsDarkWhileItsDoorIsShu
 }
 
 TEST_F(CoreVerbsTest, LookAtThePetCatDependsOnWhetherItIsHidden) {
-    Place(PetCat, "cat", Carried, TypeHidden);
+    PlaceShipped(PetCat, Carried, TypeHidden);
     EXPECT_EQ(Dispatch("examine", PetCat), (Lines{"What cat?  I don't see any cat?"}));
     ObjectType[PetCat] = TypeThing;
     EXPECT_EQ(Dispatch("l", PetCat),
@@ -69,8 +69,8 @@ TEST_F(CoreVerbsTest, LookAtThePetCatDependsOnWhetherItIsHidden) {
 }
 
 TEST_F(CoreVerbsTest, TheProjectionScreenBecomesAPortalWhileTheProjectorRuns) {
-    Place(Projector, "projector", Rooms::ProjectionRoom, TypeDeviceOff);
-    Place(ProjectionScreen, "screen", Rooms::ProjectionRoom, TypeThing);
+    PlaceShipped(Projector, Rooms::ProjectionRoom);
+    PlaceShipped(ProjectionScreen, Rooms::ProjectionRoom, TypeThing);
     EXPECT_EQ(Dispatch("look", ProjectionScreen),
               (Lines{"It is large.  It is white.  It is both large and white."}));
     ObjectType[Projector] = TypeDeviceOn;
@@ -80,7 +80,7 @@ TEST_F(CoreVerbsTest, TheProjectionScreenBecomesAPortalWhileTheProjectorRuns) {
 }
 
 TEST_F(CoreVerbsTest, TheWindscreenShowsWhereTheShuttleStands) {
-    Place(Windscreen, "windscreen", Rooms::Shuttle, TypeThing);
+    PlaceShipped(Windscreen, Rooms::Shuttle, TypeThing);
     const struct {
         int position;
         const char* view;
@@ -99,7 +99,7 @@ TEST_F(CoreVerbsTest, TheWindscreenShowsWhereTheShuttleStands) {
 }
 
 TEST_F(CoreVerbsTest, CatIsDescribedInFourLinesAndNapsInHisCorner) {
-    Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
+    PlaceShipped(Cat, Rooms::CatsQuarters);
     const Lines looks = Dispatch("look", Cat);
     ASSERT_EQ(looks.size(), 4u);
     EXPECT_EQ(looks[0].rfind("    ", 0), 0u);
@@ -134,27 +134,27 @@ TEST_F(CoreVerbsTest, LookAtAnyOtherObjectGivesItsDescriptionThenItsState) {
 }
 
 TEST_F(CoreVerbsTest, LookListsWhatLiesDirectlyInsideUnlessItIsClosedOrThePlayer) {
-    Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
-    Place(MechanicalFish, "fish", -FishTank, TypeThing);
+    PlaceShipped(FishTank, Rooms::Store);
+    PlaceShipped(MechanicalFish, -FishTank, TypeThing);
     // inside the fish, not directly in the tank
     Place(QuartersMirror, "pebble", -MechanicalFish, TypeThing);
-    Place(LiftSign, "sign", -FishTank, TypeHidden);    // no type is skipped
-    Place(Recruiter, "recruiter", -FishTank, TypePerson);
+    PlaceShipped(LiftSign, -FishTank);    // no type is skipped
+    PlaceShipped(Recruiter, -FishTank);
     EXPECT_EQ(Dispatch("look", FishTank),
               Joined({Described(FishTank), {"The tank contains a recruiter.",
                                             "The tank contains a fish.",
                                             "The tank contains a sign."}}));
 
-    Place(SteelCabinet, "cabinet", Rooms::Store, TypeClosedContainer);
-    Place(Medicine, "medicine", -SteelCabinet, TypeThing);
+    PlaceShipped(SteelCabinet, Rooms::Store);
+    PlaceShipped(Medicine, -SteelCabinet);
     EXPECT_EQ(Dispatch("look", SteelCabinet), Joined({Described(SteelCabinet), {"It is closed."}}));
 
-    Place(DarkroomDoor, "door", Rooms::Store, TypeClosedDoor);
+    PlaceShipped(DarkroomDoor, Rooms::Store);
     Place(Grass, "hook", -DarkroomDoor, TypeThing);
     EXPECT_EQ(Dispatch("look", DarkroomDoor),
               Joined({Described(DarkroomDoor), {"It is closed.", "The door contains a hook."}}));
 
-    Place(GreenUniform, "uniform", Worn, TypeThing);
+    PlaceShipped(GreenUniform, Worn);
     EXPECT_EQ(Dispatch("look", Player), Described(Player));
 }
 
@@ -166,14 +166,14 @@ TEST_F(CoreVerbsTest, InventoryWithNothingWritesBothHeadings) {
 }
 
 TEST_F(CoreVerbsTest, InventoryListsCarriedAndWornThingsInIdOrder) {
-    Place(CreditCard, "card", Carried, TypeThing);
-    Place(Toaster, "toaster", Carried, TypeThing);
-    Place(PetCat, "cat", Carried, TypeHidden);      // under the jacket: not listed
-    Place(Cat, "Cat", Carried, TypePerson);     // walks along: not listed
-    Place(Spacesuit, "spacesuit", Worn, TypeThing);
-    Place(Jacket, "jacket", Worn, TypeThing);
-    Place(FishTank, "tank", Carried, TypeOpenContainer);
-    Place(MechanicalFish, "fish", -FishTank, TypeThing);          // in the carried tank: not listed
+    PlaceShipped(CreditCard, Carried);
+    PlaceShipped(Toaster, Carried);
+    PlaceShipped(PetCat, Carried, TypeHidden);      // under the jacket: not listed
+    PlaceShipped(Cat, Carried);     // walks along: not listed
+    PlaceShipped(Spacesuit, Worn);
+    PlaceShipped(Jacket, Worn);
+    PlaceShipped(FishTank, Carried);
+    PlaceShipped(MechanicalFish, -FishTank, TypeThing);          // in the carried tank: not listed
     EXPECT_EQ(Say("inventory"), (Lines{"", "You are carrying:", "     toaster", "     card",
                                        "You are wearing:", "     jacket", "     spacesuit"}));
 }
@@ -181,7 +181,7 @@ TEST_F(CoreVerbsTest, InventoryListsCarriedAndWornThingsInIdOrder) {
 // ---------------------------------------------------------------- take
 
 TEST_F(CoreVerbsTest, TakeRefusalsAndPickingUp) {
-    Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
+    PlaceShipped(FishTank, Rooms::Store);
     const struct {
         int id;
         uint8_t type;
@@ -225,9 +225,9 @@ TEST_F(CoreVerbsTest, TakeRefusalsAndPickingUp) {
 }
 
 TEST_F(CoreVerbsTest, TakingTheDwarfStatueFindsTheKeyOnce) {
-    Place(CaptainsDesk, "desk", Rooms::Store, TypeSeat);
-    Place(DwarfStatue, "dwarf", -CaptainsDesk, TypeThing);
-    Place(Key, "key", OutOfPlay, TypeThing);
+    PlaceShipped(CaptainsDesk, Rooms::Store);
+    PlaceShipped(DwarfStatue, -CaptainsDesk);
+    PlaceShipped(Key, OutOfPlay);
     EXPECT_EQ(Say("get dwarf"), (Lines{"", "Ok.", "Hidden under the dwarf, you find a key."}));
     EXPECT_EQ(ObjectLocation[DwarfStatue], Carried);
     EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
@@ -252,7 +252,7 @@ TEST_F(CoreVerbsTest, TakingOffTheSpacesuitInSpaceKills) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " doors " << c.outerDoors);
-        Place(Spacesuit, "spacesuit", Worn, TypeThing);
+        PlaceShipped(Spacesuit, Worn);
         CurrentRoom = static_cast<int16_t>(c.room);
         RoomExits[Rooms::Airlock][South] = static_cast<int16_t>(c.outerDoors);
         Score = 100;
@@ -272,7 +272,7 @@ TEST_F(CoreVerbsTest, TakingOffTheSpacesuitInSpaceKills) {
 // ---------------------------------------------------------------- drop
 
 TEST_F(CoreVerbsTest, DropRefusalsAndPuttingDown) {
-    Place(FishTank, "tank", Rooms::Store, TypeOpenContainer);
+    PlaceShipped(FishTank, Rooms::Store);
     const struct {
         int id;
         uint8_t type;
@@ -320,8 +320,8 @@ TEST_F(CoreVerbsTest, DropRefusalsAndPuttingDown) {
 // ---------------------------------------------------------------- open and close
 
 TEST_F(CoreVerbsTest, OpeningTheCanReleasesTheLagerOnce) {
-    Place(PopTopCan, "can", Carried, TypeThing);
-    Place(Lager, "lager", OutOfPlay, TypeThing);
+    PlaceShipped(PopTopCan, Carried);
+    PlaceShipped(Lager, OutOfPlay);
     EXPECT_EQ(Say("open can"), (Lines{"", "Pop!  (fizzle...)"}));
     EXPECT_EQ(ObjectLocation[Lager], -PopTopCan);
     EXPECT_EQ(Score, 109);
@@ -331,8 +331,8 @@ TEST_F(CoreVerbsTest, OpeningTheCanReleasesTheLagerOnce) {
 }
 
 TEST_F(CoreVerbsTest, OpeningTheBottleBreaksItsSealOnce) {
-    Place(Bottle, "bottle", Carried, TypeClosedContainer);
-    Place(Chemical, "chemical", OutOfPlay, TypeThing);
+    PlaceShipped(Bottle, Carried, TypeClosedContainer);
+    PlaceShipped(Chemical, OutOfPlay);
     EXPECT_EQ(Dispatch("open", Bottle), (Lines{"You break the seal on the bottle."}));
     EXPECT_EQ(ObjectLocation[Chemical], -Bottle);
     EXPECT_EQ(ObjectType[Bottle], TypeClosedContainer);
@@ -342,8 +342,8 @@ TEST_F(CoreVerbsTest, OpeningTheBottleBreaksItsSealOnce) {
 }
 
 TEST_F(CoreVerbsTest, OpenActsOnTheThingNamedBeforeWith) {
-    Place(PopTopCan, "can", Carried, TypeThing);
-    Place(Lager, "lager", OutOfPlay, TypeThing);
+    PlaceShipped(PopTopCan, Carried);
+    PlaceShipped(Lager, OutOfPlay);
     Place(SurgicalBlade, "blade", Carried, TypeClosedContainer);
     EXPECT_EQ(Say("open can with blade"), (Lines{"", "Pop!  (fizzle...)"}));
     EXPECT_EQ(ObjectType[SurgicalBlade], TypeClosedContainer);
@@ -353,7 +353,7 @@ TEST_F(CoreVerbsTest, OpenActsOnTheThingNamedBeforeWith) {
 }
 
 TEST_F(CoreVerbsTest, TheHolyBookOpensAndClosesWithoutChange) {
-    Place(HolyBook, "book", Carried, TypeClosedContainer);
+    PlaceShipped(HolyBook, Carried, TypeClosedContainer);
     EXPECT_EQ(Dispatch("open", HolyBook), (Lines{"Okay."}));
     EXPECT_EQ(Dispatch("shut", HolyBook), (Lines{"Okay."}));
     EXPECT_EQ(ObjectType[HolyBook], TypeClosedContainer);
@@ -437,8 +437,8 @@ TEST_F(CoreVerbsTest, TheTwoDoorsOpenAndCloseTheirExits) {
 
 TEST_F(CoreVerbsTest, OpeningTheLockedOakDoorTriesToUnlockItFirst) {
     CurrentRoom = Rooms::OutsideCaptainsQuarters;
-    Place(OakDoor, "door", Rooms::OutsideCaptainsQuarters, TypeLockedDoor);
-    Place(Key, "key", Rooms::Store, TypeThing);
+    PlaceShipped(OakDoor, Rooms::OutsideCaptainsQuarters);
+    PlaceShipped(Key, Rooms::Store);
     Place(SurgicalBlade, "blade", Carried, TypeThing);
     EXPECT_EQ(Say("open door"), (Lines{"", "You need a key.", "The door can't be opened."}));
     EXPECT_EQ(ObjectType[OakDoor], TypeLockedDoor);
@@ -462,8 +462,8 @@ TEST_F(CoreVerbsTest, OpeningTheLockedOakDoorTriesToUnlockItFirst) {
 }
 
 TEST_F(CoreVerbsTest, CloseActsOnTheThingNamedBeforeWith) {
-    Place(OakDoor, "door", Rooms::Store, TypeOpenDoor);
-    Place(Key, "key", Carried, TypeThing);
+    PlaceShipped(OakDoor, Rooms::Store, TypeOpenDoor);
+    PlaceShipped(Key, Carried);
     RoomExits[Rooms::OutsideCaptainsQuarters][East] = Rooms::CaptainsQuarters;
     EXPECT_EQ(Say("close door with key"), (Lines{"", "Closed."}));
     EXPECT_EQ(ObjectType[OakDoor], TypeClosedDoor);
@@ -498,7 +498,7 @@ TEST_F(CoreVerbsTest, OnlyTheKeyLocksTheOakDoor) {
         SCOPED_TRACE(testing::Message() << c.direct << " " << c.indirect << " key at "
                                         << c.keyLocation << " door " << int{c.doorType});
         Place(OakDoor, "door", Rooms::OutsideCaptainsQuarters, c.doorType);
-        Place(Key, "key", c.keyLocation, TypeThing);
+        PlaceShipped(Key, c.keyLocation);
         Score = 100;
         EXPECT_EQ(Dispatch("lock", c.direct, c.indirect, c.preposition), (Lines{c.answer}));
         EXPECT_EQ(ObjectType[OakDoor], c.doorTypeAfter);
@@ -521,7 +521,7 @@ TEST_F(CoreVerbsTest, UnlockingTheOakDoorLeavesItClosed) {
         SCOPED_TRACE(testing::Message() << c.direct << " " << c.indirect << " key at "
                                         << c.keyLocation << " door " << int{c.doorType});
         Place(OakDoor, "door", Rooms::OutsideCaptainsQuarters, c.doorType);
-        Place(Key, "key", c.keyLocation, TypeThing);
+        PlaceShipped(Key, c.keyLocation);
         Score = 100;
         EXPECT_EQ(Dispatch("unlock", c.direct, c.indirect, c.preposition), (Lines{c.answer}));
         EXPECT_EQ(ObjectType[OakDoor], c.doorTypeAfter);

@@ -23,11 +23,11 @@ protected:
         CurrentRoom = Rooms::Dream;
         Score = 100;
         Playing = true;
-        Place(PetCat, "cat", Carried, TypeHidden);
+        PlaceShipped(PetCat, Carried, TypeHidden);
         Place(Widget, "widget", Rooms::Dream, TypeThing);
         Place(Hat, "hat", Worn, TypeThing);
-        Place(AirlockLever, "lever", Rooms::Dream, TypeThing);
-        Place(DevelopingTray, "tray", Rooms::Dream, TypeOpenContainer);
+        PlaceShipped(AirlockLever, Rooms::Dream, TypeThing);
+        PlaceShipped(DevelopingTray, Rooms::Dream, TypeOpenContainer);
     }
 };
 
@@ -227,7 +227,7 @@ TEST_F(DispatcherTest, TurnOnSwitchesOnAndEveryOtherTurnSwitchesOff) {
 }
 
 TEST_F(DispatcherTest, ARedirectCostsOnePointInAll) {
-    Place(Table, "table", Rooms::Dream, TypeThing);
+    PlaceShipped(Table, Rooms::Dream, TypeThing);
     for (int preposition : {int{PrepUnder}, int{PrepBehind}}) {
         SCOPED_TRACE(preposition);
         Reset();
@@ -240,8 +240,8 @@ TEST_F(DispatcherTest, ARedirectCostsOnePointInAll) {
     }
     // A redirect that awards points: searching the dwarf statue finds the key.
     Reset();
-    Place(DwarfStatue, "dwarf", Rooms::Dream, TypeThing);
-    Place(Key, "key", OutOfPlay, TypeThing);
+    PlaceShipped(DwarfStatue, Rooms::Dream);
+    PlaceShipped(Key, OutOfPlay);
     EXPECT_EQ(Dispatch("look", DwarfStatue, 0, PrepUnder),
               (Lines{"Hidden under the dwarf, you find a key."}));
     EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);

@@ -18,13 +18,13 @@ class ShuttleTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(Quell, "Quell", Rooms::Quarters, TypePerson);
-        Place(Odile, "Odile", Rooms::OdilesMeetingPlace, TypePerson);
-        Place(Key, "key", Carried, TypeThing);
+        PlaceShipped(Quell, Rooms::Quarters);
+        PlaceShipped(Odile, Rooms::OdilesMeetingPlace);
+        PlaceShipped(Key, Carried);
         Place(GreenButton, "knob", Rooms::DriveRoom, TypeHidden);
-        Place(InstrumentPanel, "panel", Rooms::Shuttle, TypeHidden);
-        Place(Windscreen, "windscreen", Rooms::Shuttle, TypeHidden);
-        Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
+        PlaceShipped(InstrumentPanel, Rooms::Shuttle);
+        PlaceShipped(Windscreen, Rooms::Shuttle);
+        PlaceShipped(Cat, Rooms::CatsQuarters);
         CurrentRoom = Rooms::Shuttle;
         RoomExits[Rooms::Shuttle][South] = Rooms::DockingBay;
         SetBlock(Blocks::Landing, {"    Through the hole you glide, and land in a meadow.",

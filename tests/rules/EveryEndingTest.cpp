@@ -106,16 +106,16 @@ protected:
     // it happens.
     void BuildWorld() {
         Score = 100;
-        Place(Pedestrian, "pedestrian", Rooms::Street, TypePerson);
-        Place(Spacesuit, "spacesuit", Worn, TypeThing);
-        Place(AirlockLever, "lever", Rooms::Airlock, TypeHidden);
-        Place(Quell, "Quell", Rooms::CatNappingPlace, TypePerson);
-        Place(Odile, "Odile", Carried, TypePerson);
-        Place(Captain, "captain", Rooms::OutsideCaptainsOffice, TypePerson);
-        Place(InstrumentPanel, "panel", Rooms::Shuttle, TypeHidden);
-        Place(DreamHelmet, "helmet", Rooms::DeadCrewDeck, TypeThing);
-        Place(Cat, "Cat", Rooms::CatNappingPlace, TypePerson);
-        Place(Chemical, "chemical", Carried, TypeThing);
+        PlaceShipped(Pedestrian, Rooms::Street, TypePerson);
+        PlaceShipped(Spacesuit, Worn);
+        PlaceShipped(AirlockLever, Rooms::Airlock);
+        PlaceShipped(Quell, Rooms::CatNappingPlace);
+        PlaceShipped(Odile, Carried);
+        PlaceShipped(Captain, Rooms::OutsideCaptainsOffice);
+        PlaceShipped(InstrumentPanel, Rooms::Shuttle);
+        PlaceShipped(DreamHelmet, Rooms::DeadCrewDeck, TypeThing);
+        PlaceShipped(Cat, Rooms::CatNappingPlace);
+        PlaceShipped(Chemical, Carried);
         RoomExits[Rooms::Shuttle][South] = Rooms::DockingBay;
         SetRoom(Rooms::Dream, "Home", {"    Green hills under a real sky."});
         SetBlock(Blocks::Opening, {"    Off you go."});

@@ -210,11 +210,11 @@ TEST_F(FixedResponsesTest, HidingAThingInAPlaceIsPuttingItThere) {
         auto reset = [&] {
             CurrentRoom = Rooms::Street;
             Score = 100;
-            Place(PetCat, "cat", Carried, TypeThing);
-            Place(Jacket, "jacket", Worn, TypeThing);
-            Place(FishTank, "tank", Rooms::Street, TypeOpenContainer);
-            Place(MechanicalFish, "fish", Carried, TypeThing);
-            Place(CaptainsDesk, "desk", Rooms::Street, TypeSeat);
+            PlaceShipped(PetCat, Carried);
+            PlaceShipped(Jacket, Worn);
+            PlaceShipped(FishTank, Rooms::Street);
+            PlaceShipped(MechanicalFish, Carried, TypeThing);
+            PlaceShipped(CaptainsDesk, Rooms::Street);
         };
         reset();
         const Lines put = Dispatch("put", c.direct, c.indirect, c.preposition);
@@ -325,7 +325,7 @@ TEST_F(FixedResponsesTest, TheSockTheGuitarAndTheHolyBookHaveTheirOwnPassages) {
 TEST_F(FixedResponsesTest, TasteNamesTheObjectAsStored) {
     Place(Other, "Grub-Paste", Rooms::Store, TypeThing);
     Place(Ashes, "ashes", Carried, TypeThing);
-    Place(Player, "me", Carried, TypeHidden);
+    PlaceShipped(Player, Carried);
     Expect({
         {"taste", {Other}, {"Hmm...Tastes like Grub-Paste."}},
         {"taste", {Player}, {"Hmm...Tastes like me."}},

@@ -56,7 +56,7 @@ TEST_F(PlacesCommandsTest, GoingIntoSomethingIsEnteringIt) {
 }
 
 TEST_F(PlacesCommandsTest, ExaminingTheProjectorDescribesItAndThenItsSwitch) {
-    Place(Projector, "projector", Rooms::Store, TypeDeviceOff);
+    PlaceShipped(Projector, Rooms::Store);
     const char* looks = "On top of the projector is a carousel, which holds the slides.";
     EXPECT_EQ(Say("examine projector"), (Lines{"", looks, "It is off."}));
     ObjectType[Projector] = TypeDeviceOn;

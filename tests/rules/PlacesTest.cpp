@@ -85,7 +85,7 @@ TEST_F(PlacesTest, FormDependsOnVerboseTheDreamAndAVerbStartingWithL) {
 TEST_F(PlacesTest, ThingsAndPersonsAreListedInOneScanByIdWithTheArticleRule) {
     CurrentRoom = Rooms::StreetFurtherOn;
     Verbose = false;
-    Place(Rat, "rat", Rooms::StreetFurtherOn, TypePerson);
+    PlaceShipped(Rat, Rooms::StreetFurtherOn);
     // the article is always "a"
     Place(BlissFreak, "egg", Rooms::StreetFurtherOn, TypeThing);
     Place(Coffee, "box", Rooms::StreetFurtherOn, TypeOpenContainer);     // scenery
@@ -95,8 +95,8 @@ TEST_F(PlacesTest, ThingsAndPersonsAreListedInOneScanByIdWithTheArticleRule) {
     Place(Guitar, "cat", Rooms::StreetFurtherOn, TypeHidden);            // hidden
     Place(GreenUniform, "Ghost", Rooms::RecruitingOffice, TypePerson);          // elsewhere
     Place(ViewscreenQuarters, "ash", UsedUp, TypeThing);        // used up
-    Place(Quell, "Quell", Carried, TypePerson);    // accompanying the player
-    Place(Key, "key", Rooms::StreetFurtherOn, TypeThing);
+    PlaceShipped(Quell, Carried);    // accompanying the player
+    PlaceShipped(Key, Rooms::StreetFurtherOn);
     EXPECT_EQ(Show(), (Lines{"  Room 3", "    A rat is standing here.", "    There is a egg here.",
                              "    Quell is standing here.", "    There is a key here."}));
 
@@ -145,7 +145,7 @@ TEST_F(PlacesTest, RefusedStepsAnswerByRoomAndDirection) {
         {Rooms::Lift, West, "You can't go west."},
         {Rooms::Quarters, West, "You can't go west."},
     };
-    Place(PetCat, "cat", Carried, TypeThing);   // the cat guard needs an exit to guard
+    PlaceShipped(PetCat, Carried);   // the cat guard needs an exit to guard
     for (const Case& c : cases) {
         CurrentRoom = static_cast<int16_t>(c.room);
         Score = 5;
@@ -205,13 +205,13 @@ TEST_F(PlacesTest, TheCatMustBeHiddenBeforeLeavingQuartersWest) {
     RoomExits[Rooms::Quarters][North] = Rooms::OutsideCaptainsOffice;
     for (uint8_t type : {TypeThing, TypeHidden}) {
         CurrentRoom = Rooms::Quarters;
-        Place(PetCat, "cat", Carried, type);
+        PlaceShipped(PetCat, Carried, type);
         EXPECT_EQ(Move(West), (Lines{"You'd better hide the cat first."}));
         EXPECT_EQ(CurrentRoom, Rooms::Quarters);
         EXPECT_EQ(Move(North), (Lines{"  Room 9"}));
     }
     CurrentRoom = Rooms::Quarters;
-    Place(PetCat, "cat", Rooms::StreetFurtherOn, TypeThing);   // in the air vent
+    PlaceShipped(PetCat, Rooms::StreetFurtherOn);   // in the air vent
     EXPECT_EQ(Move(West), (Lines{"  Room 12"}));
 }
 
@@ -219,7 +219,7 @@ TEST_F(PlacesTest, TheCatFleesTheRatOnArrivingInTheStore) {
     Verbose = false;
     CurrentRoom = Rooms::RecruitingOffice;
     RoomExits[Rooms::RecruitingOffice][West] = Rooms::Store;
-    Place(PetCat, "cat", Carried, TypeHidden);
+    PlaceShipped(PetCat, Carried, TypeHidden);
     Score = 40;
     EXPECT_EQ(Move(West), Joined({{"  Room 1"}, RatScene}));
     EXPECT_EQ(ObjectLocation[PetCat], Rooms::Street);
@@ -233,7 +233,7 @@ TEST_F(PlacesTest, TheCatFleesTheRatOnArrivingInTheStore) {
 }
 
 TEST_F(PlacesTest, EvenARefusedStepInTheStoreSetsOffTheRatScene) {
-    Place(PetCat, "cat", Carried, TypeThing);
+    PlaceShipped(PetCat, Carried);
     EXPECT_EQ(Move(North), Joined({{"You can't go north."}, RatScene}));
     EXPECT_EQ(ObjectLocation[PetCat], Rooms::Street);
     EXPECT_EQ(Score, 10);
@@ -244,7 +244,7 @@ TEST_F(PlacesTest, TheDriveScenePlaysAfterEveryMoveWhileTheDriveIsInTheConsole) 
     CurrentRoom = Rooms::StasisBooth;
     RoomExits[Rooms::StasisBooth][North] = Rooms::DriveRoom;
     RoomExits[Rooms::DriveRoom][South] = Rooms::StasisBooth;
-    Place(FinishedDrive, "drive", -DriveConsole, TypeThing);
+    PlaceShipped(FinishedDrive, -DriveConsole);
     EXPECT_EQ(Move(North), Joined({{"  Room 17"}, DriveScene}));
     EXPECT_EQ(Move(East), Joined({{"You can't go east."}, DriveScene}));
     EXPECT_EQ(Move(East), Joined({{"You can't go east."}, DriveScene}));
@@ -260,7 +260,7 @@ TEST_F(PlacesTest, MeetingOdilePrintsHerPassageBeforeTheRoom) {
     SetBlock(Blocks::OdileOnTheGreen, {"    There she is.", "."});
     RoomExits[Rooms::Store][North] = Rooms::OdilesMeetingPlace;
     RoomExits[Rooms::OdilesMeetingPlace][South] = Rooms::Store;
-    Place(Odile, "Odile", Rooms::OdilesMeetingPlace, TypePerson);
+    PlaceShipped(Odile, Rooms::OdilesMeetingPlace);
     EXPECT_EQ(Move(North), (Lines{"    There she is.", "  Room 42", "    Odile is standing here."}));
     Move(South);
     ObjectLocation[Odile] = Carried;
@@ -379,7 +379,7 @@ TEST_F(PlacesTest, ExitWithAnObjectSaysSoAndLeavesAnyway) {
     Verbose = false;
     CurrentRoom = Rooms::RecruitingOffice;
     RoomExits[Rooms::RecruitingOffice][West] = Rooms::StreetFurtherOn;
-    Place(RecruitingPosters, "posters", Rooms::RecruitingOffice, TypeHidden);
+    PlaceShipped(RecruitingPosters, Rooms::RecruitingOffice);
     EXPECT_EQ(Dispatch("exit", RecruitingPosters), (Lines{"A simple \"exit\" will suffice.",
                                                           "  Room 3"}));
     EXPECT_EQ(CurrentRoom, Rooms::StreetFurtherOn);

@@ -10,25 +10,25 @@ class PuzzlesTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(PetCat, "cat", Rooms::Quarters, TypeThing);
-        Place(MechanicalFish, "fish", Rooms::Quarters, TypeSeat);
-        Place(Cereal, "cereal", Carried, TypeThing);
-        Place(Quell, "Quell", Rooms::DriveRoom, TypePerson);
-        Place(Odile, "Odile", Rooms::OdilesMeetingPlace, TypePerson);
+        PlaceShipped(PetCat, Rooms::Quarters);
+        PlaceShipped(MechanicalFish, Rooms::Quarters, TypeSeat);
+        PlaceShipped(Cereal, Carried);
+        PlaceShipped(Quell, Rooms::DriveRoom);
+        PlaceShipped(Odile, Rooms::OdilesMeetingPlace);
         Place(Ashes, "ashes", Rooms::BurialGround, TypeThing);
-        Place(Slide, "slide", -Carousel, TypeThing);
-        Place(DwarfStatue, "dwarf", -CaptainsDesk, TypeThing);
-        Place(Key, "key", OutOfPlay, TypeThing);
-        Place(Lager, "lager", OutOfPlay, TypeThing);
-        Place(Projector, "projector", Rooms::ProjectionRoom, TypeDeviceOff);
-        Place(Carousel, "carousel", -Projector, TypeClosedContainer);
-        Place(Magazine, "magazine", OutOfPlay, TypeThing);
-        Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
-        Place(Coin, "coin", OutOfPlay, TypeThing);
-        Place(Bucket, "bucket", Rooms::BurialGround, TypeOpenContainer);
-        Place(Hole, "hole", Rooms::BurialGround, TypeHidden);
-        Place(Shovel, "shovel", OutOfPlay, TypeThing);
-        Place(Mug, "mug", Carried, TypeThing);
+        PlaceShipped(Slide, -Carousel);
+        PlaceShipped(DwarfStatue, -CaptainsDesk);
+        PlaceShipped(Key, OutOfPlay);
+        PlaceShipped(Lager, OutOfPlay);
+        PlaceShipped(Projector, Rooms::ProjectionRoom);
+        PlaceShipped(Carousel, -Projector, TypeClosedContainer);
+        PlaceShipped(Magazine, OutOfPlay);
+        PlaceShipped(Cat, Rooms::CatsQuarters);
+        PlaceShipped(Coin, OutOfPlay);
+        PlaceShipped(Bucket, Rooms::BurialGround, TypeOpenContainer);
+        PlaceShipped(Hole, Rooms::BurialGround);
+        PlaceShipped(Shovel, OutOfPlay);
+        PlaceShipped(Mug, Carried);
         for (int n : {Blocks::CatEatsCereal, Blocks::BarmaidPays}) {
             block[n] = "Text block " + std::to_string(n) + ".";
             SetBlock(n, {block[n].c_str()});
@@ -313,7 +313,7 @@ TEST_F(PuzzlesTest, EatingAnswersByWhatIsEaten) {
 }
 
 TEST_F(PuzzlesTest, EatingTheCerealOrTheSandwichUsesItUpForFivePoints) {
-    Place(Sandwich, "sandwich", Rooms::Quarters, TypeThing);
+    PlaceShipped(Sandwich, Rooms::Quarters);
     for (int food : {Cereal, Sandwich}) {
         SCOPED_TRACE(food);
         Score = 0;
@@ -356,7 +356,7 @@ TEST_F(PuzzlesTest, FeedingWantsSomethingGivenToTheHungryCat) {
 }
 
 TEST_F(PuzzlesTest, FollowingTheDirtGoesEastAndCatLeadsOutOfHisWardrobe) {
-    Place(Dirt, "dirt", Rooms::Riverbank, TypeSeat);
+    PlaceShipped(Dirt, Rooms::Riverbank, TypeSeat);
     SetRoom(Rooms::BurialGround, "Burial Ground");
     CurrentRoom = Rooms::Riverbank;
     RoomExits[Rooms::Riverbank][East] = Rooms::BurialGround;
@@ -406,7 +406,7 @@ TEST_F(PuzzlesTest, GivingNeedsAThingAndTheWordTo) {
         EXPECT_EQ(Dispatch("give", Cat, YoYo, c.preposition), (Lines{c.answer}));
         EXPECT_EQ(ObjectLocation[YoYo], OutOfPlay);
     }
-    Place(YoYo, "yo-yo", Carried, TypeThing);
+    PlaceShipped(YoYo, Carried);
     CurrentRoom = Rooms::CatsQuarters;
     EXPECT_EQ(Say("give yo-yo with Cat"), (Lines{"", "You used with in a way I don't understand."}));
     EXPECT_EQ(ObjectLocation[YoYo], Carried);
@@ -468,8 +468,8 @@ TEST_F(PuzzlesTest, ReceiversAnswerByWhatTheyAreOffered) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(verb) + " " + std::to_string(c.thing) + " to " + std::to_string(c.receiver));
             SetUp();
-            Place(FinishedDrive, "drive", Carried, TypeThing);
-            Place(UnfinishedDrive, "drive", Carried, TypeThing);
+            PlaceShipped(FinishedDrive, Carried);
+            PlaceShipped(UnfinishedDrive, Carried);
             std::vector<int16_t> locations(ObjectLocation, ObjectLocation + ObjectCount + 1);
             std::vector<uint8_t> types(ObjectType, ObjectType + ObjectCount + 1);
             Lines said = Dispatch(verb, c.receiver, c.thing, PrepTo);
@@ -496,7 +496,7 @@ TEST_F(PuzzlesTest, CatAsleepTakesNothing) {
 }
 
 TEST_F(PuzzlesTest, TheYoYoWinsCatOver) {
-    Place(YoYo, "yo-yo", Carried, TypeThing);
+    PlaceShipped(YoYo, Carried);
     CurrentRoom = Rooms::CatsQuarters;
     Lines said = Say("give yo-yo to Cat");
     EXPECT_EQ(said, (Lines{
@@ -548,7 +548,7 @@ TEST_F(PuzzlesTest, TheCoinAndTheMugOfLagerChangeHands) {
     // The shopkeeper takes the coin and puts the shovel and the bottle on the counter.
     Score = 0;
     ObjectLocation[Coin] = Carried;
-    Place(Bottle, "bottle", OutOfPlay, TypeThing);
+    PlaceShipped(Bottle, OutOfPlay);
     Lines said = Dispatch("give", Shopkeeper, Coin, PrepTo);
     EXPECT_EQ(said, (Lines{
         "    The man bites the coin, pockets it and grumbles something that sounds",
@@ -564,8 +564,8 @@ TEST_F(PuzzlesTest, TheCoinAndTheMugOfLagerChangeHands) {
 }
 
 TEST_F(PuzzlesTest, OnlyMabelOfThePastTakesTheDrive) {
-    Place(UnfinishedDrive, "drive", Carried, TypeThing);
-    Place(FinishedDrive, "drive", OutOfPlay, TypeThing);
+    PlaceShipped(UnfinishedDrive, Carried);
+    PlaceShipped(FinishedDrive, OutOfPlay);
     Lines said = Dispatch("show", MabelLongAgo, UnfinishedDrive, PrepTo);
     EXPECT_EQ(said, (Lines{
         "    \"What a marvellous piece of work!\" exclaims Mabel.  \"Who made it?\"",
@@ -627,7 +627,7 @@ TEST_F(PuzzlesTest, TheDwarfHidesTheKeyAndHalvardsBedTheMagazineOnce) {
 }
 
 TEST_F(PuzzlesTest, LookingUnderTheDwarfIsMovingIt) {
-    Place(CaptainsDesk, "desk", Rooms::CaptainsQuarters, TypeSeat);
+    PlaceShipped(CaptainsDesk, Rooms::CaptainsQuarters);
     CurrentRoom = Rooms::CaptainsQuarters;
     EXPECT_EQ(Say("look under dwarf"), (Lines{"", "Hidden under the dwarf, you find a key."}));
     EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);

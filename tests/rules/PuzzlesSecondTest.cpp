@@ -12,28 +12,28 @@ class PuzzlesSecondTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(Salesman, "salesman", Rooms::Store, TypePerson);
-        Place(HelmetAddict, "addict", Rooms::Store, TypePerson);
-        Place(BlissFreak, "freak", Rooms::Store, TypePerson);
-        Place(Recruiter, "recruiter", Rooms::Store, TypePerson);
-        Place(Spacesuit, "spacesuit", Worn, TypeThing);
-        Place(InnerDoorButton, "button", Rooms::Airlock, TypeHidden);
-        Place(AirlockLever, "lever", Rooms::Airlock, TypeHidden);
-        Place(PaintRoller, "roller", Carried, TypeThing);
+        PlaceShipped(Salesman, Rooms::Store);
+        PlaceShipped(HelmetAddict, Rooms::Store, TypePerson);
+        PlaceShipped(BlissFreak, Rooms::Store, TypePerson);
+        PlaceShipped(Recruiter, Rooms::Store);
+        PlaceShipped(Spacesuit, Worn);
+        PlaceShipped(InnerDoorButton, Rooms::Airlock);
+        PlaceShipped(AirlockLever, Rooms::Airlock);
+        PlaceShipped(PaintRoller, Carried);
         Place(HugeThing, "hulk", Rooms::OutsideCaptainsOffice, TypeHidden);
-        Place(Quell, "Quell", Rooms::Quarters, TypePerson);
-        Place(Odile, "Odile", Rooms::OdilesMeetingPlace, TypePerson);
-        Place(CaptainsDesk, "desk", Rooms::Store, TypeSeat);
-        Place(Key, "key", Carried, TypeThing);
-        Place(Lager, "lager", Carried, TypeThing);
+        PlaceShipped(Quell, Rooms::Quarters);
+        PlaceShipped(Odile, Rooms::OdilesMeetingPlace);
+        PlaceShipped(CaptainsDesk, Rooms::Store);
+        PlaceShipped(Key, Carried);
+        PlaceShipped(Lager, Carried);
         Place(GreenButton, "knob", Rooms::DriveRoom, TypeHidden);
-        Place(DevelopingTray, "tray", Carried, TypeThing);
-        Place(Cat, "Cat", Rooms::CatsQuarters, TypePerson);
-        Place(Coin, "coin", Rooms::Store, TypeThing);
-        Place(Film, "film", Carried, TypeThing);
-        Place(Chemical, "chemical", Carried, TypeThing);
-        Place(Shopkeeper, "shopkeeper", Rooms::Store, TypePerson);
-        Place(Mug, "mug", Rooms::Store, TypeOpenContainer);
+        PlaceShipped(DevelopingTray, Carried);
+        PlaceShipped(Cat, Rooms::CatsQuarters);
+        PlaceShipped(Coin, Rooms::Store);
+        PlaceShipped(Film, Carried);
+        PlaceShipped(Chemical, Carried);
+        PlaceShipped(Shopkeeper, Rooms::Store);
+        PlaceShipped(Mug, Rooms::Store, TypeOpenContainer);
         RoomExits[Rooms::Quarters][West] = Rooms::CrewDeck;
     }
 };

@@ -19,12 +19,12 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         CurrentRoom = Rooms::Lift;
-        Place(LiftChair, "chair", Rooms::Lift, TypeSeat);
+        PlaceShipped(LiftChair, Rooms::Lift);
         Place(LiftStool, "seat", Rooms::Lift, TypeSeat);
-        Place(Barstool, "barstool", Rooms::Lift, TypeSeat);
-        Place(Bar, "bar", Rooms::Lift, TypeSeat);
-        Place(Mug, "mug", OutOfPlay, TypeThing);
-        Place(Coin, "coin", OutOfPlay, TypeThing);
+        PlaceShipped(Barstool, Rooms::Lift);
+        PlaceShipped(Bar, Rooms::Lift);
+        PlaceShipped(Mug, OutOfPlay);
+        PlaceShipped(Coin, OutOfPlay);
         SetBlock(Blocks::LiftRide, {"    Whoosh.", "."});
         SetBlock(Blocks::PubScene, {"    The pub scene.", "."});
     }
@@ -146,7 +146,7 @@ TEST_F(SittingTest, TheBarPlaysThePubSceneWhileTheCoinIsOutOfPlay) {
 }
 
 TEST_F(SittingTest, LyingAnswersByPreposition) {
-    Place(HalvardsBed, "bed", Rooms::Lift, TypeSeat);
+    PlaceShipped(HalvardsBed, Rooms::Lift);
     Place(AirlockNotice, "crate", Rooms::Lift, TypeThing);
     Place(HugeThing, "Quell", Rooms::Lift, TypePerson);
     const char* honest = "While not the world's most virtuous man, you are known for your honesty.";

@@ -1,5 +1,7 @@
 #include "tests/support/Harness.h"
 
+#include "tests/support/WorldNames.h"
+
 #include "actions/DispatchVerb.h"
 #include "parser/ParseCommand.h"
 #include "shell/Game.h"
@@ -39,6 +41,12 @@ void GameTest::Place(int id, const char* name, int location, uint8_t type) {
     CopyText(ObjectName[id], NameLength, name);
     ObjectLocation[id] = static_cast<int16_t>(location);
     ObjectType[id] = type;
+}
+
+void GameTest::PlaceShipped(int id, int location) { PlaceShipped(id, location, ShippedType(id)); }
+
+void GameTest::PlaceShipped(int id, int location, uint8_t type) {
+    Place(id, ShippedWord(id).c_str(), location, type);
 }
 
 void GameTest::SetRoom(int r, const char* title, std::initializer_list<const char*> lines) {

@@ -45,6 +45,10 @@ protected:
 
     // Gives object id a name, a location and a type.
     static void Place(int id, const char* name, int location, uint8_t type);
+    // Places a shipped object under its shipped word, with its shipped type unless the test
+    // gives one of its own (a door left open, a cabinet shut).
+    static void PlaceShipped(int id, int location);
+    static void PlaceShipped(int id, int location, uint8_t type);
     // Sets room r's title and description lines ("." for the empty slots).
     static void SetRoom(int r, const char* title, std::initializer_list<const char*> lines = {});
     // Sets text block n's lines; the rest read ".".
