@@ -22,10 +22,10 @@ protected:
         PlaceShipped(MabelQuarters, Rooms::LiftLobby, TypeSeat);
         PlaceShipped(Odile, Rooms::CaptainsOffice);
         PlaceShipped(FoodDispenser, Rooms::Stairwell, TypeSeat);
-        Place(MabelDriveRoom, "computer", Rooms::DriveRoom, TypeSeat);
+        PlaceShipped(MabelDriveRoom, Rooms::DriveRoom, TypeSeat);
         PlaceShipped(Captain, Rooms::OutsideCaptainsOffice);
         PlaceShipped(Report, Carried);
-        Place(MabelDockingBay, "computer", Rooms::ScienceCorridor, TypeSeat);
+        PlaceShipped(MabelDockingBay, Rooms::ScienceCorridor, TypeSeat);
         PlaceShipped(Cat, Rooms::CatsQuarters);
         PlaceShipped(YoYo, Carried);
         PlaceShipped(Bucket, OutOfPlay);
@@ -354,7 +354,7 @@ TEST_F(ConversationTest, MabelsImagesAnswerWithHerQuestionOrTheStory) {
 TEST_F(ConversationTest, TheNextCommandsItIsMabelsImage) {
     CurrentRoom = Rooms::LiftLobby;
     Say("talk to Mabel");
-    EXPECT_EQ(Say("talk to it"), (Lines{"(the computer)", "", MabelsQuestion}));
+    EXPECT_EQ(Say("talk to it"), (Lines{"(the Mabel)", "", MabelsQuestion}));
 }
 
 // --- The scenes --------------------------------------------------------------------------

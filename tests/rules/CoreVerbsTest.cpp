@@ -7,6 +7,9 @@
 
 namespace {
 
+// A door that no rule names: opening and closing it changes only its type.
+constexpr int PlainDoor = CaptainsOfficeDoor;
+
 class CoreVerbsTest : public GameTest {
 protected:
     void SetUp() override {
@@ -125,7 +128,7 @@ TEST_F(CoreVerbsTest, LookAtAnyOtherObjectGivesItsDescriptionThenItsState) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        Place(Projector, "projector", Rooms::Store, c.type);
+        PlaceShipped(Projector, Rooms::Store, c.type);
         Lines expected = Described(Projector);
         EXPECT_FALSE(expected.empty());
         if (c.status != nullptr) expected.push_back(c.status);
@@ -137,7 +140,7 @@ TEST_F(CoreVerbsTest, LookListsWhatLiesDirectlyInsideUnlessItIsClosedOrThePlayer
     PlaceShipped(FishTank, Rooms::Store);
     PlaceShipped(MechanicalFish, -FishTank, TypeThing);
     // inside the fish, not directly in the tank
-    Place(QuartersMirror, "pebble", -MechanicalFish, TypeThing);
+    PlaceShipped(QuartersMirror, -MechanicalFish, TypeThing);
     PlaceShipped(LiftSign, -FishTank);    // no type is skipped
     PlaceShipped(Recruiter, -FishTank);
     EXPECT_EQ(Dispatch("look", FishTank),
@@ -150,9 +153,9 @@ TEST_F(CoreVerbsTest, LookListsWhatLiesDirectlyInsideUnlessItIsClosedOrThePlayer
     EXPECT_EQ(Dispatch("look", SteelCabinet), Joined({Described(SteelCabinet), {"It is closed."}}));
 
     PlaceShipped(DarkroomDoor, Rooms::Store);
-    Place(Grass, "hook", -DarkroomDoor, TypeThing);
+    PlaceShipped(Key, -DarkroomDoor);
     EXPECT_EQ(Dispatch("look", DarkroomDoor),
-              Joined({Described(DarkroomDoor), {"It is closed.", "The door contains a hook."}}));
+              Joined({Described(DarkroomDoor), {"It is closed.", "The door contains a key."}}));
 
     PlaceShipped(GreenUniform, Worn);
     EXPECT_EQ(Dispatch("look", Player), Described(Player));
@@ -215,7 +218,7 @@ TEST_F(CoreVerbsTest, TakeRefusalsAndPickingUp) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " at " << c.location);
-        Place(c.id, "thing", c.location, c.type);
+        PlaceShipped(c.id, c.location, c.type);
         Score = 100;
         EXPECT_EQ(Dispatch("take", c.id), (Lines{c.answer}));
         EXPECT_EQ(ObjectLocation[c.id], c.locationAfter);
@@ -304,7 +307,7 @@ TEST_F(CoreVerbsTest, DropRefusalsAndPuttingDown) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " in room " << c.room);
-        Place(c.id, "thing", c.location, c.type);
+        PlaceShipped(c.id, c.location, c.type);
         CurrentRoom = static_cast<int16_t>(c.room);
         Score = 100;
         EXPECT_EQ(Dispatch("drop", c.id, 0, c.preposition), (Lines{c.answer}));
@@ -344,11 +347,11 @@ TEST_F(CoreVerbsTest, OpeningTheBottleBreaksItsSealOnce) {
 TEST_F(CoreVerbsTest, OpenActsOnTheThingNamedBeforeWith) {
     PlaceShipped(PopTopCan, Carried);
     PlaceShipped(Lager, OutOfPlay);
-    Place(SurgicalBlade, "blade", Carried, TypeClosedContainer);
-    EXPECT_EQ(Say("open can with blade"), (Lines{"", "Pop!  (fizzle...)"}));
+    PlaceShipped(SurgicalBlade, Carried, TypeClosedContainer);
+    EXPECT_EQ(Say("open can with scalpel"), (Lines{"", "Pop!  (fizzle...)"}));
     EXPECT_EQ(ObjectType[SurgicalBlade], TypeClosedContainer);
     // Any other preposition leaves the last noun as the target.
-    EXPECT_EQ(Say("open can on blade"), (Lines{"", "Opened."}));
+    EXPECT_EQ(Say("open can on scalpel"), (Lines{"", "Opened."}));
     EXPECT_EQ(ObjectType[SurgicalBlade], TypeOpenContainer);
 }
 
@@ -367,18 +370,18 @@ TEST_F(CoreVerbsTest, OpenByType) {
     } cases[] = {
         {TypeClosedDoor, "Opened.", TypeOpenDoor},
         {TypeClosedContainer, "Opened.", TypeOpenContainer},
-        {TypeOpenContainer, "The hatch is already open.", TypeOpenContainer},
-        {TypeOpenDoor, "The hatch is already open.", TypeOpenDoor},
-        {TypeLockedDoor, "The hatch can't be opened.", TypeLockedDoor},
-        {TypeThing, "The hatch can't be opened.", TypeThing},
-        {TypeSeat, "The hatch can't be opened.", TypeSeat},
-        {TypePerson, "The hatch can't be opened.", TypePerson},
+        {TypeOpenContainer, "The door is already open.", TypeOpenContainer},
+        {TypeOpenDoor, "The door is already open.", TypeOpenDoor},
+        {TypeLockedDoor, "The door can't be opened.", TypeLockedDoor},
+        {TypeThing, "The door can't be opened.", TypeThing},
+        {TypeSeat, "The door can't be opened.", TypeSeat},
+        {TypePerson, "The door can't be opened.", TypePerson},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        Place(Widget, "hatch", Rooms::Store, c.type);
-        EXPECT_EQ(Dispatch("open", Widget), (Lines{c.answer}));
-        EXPECT_EQ(ObjectType[Widget], c.typeAfter);
+        PlaceShipped(PlainDoor, Rooms::Store, c.type);
+        EXPECT_EQ(Dispatch("open", PlainDoor), (Lines{c.answer}));
+        EXPECT_EQ(ObjectType[PlainDoor], c.typeAfter);
     }
 }
 
@@ -389,23 +392,23 @@ TEST_F(CoreVerbsTest, CloseByType) {
         const char* answer;
         uint8_t typeAfter;
     } cases[] = {
-        {Widget, TypeOpenDoor, "Closed.", TypeClosedDoor},
-        {Widget, TypeClosedDoor, "The hatch is already closed.", TypeClosedDoor},
-        {Widget, TypeClosedContainer, "The hatch is already closed.", TypeClosedContainer},
-        {Widget, TypeOpenContainer, "Closed.", TypeClosedContainer},
+        {PlainDoor, TypeOpenDoor, "Closed.", TypeClosedDoor},
+        {PlainDoor, TypeClosedDoor, "The door is already closed.", TypeClosedDoor},
+        {PlainDoor, TypeClosedContainer, "The door is already closed.", TypeClosedContainer},
+        {PlainDoor, TypeOpenContainer, "Closed.", TypeClosedContainer},
         {FishTank, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
         {DevelopingTray, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
         {FishermansPail, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
         {FishermansBox, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
         {Hole, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
         {FishermansFish, TypeOpenContainer, "Closed.", TypeClosedContainer},
-        {OakDoor, TypeLockedDoor, "The hatch can't be closed.", TypeLockedDoor},
-        {Widget, TypeThing, "The hatch can't be closed.", TypeThing},
-        {Widget, TypeDeviceOn, "The hatch can't be closed.", TypeDeviceOn},
+        {OakDoor, TypeLockedDoor, "The door can't be closed.", TypeLockedDoor},
+        {PlainDoor, TypeThing, "The door can't be closed.", TypeThing},
+        {PlainDoor, TypeDeviceOn, "The door can't be closed.", TypeDeviceOn},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " type " << static_cast<int>(c.type));
-        Place(c.id, "hatch", Rooms::Store, c.type);
+        PlaceShipped(c.id, Rooms::Store, c.type);
         EXPECT_EQ(Dispatch("close", c.id), (Lines{c.answer}));
         EXPECT_EQ(ObjectType[c.id], c.typeAfter);
     }
@@ -413,8 +416,8 @@ TEST_F(CoreVerbsTest, CloseByType) {
 
 TEST_F(CoreVerbsTest, TheTwoDoorsOpenAndCloseTheirExits) {
     SetRoom(Rooms::Darkroom, "Darkroom");
-    Place(DarkroomDoor, "darkdoor", Rooms::Darkroom, TypeClosedDoor);
-    Place(OakDoor, "oakdoor", Rooms::OutsideCaptainsQuarters, TypeClosedDoor);
+    PlaceShipped(DarkroomDoor, Rooms::Darkroom);
+    PlaceShipped(OakDoor, Rooms::OutsideCaptainsQuarters, TypeClosedDoor);
     EXPECT_EQ(Dispatch("open", DarkroomDoor), (Lines{"Opened."}));
     EXPECT_EQ(RoomExits[Rooms::Darkroom][West], Rooms::WestOfDarkroom);
     EXPECT_EQ(Dispatch("open", OakDoor), (Lines{"Opened."}));
@@ -429,8 +432,8 @@ TEST_F(CoreVerbsTest, TheTwoDoorsOpenAndCloseTheirExits) {
     EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
     EXPECT_EQ(ObjectType[OakDoor], TypeClosedDoor);
     // Other doors open no exit.
-    Place(Widget, "hatch", Rooms::OutsideCaptainsQuarters, TypeClosedDoor);
-    EXPECT_EQ(Dispatch("open", Widget), (Lines{"Opened."}));
+    PlaceShipped(PlainDoor, Rooms::OutsideCaptainsQuarters, TypeClosedDoor);
+    EXPECT_EQ(Dispatch("open", PlainDoor), (Lines{"Opened."}));
     EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
     EXPECT_EQ(RoomExits[Rooms::Darkroom][West], 0);
 }
@@ -439,14 +442,14 @@ TEST_F(CoreVerbsTest, OpeningTheLockedOakDoorTriesToUnlockItFirst) {
     CurrentRoom = Rooms::OutsideCaptainsQuarters;
     PlaceShipped(OakDoor, Rooms::OutsideCaptainsQuarters);
     PlaceShipped(Key, Rooms::Store);
-    Place(SurgicalBlade, "blade", Carried, TypeThing);
+    PlaceShipped(SurgicalBlade, Carried);
     EXPECT_EQ(Say("open door"), (Lines{"", "You need a key.", "The door can't be opened."}));
     EXPECT_EQ(ObjectType[OakDoor], TypeLockedDoor);
     EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
     EXPECT_EQ(Score, 99);
 
     ObjectLocation[Key] = Carried;
-    EXPECT_EQ(Say("open door with blade"),
+    EXPECT_EQ(Say("open door with scalpel"),
               (Lines{"", "It doesn't fit in the lock.", "The door can't be opened."}));
     EXPECT_EQ(ObjectType[OakDoor], TypeLockedDoor);
     EXPECT_EQ(Say("open door with key"), (Lines{"", "You unlock the door.", "Opened."}));
@@ -472,58 +475,50 @@ TEST_F(CoreVerbsTest, CloseActsOnTheThingNamedBeforeWith) {
 
 // ---------------------------------------------------------------- lock and unlock
 
-struct LockCase {
-    int direct, indirect, preposition;
-    int keyLocation;
-    uint8_t doorType;
-    const char* answer;
-    uint8_t doorTypeAfter;
-};
-
-TEST_F(CoreVerbsTest, OnlyTheKeyLocksTheOakDoor) {
-    const LockCase cases[] = {
-        {Widget, 0, 0, Carried, TypeClosedDoor, "It cannot be locked.", TypeClosedDoor},
-        {Key, Widget, PrepWith, Carried, TypeClosedDoor, "It cannot be locked.", TypeClosedDoor},
-        {Widget, OakDoor, PrepWith, Carried, TypeClosedDoor, "It doesn't fit in the lock.",
+// The lock takes the key and a closed door; either verb leaves the door shut and its exit
+// as it was.
+TEST_F(CoreVerbsTest, OnlyTheKeyLocksOrUnlocksTheOakDoorAndNeitherOpensIt) {
+    const struct {
+        const char* verb;
+        int direct, indirect, preposition;
+        int keyLocation;
+        uint8_t doorType;
+        const char* answer;
+        uint8_t doorTypeAfter;
+    } cases[] = {
+        {"lock", Widget, 0, 0, Carried, TypeClosedDoor, "It cannot be locked.", TypeClosedDoor},
+        {"lock", Key, Widget, PrepWith, Carried, TypeClosedDoor, "It cannot be locked.",
          TypeClosedDoor},
-        {OakDoor, 0, 0, Rooms::Store, TypeClosedDoor, "You need the key.", TypeClosedDoor},
-        {Key, OakDoor, PrepWith, -CaptainsDesk, TypeClosedDoor, "You need the key.",
+        {"lock", Widget, OakDoor, PrepWith, Carried, TypeClosedDoor, "It doesn't fit in the lock.",
          TypeClosedDoor},
-        {OakDoor, 0, 0, Carried, TypeLockedDoor, "It is already locked.", TypeLockedDoor},
-        {OakDoor, 0, 0, Carried, TypeOpenDoor, "It must be closed first.", TypeOpenDoor},
-        {OakDoor, 0, 0, Carried, TypeClosedDoor, "You lock the door.", TypeLockedDoor},
-        {Key, OakDoor, PrepWith, Carried, TypeClosedDoor, "You lock the door.", TypeLockedDoor},
-    };
-    for (const LockCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.direct << " " << c.indirect << " key at "
-                                        << c.keyLocation << " door " << int{c.doorType});
-        Place(OakDoor, "door", Rooms::OutsideCaptainsQuarters, c.doorType);
-        PlaceShipped(Key, c.keyLocation);
-        Score = 100;
-        EXPECT_EQ(Dispatch("lock", c.direct, c.indirect, c.preposition), (Lines{c.answer}));
-        EXPECT_EQ(ObjectType[OakDoor], c.doorTypeAfter);
-        EXPECT_EQ(Score, 99);
-    }
-}
-
-TEST_F(CoreVerbsTest, UnlockingTheOakDoorLeavesItClosed) {
-    const LockCase cases[] = {
-        {Widget, 0, 0, Carried, TypeLockedDoor, "It is not locked.", TypeLockedDoor},
-        {Widget, OakDoor, PrepWith, Carried, TypeLockedDoor, "It doesn't fit in the lock.",
+        {"lock", OakDoor, 0, 0, Rooms::Store, TypeClosedDoor, "You need the key.", TypeClosedDoor},
+        {"lock", Key, OakDoor, PrepWith, -CaptainsDesk, TypeClosedDoor, "You need the key.",
+         TypeClosedDoor},
+        {"lock", OakDoor, 0, 0, Carried, TypeLockedDoor, "It is already locked.", TypeLockedDoor},
+        {"lock", OakDoor, 0, 0, Carried, TypeOpenDoor, "It must be closed first.", TypeOpenDoor},
+        {"lock", OakDoor, 0, 0, Carried, TypeClosedDoor, "You lock the door.", TypeLockedDoor},
+        {"lock", Key, OakDoor, PrepWith, Carried, TypeClosedDoor, "You lock the door.",
          TypeLockedDoor},
-        {OakDoor, 0, 0, -CaptainsDesk, TypeLockedDoor, "You need a key.", TypeLockedDoor},
-        {OakDoor, 0, 0, Carried, TypeLockedDoor, "You unlock the door.", TypeClosedDoor},
-        {Key, OakDoor, PrepWith, Carried, TypeLockedDoor, "You unlock the door.", TypeClosedDoor},
-        {OakDoor, 0, 0, Carried, TypeClosedDoor, "It is already unlocked.", TypeClosedDoor},
-        {OakDoor, 0, 0, Carried, TypeOpenDoor, "It is already unlocked.", TypeOpenDoor},
+        {"unlock", Widget, 0, 0, Carried, TypeLockedDoor, "It is not locked.", TypeLockedDoor},
+        {"unlock", Widget, OakDoor, PrepWith, Carried, TypeLockedDoor,
+         "It doesn't fit in the lock.", TypeLockedDoor},
+        {"unlock", OakDoor, 0, 0, -CaptainsDesk, TypeLockedDoor, "You need a key.",
+         TypeLockedDoor},
+        {"unlock", OakDoor, 0, 0, Carried, TypeLockedDoor, "You unlock the door.", TypeClosedDoor},
+        {"unlock", Key, OakDoor, PrepWith, Carried, TypeLockedDoor, "You unlock the door.",
+         TypeClosedDoor},
+        {"unlock", OakDoor, 0, 0, Carried, TypeClosedDoor, "It is already unlocked.",
+         TypeClosedDoor},
+        {"unlock", OakDoor, 0, 0, Carried, TypeOpenDoor, "It is already unlocked.", TypeOpenDoor},
     };
-    for (const LockCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.direct << " " << c.indirect << " key at "
-                                        << c.keyLocation << " door " << int{c.doorType});
-        Place(OakDoor, "door", Rooms::OutsideCaptainsQuarters, c.doorType);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.verb << " " << c.direct << " " << c.indirect
+                                        << " key at " << c.keyLocation << " door "
+                                        << int{c.doorType});
+        PlaceShipped(OakDoor, Rooms::OutsideCaptainsQuarters, c.doorType);
         PlaceShipped(Key, c.keyLocation);
         Score = 100;
-        EXPECT_EQ(Dispatch("unlock", c.direct, c.indirect, c.preposition), (Lines{c.answer}));
+        EXPECT_EQ(Dispatch(c.verb, c.direct, c.indirect, c.preposition), (Lines{c.answer}));
         EXPECT_EQ(ObjectType[OakDoor], c.doorTypeAfter);
         EXPECT_EQ(RoomExits[Rooms::OutsideCaptainsQuarters][East], 0);
         EXPECT_EQ(Score, 99);

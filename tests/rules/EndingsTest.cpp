@@ -21,7 +21,7 @@ protected:
         PlaceShipped(Quell, Rooms::Quarters);
         PlaceShipped(Odile, Rooms::OdilesMeetingPlace);
         PlaceShipped(Key, Carried);
-        Place(GreenButton, "knob", Rooms::DriveRoom, TypeHidden);
+        PlaceShipped(GreenButton, Rooms::DriveRoom);
         PlaceShipped(InstrumentPanel, Rooms::Shuttle);
         PlaceShipped(Windscreen, Rooms::Shuttle);
         PlaceShipped(Cat, Rooms::CatsQuarters);

@@ -25,11 +25,11 @@ protected:
         PlaceShipped(PaintRoller, OutOfPlay);
         PlaceShipped(Quell, OutOfPlay);
         PlaceShipped(Sock, Carried);
-        Place(Ashes, "ashes", Rooms::Store, TypeThing);
+        PlaceShipped(Ashes, Rooms::Store);
         PlaceShipped(Slide, OutOfPlay);
         PlaceShipped(CaptainsDesk, Rooms::Store);
         PlaceShipped(Key, Carried);
-        Place(HalvardsClothes, "overalls", Rooms::Store, TypeThing);
+        PlaceShipped(HalvardsClothes, Rooms::Store);
         PlaceShipped(Lager, Carried);
         PlaceShipped(SteelCabinet, Rooms::Store, TypeOpenContainer);
         PlaceShipped(DevelopingTray, -CaptainsDesk);
@@ -37,13 +37,13 @@ protected:
         PlaceShipped(DreamHelmet, Rooms::Store, TypeThing);
         PlaceShipped(CardboardHeart, Carried);
         PlaceShipped(Necklace, -SteelCabinet);
-        Place(CatsSuits, "gown", Rooms::Store, TypeThing);
-        Place(CatsRobes, "tunic", Rooms::Store, TypeThing);
+        PlaceShipped(CatsSuits, Rooms::Store);
+        PlaceShipped(CatsRobes, Rooms::Store);
         PlaceShipped(Bucket, Rooms::Store);
-        Place(CaptainsClothes, "robes", Rooms::Store, TypeThing);
+        PlaceShipped(CaptainsClothes, Rooms::Store);
         PlaceShipped(Film, Carried);
         PlaceShipped(Chemical, Carried);
-        Place(Grave, "pit", Rooms::Store, TypeHidden);
+        PlaceShipped(Grave, Rooms::Store);
         PlaceShipped(Hole, Rooms::Store, TypeOpenContainer);
         PlaceShipped(Mug, Rooms::Store, TypeOpenContainer);
     }
@@ -86,7 +86,7 @@ TEST_F(PutTest, RedirectsToWearingAndPouring) {
 TEST_F(PutTest, RefusalsChangeNothing) {
     RunCommands({
         {"put key", "put", Key, 0, 0, {"Where do you want to put the key?"}, {}},
-        {"put pit", "put", Grave, 0, 0, {"Where do you want to put the hole?"}, {}},
+        {"put grave", "put", Grave, 0, 0, {"Where do you want to put the hole?"}, {}},
         {"put table in cabinet", "put", SteelCabinet, Table, PrepIn, {"You can't move the table."},
          {}},
         {"put table on desk", "put", CaptainsDesk, Table, PrepOn, {"You can't move the table."},
@@ -151,12 +151,12 @@ TEST_F(PutTest, LaysThingsOnSurfacesAndInContainers) {
          {"location Key: 0 -> -121"}},
         {"put key into cabinet", "put", SteelCabinet, Key, PrepInto, {"Done."},
          {"location Key: 0 -> -121"}},
-        {"put ashes lying in the room into cabinet", "put", SteelCabinet, Ashes, PrepInto,
+        {"put powder lying in the room into cabinet", "put", SteelCabinet, Ashes, PrepInto,
          {"Done."},
          {"location Ashes: 1 -> -121"}},
-        {"put ashes in bucket that is no container", "put", Bucket, Ashes, PrepIn, {"Done."},
+        {"put powder in bucket that is no container", "put", Bucket, Ashes, PrepIn, {"Done."},
          {"location Ashes: 1 -> -167"}},
-        {"put key in pit", "put", Grave, Key, PrepIn, {"Done."},
+        {"put key in grave", "put", Grave, Key, PrepIn, {"Done."},
          {"location Key: 0 -> -199"}},
         {"put necklace from the cabinet on desk", "put", CaptainsDesk, Necklace, PrepOn, {"Done."},
          {"location Necklace: -121 -> -91"}},
@@ -291,16 +291,16 @@ TEST_F(WearTest, GarmentsAndEverythingElse) {
          {}, [] { ObjectLocation[DreamHelmet] = Worn; }},
         {"wear uniform", "wear", GreenUniform, 0, 0,
          {"You are either color blind or have no fashion sense whatsoever."}, {}},
-        {"wear overalls", "wear", HalvardsClothes, 0, 0,
+        {"wear clothes", "wear", HalvardsClothes, 0, 0,
          {"Wearing someone else's clothing would detract from your staunch individualism."},
          {}},
-        {"wear gown", "wear", CatsSuits, 0, 0,
+        {"wear suits", "wear", CatsSuits, 0, 0,
          {"Wearing someone else's clothing would detract from your staunch individualism."},
          {}},
-        {"wear tunic", "wear", CatsRobes, 0, 0,
+        {"wear robes", "wear", CatsRobes, 0, 0,
          {"Wearing someone else's clothing would detract from your staunch individualism."},
          {}},
-        {"wear the captain's robes", "wear", CaptainsClothes, 0, 0,
+        {"wear the captain's suit", "wear", CaptainsClothes, 0, 0,
          {"Wearing someone else's clothing would detract from your staunch individualism."},
          {}},
         {"wear key", "wear", Key, 0, 0, {"Trying to make some sort of fashion statement?"},

@@ -20,13 +20,13 @@ protected:
         PlaceShipped(InnerDoorButton, Rooms::Airlock);
         PlaceShipped(AirlockLever, Rooms::Airlock);
         PlaceShipped(PaintRoller, Carried);
-        Place(HugeThing, "hulk", Rooms::OutsideCaptainsOffice, TypeHidden);
+        PlaceShipped(HugeThing, Rooms::OutsideCaptainsOffice);
         PlaceShipped(Quell, Rooms::Quarters);
         PlaceShipped(Odile, Rooms::OdilesMeetingPlace);
         PlaceShipped(CaptainsDesk, Rooms::Store);
         PlaceShipped(Key, Carried);
         PlaceShipped(Lager, Carried);
-        Place(GreenButton, "knob", Rooms::DriveRoom, TypeHidden);
+        PlaceShipped(GreenButton, Rooms::DriveRoom);
         PlaceShipped(DevelopingTray, Carried);
         PlaceShipped(Cat, Rooms::CatsQuarters);
         PlaceShipped(Coin, Rooms::Store);
@@ -39,21 +39,21 @@ protected:
 };
 
 TEST_F(PuzzlesSecondTest, PaintingTheHugeThing) {
-    SetBlock(Blocks::Painting, {"    You slap paint on the hulk until it looks like a door.",
+    SetBlock(Blocks::Painting, {"    You slap paint on the corridor until it looks like a door.",
                                 "It is one."});
-    const Lines painted = {"    You slap paint on the hulk until it looks like a door.", "It is one."};
+    const Lines painted = {"    You slap paint on the corridor until it looks like a door.", "It is one."};
     RunCommands({
-        {"paint hulk", "paint", HugeThing, 0, 0, painted, {"exit OutsideCaptainsOffice/west: 0 -> 19", "score: 0 -> 9"}},
-        {"paint hulk with roller", "paint", PaintRoller, HugeThing, PrepWith, painted,
+        {"paint corridor", "paint", HugeThing, 0, 0, painted, {"exit OutsideCaptainsOffice/west: 0 -> 19", "score: 0 -> 9"}},
+        {"paint corridor with roller", "paint", PaintRoller, HugeThing, PrepWith, painted,
          {"exit OutsideCaptainsOffice/west: 0 -> 19", "score: 0 -> 9"}},
         {"paint key", "paint", Key, 0, 0, {"It doesn't need to be painted."}, {}},
         {"paint key with roller", "paint", PaintRoller, Key, PrepWith,
          {"It doesn't need to be painted."},
          {}},
-        {"paint hulk without the roller", "paint", HugeThing, 0, 0,
+        {"paint corridor without the roller", "paint", HugeThing, 0, 0,
          {"You have nothing to paint with."},
          {}, [] { ObjectLocation[PaintRoller] = Rooms::OutsideCaptainsOffice; }},
-        {"paint hulk once painted", "paint", HugeThing, 0, 0, {"You?  Fenwick?  Working?"},
+        {"paint corridor once painted", "paint", HugeThing, 0, 0, {"You?  Fenwick?  Working?"},
          {},
          [] { RoomExits[Rooms::OutsideCaptainsOffice][West] = Rooms::CaptainsOffice; }},
     });
