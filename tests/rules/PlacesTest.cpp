@@ -1,5 +1,5 @@
-// The room display, movement along the exits with its refusals and arrival events, and the
-// "enter" and "exit" tables.
+// The room display, movement along the exits with its refusals and arrival events, the
+// "enter" and "exit" tables, and the places rules as the player types them at the prompt.
 #include "tests/support/Harness.h"
 
 #include "places/Movement.h"
@@ -33,6 +33,15 @@ protected:
         console.ForgetOutput();
         MovePlayer(direction);
         return console.OutputLines();
+    }
+    // A street and a corridor east of it, shown briefly, for the commands typed at the prompt.
+    static void SetTheStreetAndTheCorridor() {
+        Verbose = false;
+        SetRoom(Rooms::StreetFurtherOn, "Street", {"Cars everywhere."});
+        SetRoom(Rooms::OutsideCaptainsOffice, "Corridor", {"Grey walls."});
+        RoomExits[Rooms::Store][North] = Rooms::StreetFurtherOn;
+        RoomExits[Rooms::StreetFurtherOn][East] = Rooms::OutsideCaptainsOffice;
+        RoomExits[Rooms::OutsideCaptainsOffice][West] = Rooms::StreetFurtherOn;
     }
 };
 
@@ -86,18 +95,17 @@ TEST_F(PlacesTest, ThingsAndPersonsAreListedInOneScanByIdWithTheArticleRule) {
     CurrentRoom = Rooms::StreetFurtherOn;
     Verbose = false;
     PlaceShipped(Rat, Rooms::StreetFurtherOn);
-    // the article is always "a"
-    Place(BlissFreak, "egg", Rooms::StreetFurtherOn, TypeThing);
-    Place(Coffee, "box", Rooms::StreetFurtherOn, TypeOpenContainer);     // scenery
-    Place(Pillow, "coin", -Coffee, TypeThing);          // inside the box
-    Place(AirVent, "map", Carried, TypeThing);       // carried
-    Place(PosterDoor, "sock", Worn, TypeThing);         // worn
-    Place(Guitar, "cat", Rooms::StreetFurtherOn, TypeHidden);            // hidden
-    Place(GreenUniform, "Ghost", Rooms::RecruitingOffice, TypePerson);          // elsewhere
-    Place(ViewscreenQuarters, "ash", UsedUp, TypeThing);        // used up
+    PlaceShipped(BlissFreak, Rooms::RecruitingOffice, TypePerson);   // elsewhere
+    PlaceShipped(Coffee, Rooms::StreetFurtherOn, TypeOpenContainer);   // scenery
+    PlaceShipped(Pillow, -Coffee, TypeThing);                          // inside the coffee
+    PlaceShipped(Guitar, Carried);                                     // carried
+    PlaceShipped(PosterDoor, Worn, TypeThing);                         // worn
+    PlaceShipped(Sock, Rooms::StreetFurtherOn, TypeHidden);            // hidden
+    PlaceShipped(GreenUniform, Rooms::StreetFurtherOn);   // the article is always "a"
+    PlaceShipped(ViewscreenQuarters, UsedUp, TypeThing);               // used up
     PlaceShipped(Quell, Carried);    // accompanying the player
     PlaceShipped(Key, Rooms::StreetFurtherOn);
-    EXPECT_EQ(Show(), (Lines{"  Room 3", "    A rat is standing here.", "    There is a egg here.",
+    EXPECT_EQ(Show(), (Lines{"  Room 3", "    A rat is standing here.", "    There is a uniform here.",
                              "    Quell is standing here.", "    There is a key here."}));
 
     CurrentRoom = Rooms::OutsideCaptainsOffice;
@@ -110,9 +118,9 @@ TEST_F(PlacesTest, AStepFollowsTheExitShowsTheRoomAndCostsNothing) {
     Verbose = false;
     CopyText(Verb, VerbLength, "n");
     RoomExits[Rooms::Store][North] = Rooms::StreetFurtherOn;
-    Place(Guard, "lamp", Rooms::StreetFurtherOn, TypeThing);
+    PlaceShipped(Key, Rooms::StreetFurtherOn);
     Score = 12;
-    EXPECT_EQ(Move(North), (Lines{"  Room 3", "    There is a lamp here."}));
+    EXPECT_EQ(Move(North), (Lines{"  Room 3", "    There is a key here."}));
     EXPECT_EQ(CurrentRoom, Rooms::StreetFurtherOn);
     EXPECT_EQ(Score, 12);
 
@@ -157,6 +165,7 @@ TEST_F(PlacesTest, RefusedStepsAnswerByRoomAndDirection) {
 }
 
 TEST_F(PlacesTest, TheRefusalNamesTheDirectionByItsObjectName) {
+    // A word of the test's own, to show where the refusal finds it.
     Place(East, "eastward", Carried, TypeHidden);
     EXPECT_EQ(Move(East), (Lines{"You can't go eastward."}));
 }
@@ -267,6 +276,58 @@ TEST_F(PlacesTest, MeetingOdilePrintsHerPassageBeforeTheRoom) {
     EXPECT_EQ(Move(North), (Lines{"  Room 42", "    Odile is standing here."}));
 }
 
+// --- Typed at the prompt -----------------------------------------------------------------
+
+TEST_F(PlacesTest, StepsShowTheRoomBrieflyAndLookShowsItInFull) {
+    SetTheStreetAndTheCorridor();
+    const Lines brief = {"", "  Street"};
+    const Lines full = {"", std::string(37, ' ') + "Street", "Cars everywhere."};
+    EXPECT_EQ(Say("n"), brief);
+    EXPECT_EQ(Say("examine"), brief);
+    EXPECT_EQ(Say("l"), full);
+    EXPECT_EQ(Say("look"), full);
+    EXPECT_EQ(Say("go east"), (Lines{"", "  Corridor"}));
+    EXPECT_EQ(Say("w"), brief);
+}
+
+TEST_F(PlacesTest, SitTakesOnOrInOrNoPrepositionAndRefusesTheRest) {
+    SetTheStreetAndTheCorridor();
+    PlaceShipped(Sofa, Rooms::Store);
+    struct Case {
+        const char* line;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"sit sofa", "You take a seat on the sofa."},
+        {"sit on sofa", "You take a seat on the sofa."},
+        {"sit in sofa", "You take a seat on the sofa."},
+        {"sit under sofa", "I don't get your meaning."},
+        {"sit down", "Upon what do you wish to sit?"},
+        {"sit", "Upon what do you wish to sit?"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Say(c.line), (Lines{"", c.answer})) << c.line;
+}
+
+TEST_F(PlacesTest, GoingIntoSomethingIsEnteringIt) {
+    SetTheStreetAndTheCorridor();
+    PlaceShipped(StoreFront, Rooms::StreetFurtherOn);
+    for (const char* line : {"enter store", "go into store", "walk in store"}) {
+        CurrentRoom = Rooms::StreetFurtherOn;
+        Score = 20;
+        EXPECT_EQ(Say(line), (Lines{"", "  Corridor"})) << line;
+        EXPECT_EQ(CurrentRoom, Rooms::OutsideCaptainsOffice);
+        EXPECT_EQ(Score, 20);
+    }
+}
+
+TEST_F(PlacesTest, ExaminingTheProjectorDescribesItAndThenItsSwitch) {
+    PlaceShipped(Projector, Rooms::Store);
+    const char* looks = "On top of the projector is a carousel, which holds the slides.";
+    EXPECT_EQ(Say("examine projector"), (Lines{"", looks, "It is off."}));
+    ObjectType[Projector] = TypeDeviceOn;
+    EXPECT_EQ(Say("look at projector"), (Lines{"", looks, "It is on."}));
+}
+
 // --- Enter and exit -----------------------------------------------------------------------
 
 // Every way out of room 30 leads to its own room, so where the player ends shows the way taken.
@@ -310,26 +371,37 @@ TEST_F(PlacesTest, EnterRefusesWhatCannotBeEntered) {
     EXPECT_EQ(Score, 7);
 }
 
-TEST_F(PlacesTest, EnterAloneMovesOnlyWhereThereIsAnObviousWayIn) {
+// "enter" alone goes in where there is an obvious way in, "exit" alone leaves by the rooms'
+// table; anywhere else both ask for a direction. Neither costs anything.
+TEST_F(PlacesTest, EnterOrExitAloneMovesOnlyWhereTheRoomHasAWay) {
     Verbose = false;
     struct Case {
+        const char* verb;
         int room;
-        int direction;   // 0: no way in
+        int direction;   // 0: no way in or out
     };
-    const Case cases[] = {{Rooms::Street, East},           {Rooms::StreetFurtherOn, East},
-                          {Rooms::OpenSpace, North},       {Rooms::Shuttle, North},
-                          {Rooms::EarthlyLandscape, North}, {Rooms::Dream, 0},
-                          {Rooms::HangarControl, 0}};
+    const Case cases[] = {
+        {"enter", Rooms::Street, East},           {"enter", Rooms::StreetFurtherOn, East},
+        {"enter", Rooms::OpenSpace, North},       {"enter", Rooms::Shuttle, North},
+        {"enter", Rooms::EarthlyLandscape, North}, {"enter", Rooms::Dream, 0},
+        {"enter", Rooms::HangarControl, 0},
+        {"exit", Rooms::Store, West},             {"exit", Rooms::RecruitingOffice, West},
+        {"exit", Rooms::Pub, West},               {"exit", Rooms::Shuttle, South},
+        {"exit", Rooms::CatNappingPlace, South},  {"exit", Rooms::InsidePhotograph, South},
+        {"exit", Rooms::Lift, East},              {"exit", Rooms::PawnShop, East},
+        {"exit", Rooms::HangarControl, 0},        {"exit", Rooms::Street, 0},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.verb << " in room " << c.room);
         OpenEveryWay(c.room);
         CurrentRoom = static_cast<int16_t>(c.room);
         Score = 3;
-        Lines out = Dispatch("enter", 0);
+        Lines out = Dispatch(c.verb, 0);
         if (c.direction == 0) {
-            EXPECT_EQ(out, (Lines{"Please specify a direction."})) << "room " << c.room;
+            EXPECT_EQ(out, (Lines{"Please specify a direction."}));
             EXPECT_EQ(CurrentRoom, c.room);
         } else {
-            EXPECT_EQ(CurrentRoom, 20 + c.direction) << "room " << c.room;
+            EXPECT_EQ(CurrentRoom, 20 + c.direction);
         }
         EXPECT_EQ(Score, 3);
     }
@@ -347,32 +419,6 @@ TEST_F(PlacesTest, EnteringGoesThroughTheStepRules) {
                                             "You are dead."}));
     EXPECT_FALSE(Playing);
     EXPECT_EQ(Score, -50);
-}
-
-TEST_F(PlacesTest, ExitLeavesByTheRoomsTable) {
-    Verbose = false;
-    struct Case {
-        int room;
-        int direction;   // 0: no way out
-    };
-    const Case cases[] = {{Rooms::Store, West},            {Rooms::RecruitingOffice, West},
-                          {Rooms::Pub, West},              {Rooms::Shuttle, South},
-                          {Rooms::CatNappingPlace, South}, {Rooms::InsidePhotograph, South},
-                          {Rooms::Lift, East},             {Rooms::PawnShop, East},
-                          {Rooms::HangarControl, 0},       {Rooms::Street, 0}};
-    for (const Case& c : cases) {
-        OpenEveryWay(c.room);
-        CurrentRoom = static_cast<int16_t>(c.room);
-        Score = 3;
-        Lines out = Dispatch("exit", 0);
-        if (c.direction == 0) {
-            EXPECT_EQ(out, (Lines{"Please specify a direction."})) << "room " << c.room;
-            EXPECT_EQ(CurrentRoom, c.room);
-        } else {
-            EXPECT_EQ(CurrentRoom, 20 + c.direction) << "room " << c.room;
-        }
-        EXPECT_EQ(Score, 3);
-    }
 }
 
 TEST_F(PlacesTest, ExitWithAnObjectSaysSoAndLeavesAnyway) {
