@@ -202,7 +202,7 @@ TEST_F(DispatcherTest, ACapitalisedVerbTypedAtThePromptIsUnknown) {
 
 TEST_F(DispatcherTest, TurnOnSwitchesOnAndEveryOtherTurnSwitchesOff) {
     CurrentRoom = Rooms::Store;
-    Place(QuartersSink, "basin", Rooms::Store, TypeThing);
+    PlaceShipped(QuartersSink, Rooms::Store, TypeThing);
     Place(Widget, "widget", Rooms::Store, TypeThing);
     const Lines on = {"", "You, Toby Fenwick, are not known for washing."};
     const Lines onOther = {"", "Please say that some other way."};
@@ -211,13 +211,13 @@ TEST_F(DispatcherTest, TurnOnSwitchesOnAndEveryOtherTurnSwitchesOff) {
         const char* line;
         Lines answer;
     } cases[] = {
-        {"turn on basin", on},
-        {"turn widget on basin", on},         // " on " anywhere counts
-        {"turn basin on widget", onOther},
-        {"turn basin", off},
-        {"turn off basin", off},
-        {"turn basin with widget", off},
-        {"turn widget into basin", off},
+        {"turn on sink", on},
+        {"turn widget on sink", on},         // " on " anywhere counts
+        {"turn sink on widget", onOther},
+        {"turn sink", off},
+        {"turn off sink", off},
+        {"turn sink with widget", off},
+        {"turn widget into sink", off},
         {"turn", {"", "What do you want to turn?"}},
     };
     for (const auto& c : cases) {

@@ -323,11 +323,11 @@ TEST_F(FixedResponsesTest, TheSockTheGuitarAndTheHolyBookHaveTheirOwnPassages) {
 }
 
 TEST_F(FixedResponsesTest, TasteNamesTheObjectAsStored) {
-    Place(Other, "Grub-Paste", Rooms::Store, TypeThing);
-    Place(Ashes, "ashes", Carried, TypeThing);
+    PlaceShipped(MabelArrivals, Rooms::Store);   // a word written with a capital
+    PlaceShipped(Ashes, Carried);
     PlaceShipped(Player, Carried);
     Expect({
-        {"taste", {Other}, {"Hmm...Tastes like Grub-Paste."}},
+        {"taste", {MabelArrivals}, {"Hmm...Tastes like Mabel."}},
         {"taste", {Player}, {"Hmm...Tastes like me."}},
         {"taste", {Ashes}, {"You don't recognize the flavour."}},
     });

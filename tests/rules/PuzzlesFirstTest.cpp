@@ -15,7 +15,7 @@ protected:
         PlaceShipped(Cereal, Carried);
         PlaceShipped(Quell, Rooms::DriveRoom);
         PlaceShipped(Odile, Rooms::OdilesMeetingPlace);
-        Place(Ashes, "ashes", Rooms::BurialGround, TypeThing);
+        PlaceShipped(Ashes, Rooms::BurialGround);
         PlaceShipped(Slide, -Carousel);
         PlaceShipped(DwarfStatue, -CaptainsDesk);
         PlaceShipped(Key, OutOfPlay);
@@ -361,7 +361,7 @@ TEST_F(PuzzlesTest, FollowingTheDirtGoesEastAndCatLeadsOutOfHisWardrobe) {
     CurrentRoom = Rooms::Riverbank;
     RoomExits[Rooms::Riverbank][East] = Rooms::BurialGround;
     EXPECT_EQ(Dispatch("follow", Dirt), (Lines{Centred("Burial Ground"),
-                                               "    There is a ashes here."}));
+                                               "    There is a powder here."}));
     EXPECT_EQ(CurrentRoom, Rooms::BurialGround);
     EXPECT_EQ(Score, -1);
 

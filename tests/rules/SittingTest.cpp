@@ -20,7 +20,7 @@ protected:
         GameTest::SetUp();
         CurrentRoom = Rooms::Lift;
         PlaceShipped(LiftChair, Rooms::Lift);
-        Place(LiftStool, "seat", Rooms::Lift, TypeSeat);
+        PlaceShipped(LiftStool, Rooms::Lift);
         PlaceShipped(Barstool, Rooms::Lift);
         PlaceShipped(Bar, Rooms::Lift);
         PlaceShipped(Mug, OutOfPlay);
@@ -97,9 +97,9 @@ TEST_F(SittingTest, TheFloorChosenDecidesWhatTheEastDoorDoes) {
 }
 
 TEST_F(SittingTest, SittingAnswersByObjectThenPrepositionThenType) {
-    Place(AirlockNotice, "crate", Rooms::Lift, TypeThing);
-    Place(PaintRoller, "sofa", Rooms::Lift, TypeSeat);
-    Place(HugeThing, "Quell", Rooms::Lift, TypePerson);
+    PlaceShipped(AirlockNotice, Rooms::Lift, TypeThing);
+    PlaceShipped(Sofa, Rooms::Lift);
+    PlaceShipped(Quell, Rooms::Lift);
     struct Case {
         int object;
         int preposition;
@@ -110,16 +110,16 @@ TEST_F(SittingTest, SittingAnswersByObjectThenPrepositionThenType) {
         {DownWord, 0, "Upon what do you wish to sit?"},
         {0, PrepUnder, "Upon what do you wish to sit?"},
         {DownWord, PrepOn, "Upon what do you wish to sit?"},
-        {PaintRoller, PrepUnder, "I don't get your meaning."},
+        {Sofa, PrepUnder, "I don't get your meaning."},
         {AirlockNotice, PrepBehind, "I don't get your meaning."},
-        {HugeThing, PrepWith, "I don't get your meaning."},
-        {PaintRoller, PrepInto, "I don't get your meaning."},
+        {Quell, PrepWith, "I don't get your meaning."},
+        {Sofa, PrepInto, "I don't get your meaning."},
         {AirlockNotice, PrepOn, "It wouldn't make a comfortable seat."},
         {AirlockNotice, 0, "It wouldn't make a comfortable seat."},
-        {HugeThing, PrepOn, "It wouldn't make a comfortable seat."},
-        {PaintRoller, PrepOn, "You take a seat on the sofa."},
-        {PaintRoller, PrepIn, "You take a seat on the sofa."},
-        {PaintRoller, 0, "You take a seat on the sofa."},
+        {Quell, PrepOn, "It wouldn't make a comfortable seat."},
+        {Sofa, PrepOn, "You take a seat on the sofa."},
+        {Sofa, PrepIn, "You take a seat on the sofa."},
+        {Sofa, 0, "You take a seat on the sofa."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Dispatch("sit", c.object, 0, c.preposition), (Lines{c.answer}))
@@ -147,8 +147,8 @@ TEST_F(SittingTest, TheBarPlaysThePubSceneWhileTheCoinIsOutOfPlay) {
 
 TEST_F(SittingTest, LyingAnswersByPreposition) {
     PlaceShipped(HalvardsBed, Rooms::Lift);
-    Place(AirlockNotice, "crate", Rooms::Lift, TypeThing);
-    Place(HugeThing, "Quell", Rooms::Lift, TypePerson);
+    PlaceShipped(AirlockNotice, Rooms::Lift, TypeThing);
+    PlaceShipped(Quell, Rooms::Lift);
     const char* honest = "While not the world's most virtuous man, you are known for your honesty.";
     struct Case {
         int object;
@@ -157,12 +157,12 @@ TEST_F(SittingTest, LyingAnswersByPreposition) {
     };
     const Case cases[] = {
         {0, 0, honest},
-        {HugeThing, PrepTo, honest},
-        {HugeThing, PrepAbout, honest},
+        {Quell, PrepTo, honest},
+        {Quell, PrepAbout, honest},
         {HalvardsBed, PrepOn, "You are lying down."},
         {HalvardsBed, PrepIn, "You are lying down."},
         {AirlockNotice, PrepOn, "You wouldn't be very comfortable."},
-        {HugeThing, PrepIn, "You wouldn't be very comfortable."},
+        {Quell, PrepIn, "You wouldn't be very comfortable."},
         {HalvardsBed, PrepUnder, "That's utter nonsense!"},
         {AirlockNotice, PrepWith, "That's utter nonsense!"},
         {HalvardsBed, PrepInto, "That's utter nonsense!"},
