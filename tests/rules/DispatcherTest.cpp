@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int Hat = QuartersToilet;     // a slot that no rule names
-
 class DispatcherTest : public GameTest {
 protected:
     void SetUp() override {
@@ -25,7 +23,7 @@ protected:
         Playing = true;
         PlaceShipped(PetCat, Carried, TypeHidden);
         Place(Widget, "widget", Rooms::Dream, TypeThing);
-        Place(Hat, "hat", Worn, TypeThing);
+        PlaceShipped(Sock, Worn);
         PlaceShipped(AirlockLever, Rooms::Dream, TypeThing);
         PlaceShipped(DevelopingTray, Rooms::Dream, TypeOpenContainer);
     }
@@ -45,8 +43,8 @@ const GroupCase GroupCases[] = {
     {"l", PetCat, 0, 0, {"What cat?  I don't see any cat?"}},
     {"look", PetCat, 0, 0, {"What cat?  I don't see any cat?"}},
     {"examine", PetCat, 0, 0, {"What cat?  I don't see any cat?"}},
-    {"i", 0, 0, 0, {"You are carrying:", "You are wearing:", "     hat"}},
-    {"inventory", 0, 0, 0, {"You are carrying:", "You are wearing:", "     hat"}},
+    {"i", 0, 0, 0, {"You are carrying:", "You are wearing:", "     sock"}},
+    {"inventory", 0, 0, 0, {"You are carrying:", "You are wearing:", "     sock"}},
     {"talk", 0, 0, 0, {"Who do you you want to talk to?"}},
     {"speak", 0, 0, 0, {"Who do you you want to talk to?"}},
     {"dig", 0, 0, 0, {"The ground is too hard here."}},
@@ -137,7 +135,7 @@ const GroupCase GroupCases[] = {
     {"put", Widget, 0, 0, {"Where do you want to put the widget?"}},
     {"place", Widget, 0, 0, {"Where do you want to put the widget?"}},
     {"set", Widget, 0, 0, {"Where do you want to put the widget?"}},
-    {"remove", Hat, 0, 0, {"You are no longer wearing the hat."}},
+    {"remove", Sock, 0, 0, {"You are no longer wearing the sock."}},
     {"read", Widget, 0, 0, {"It's hard to read something that doesn't have letters on it."}},
     {"smell", Widget, 0, 0, {"There is no particular odor."}},
     {"taste", Widget, 0, 0, {"Hmm...Tastes like widget."}},
