@@ -1,6 +1,7 @@
 // The shuttle Nightjar's instrument panel: the flights between the ship's docking bay, open
 // space and the strange world, and the last flight home, which ends the story alone or with
 // Odile, "The End" and the closing credits.
+#include "actions/Scenes.h"
 #include "actions/Verbs.h"
 #include "console/Console.h"
 #include "shell/Credits.h"
@@ -16,14 +17,14 @@ void FlyHome() {
     EndGame(0);   // the flight home ends the game, whoever comes along
     WriteLine("    You fly Nightjar out of the bay and find, to your utter astonishment,");
     WriteLine("that Mabel was right: there hangs Earth!  You set a course for home at once.");
-    if (ObjectLocation[Odile] != Carried) {
+    if (!OdileComesAlong()) {
         WriteLine("    You live a decent, empty life on Earth and die alone at 57, never once");
         WriteLine("ceasing to dream of the woman you loved and left behind.");
         AddScore(-25);
         return;
     }
     WriteLine();
-    ObjectLocation[Cat] = Carried;
+    CatJoinsPlayer();
     DreamInterlude();
     PrintTextBlock(Blocks::Homecoming);
     WriteLine();
@@ -38,10 +39,10 @@ void LeaveDockingBay() {
     WriteLine("    The docking bay doors swing open with a groan, and Nightjar wobbles out");
     WriteLine("between them and drifts off among the stars.");
     MoveShuttleTo(InSpace);
-    if (ObjectLocation[Cat] == Carried && ObjectLocation[Quell] == Carried) {
+    if (CatComesAlong() && QuellComesAlong()) {
         PrintTextBlock(Blocks::Landing);
         MoveShuttleTo(Rooms::EarthlyLandscape);
-        ObjectLocation[Quell] = Rooms::Shuttle;
+        QuellStaysInShuttle();
     } else {
         WriteLine("    You are drifting through empty space.");
     }

@@ -4,6 +4,7 @@
 #include "actions/Verbs.h"
 
 #include "console/Console.h"
+#include "parser/Command.h"
 #include "places/Answers.h"
 #include "world/ObjectIds.h"
 #include "world/WorldFile.h"

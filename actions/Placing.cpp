@@ -2,6 +2,7 @@
 // Hiding the cat (under the jacket or in the air vent) and developing the film in the darkroom
 // are solved here too; so are the dream helmet and the spacesuit taken off in space.
 #include "actions/DispatchVerb.h"
+#include "actions/Scenes.h"
 #include "actions/Verbs.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
@@ -73,7 +74,7 @@ void HideCatInVent() {
     PrintTextBlock(Blocks::CatInVent);
     ObjectLocation[PetCat] = Rooms::StreetFurtherOn;   // out of the player's reach
     ObjectType[AirVent] = TypeClosedContainer;
-    ObjectLocation[Quell] = CurrentRoom;
+    QuellWalksIn();
     AddScore(40);
     ObjectLocation[PaintRoller] = Carried;
 }

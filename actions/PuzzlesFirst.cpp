@@ -3,6 +3,7 @@
 #include "actions/Verbs.h"
 
 #include "actions/DispatchVerb.h"
+#include "actions/Scenes.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
 #include "places/Answers.h"
@@ -36,7 +37,7 @@ void BurialEnding() {
         "    The casket is slid into a long black hearse, which drives off in reverse",
         "to the north.",
     });
-    ObjectLocation[Odile] = Rooms::OdilesMeetingPlace;
+    OdileReturnsToTheGreen();
     AddScore(45);
     ObjectType[Hole] = TypeHidden;
     ObjectLocation[Ashes] = OutOfPlay;
@@ -112,7 +113,7 @@ void GiveToCat(int thing) {
             "I'll hang out with you for a while.\"",
         });
         ObjectLocation[YoYo] = OutOfPlay;
-        ObjectLocation[Cat] = Carried;
+        CatJoinsPlayer();
         AddScore(50);
     } else {
         WriteAnswer(CatsAnswers, thing);
@@ -159,8 +160,7 @@ void GiveToPastMabel(int thing) {
             "I'll have a good look at it.\"",
             "    You leave the drive in Mabel's capable circuits.",
         });
-        ObjectLocation[UnfinishedDrive] = OutOfPlay;
-        ObjectLocation[FinishedDrive] = -DriveConsole;
+        FinishDrive();
         AddScore(75);
     } else {
         WriteLine("    \"I'm busy, Toby.\"");
@@ -221,7 +221,7 @@ void VerbActivate() {
         WriteLine("You must load some slides first.");
     } else if (ObjectType[Carousel] == TypeOpenContainer) {
         WriteLine("The carousel must be closed to function.");
-    } else if (ObjectType[Projector] == TypeDeviceOn) {
+    } else if (ProjectorOn()) {
         WriteLine("It is already on.");
     } else {
         WriteLines({
@@ -231,21 +231,19 @@ void VerbActivate() {
             "and somewhere in the picture a cup of coffee is still steaming.",
             "    Truly, this is a remarkable projector.",
         });
-        RoomExits[Rooms::ProjectionRoom][North] = Rooms::InsidePhotograph;
+        SwitchProjectorOn();
         AddScore(35);
-        ObjectType[Projector] = TypeDeviceOn;
     }
 }
 
 void VerbDeactivate() {
     if (DirectObject != Projector) {
         WriteLine("You can't do that.");
-    } else if (ObjectType[Projector] == TypeDeviceOff) {
+    } else if (ProjectorOff()) {
         WriteLine("It is already off.");
     } else {
         WriteLine("You shut the projector off.");
-        ObjectType[Projector] = TypeDeviceOff;
-        RoomExits[Rooms::ProjectionRoom][North] = 0;
+        SwitchProjectorOff();
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 void BlowOuterDoors() {
     WriteLine("The outer doors burst open, and air rushes out into space...");
     OpenOuterDoors();
-    if (ObjectLocation[Spacesuit] != Worn) {
+    if (!WearingSpacesuit()) {
         WriteLine("    The rushing air carries you out with it, and your remains are scattered");
         WriteLine("far and wide among the stars.  Spacesuits help with that sort of thing.");
         EndGame(-50);
@@ -27,12 +27,12 @@ void BlowOuterDoors() {
         WriteLine("Moth is sucked dry of air, and 52 of your crewmates die with it.");
         EndGame(-60);
     }
-    if (ObjectLocation[Cat] == Carried) {
+    if (CatComesAlong()) {
         WriteLine("Cat, who is not wearing a spacesuit, bursts into pieces.");
         AddScore(-50);
         ObjectLocation[Cat] = OutOfPlay;
     }
-    if (ObjectLocation[Odile] == Carried) {
+    if (OdileComesAlong()) {
         WriteLine("Your darling Odile, who is not wearing a spacesuit, explodes.");
         AddScore(-50);
         ObjectLocation[Odile] = UsedUp;

@@ -1,6 +1,7 @@
 #include "places/Movement.h"
 
 #include "console/Console.h"
+#include "parser/Command.h"
 #include "places/ShowRoom.h"
 #include "world/ObjectIds.h"
 #include "world/Story.h"
@@ -54,8 +55,7 @@ void RatScene() {
     WriteLine("    The cat catches sight of the rat and springs to the floor to confront it.");
     WriteLine("Nose to whisker with the brute, it suddenly sees that the rat is twice its");
     WriteLine("size, and it bolts out of the store with a yowl.");
-    ObjectLocation[PetCat] = Rooms::Street;
-    ObjectType[PetCat] = TypeThing;
+    LetPetCatOut(Rooms::Street);
     AddScore(10);
 }
 
@@ -71,9 +71,8 @@ void DriveScene() {
 
 // The checks that follow every step, taken or refused.
 void ArrivalEvents() {
-    if (CurrentRoom == Rooms::Store && ObjectLocation[PetCat] == Carried) RatScene();
-    if (CurrentRoom == Rooms::DriveRoom && ObjectLocation[FinishedDrive] == -DriveConsole)
-        DriveScene();
+    if (CurrentRoom == Rooms::Store && CarryingPetCat()) RatScene();
+    if (CurrentRoom == Rooms::DriveRoom && DriveFinished()) DriveScene();
 }
 
 // "enter" with an object: the direction it leads, 0 for none.
@@ -95,12 +94,11 @@ void MovePlayer(int direction) {
     int here = CurrentRoom;
     int target = RoomExits[here][direction];
     if (target != 0) {
-        if (here == Rooms::Quarters && direction == West && ObjectLocation[PetCat] == Carried) {
+        if (here == Rooms::Quarters && direction == West && CarryingPetCat()) {
             WriteLine("You'd better hide the cat first.");
         } else {
             CurrentRoom = static_cast<int16_t>(target);
-            if (CurrentRoom == Rooms::OdilesMeetingPlace &&
-                ObjectLocation[Odile] == Rooms::OdilesMeetingPlace)
+            if (CurrentRoom == Rooms::OdilesMeetingPlace && OdileOnTheGreen())
                 PrintTextBlock(Blocks::OdileOnTheGreen);
             ShowRoom();
         }

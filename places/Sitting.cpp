@@ -4,6 +4,7 @@
 #include "parser/ParseCommand.h"
 #include "shell/Output.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
@@ -41,12 +42,12 @@ void RideLift() {
     LiftFloor = static_cast<int16_t>(floor);
     PrintTextBlock(Blocks::LiftRide);
     WriteLine("    The lift stops at floor ", LiftFloor, ".");
-    RoomExits[Rooms::Lift][East] = static_cast<int16_t>(LiftDoorFor(LiftFloor));
+    OpenLiftDoorOnto(LiftDoorFor(LiftFloor));
 }
 
-// Sitting at the pub's bar: the scene plays while the coin is still out of play.
+// Sitting at the pub's bar: the scene plays until the barmaid has paid with the coin.
 void SitAtBar() {
-    if (ObjectLocation[Coin] < OutOfPlay) {
+    if (BarmaidHasPaid()) {
         WriteLine("The woman turns to you and says, \"Desolc er'ew, yrros.\"");
     } else {
         PrintTextBlock(Blocks::PubScene);

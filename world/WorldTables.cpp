@@ -62,7 +62,6 @@ void ClearWorld() {
     std::memset(SaveNames, 0, sizeof SaveNames);
     std::memset(StateFileName, 0, sizeof StateFileName);
     std::memset(InputLine, 0, sizeof InputLine);
-    TheCommand = {};
 }
 
 void CopyText(char* field, int capacity, const char* text) {
@@ -118,5 +117,3 @@ bool KeepsInvariants(const GameState& state) {
             if (state.exits[r][d] < 0 || state.exits[r][d] > RoomCount) return false;
     return true;
 }
-
-bool VerbIs(const char* word) { return std::strcmp(Verb, word) == 0; }

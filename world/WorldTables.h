@@ -3,7 +3,6 @@
 // Every table is indexed from 1, as the rules number rooms, objects, lines and slots.
 #pragma once
 
-#include "parser/Command.h"
 #include "world/WorldLimits.h"   // the table sizes, written with the data files
 
 #include <cstddef>
@@ -83,7 +82,8 @@ void AddScore(int points);
 // Whether the player can perceive and name object id from CurrentRoom.
 bool IsPresent(int id);
 
-// Empties every table and scalar, as at program start (used by tests).
+// Empties every table and scalar, as at program start (used by tests; the command is the
+// parser's to clear).
 void ClearWorld();
 
 // Whether state keeps the world's invariants: every location a room, carried, worn, inside an
@@ -104,6 +104,3 @@ void CopyText(char (&field)[Size], const char* text) {
 // any table saturates far beyond every range the game uses, so callers still see it is out of
 // range.
 bool ParseDecimal(const char*& text, long& value);
-
-// Whether the verb reads exactly word.
-bool VerbIs(const char* word);
