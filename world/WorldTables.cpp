@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-const char TypeLetters[TypeCount + 1] = "tcodxeamspi";
-
 char RoomText[RoomCount + 1][RoomLines][LineLength + 1];
 char TextBlock[TextBlockCount + 1][BlockLines + 1][LineLength + 1];
 
