@@ -357,36 +357,29 @@ void TalkToCat() {
     }
 }
 
+// Who is spoken to and the scene that follows; everyone else answers from Remarks.
+const HandledBy<void (*)()> Talks[] = {
+    {{Toaster}, TalkToToaster},
+    {{Recruiter}, RecruitingScene},
+    {{ViewscreenArrivals, MabelArrivals}, TalkToViewscreen},
+    {{MabelQuarters, MabelDockingBay}, MabelAsks},
+    {{Quell}, TalkToQuell},
+    {{Odile}, TalkToOdile},
+    {{FoodDispenser}, TalkToFoodDispenser},
+    {{MabelDriveRoom}, TalkToDriveRoomMabel},
+    {{Captain, SecondCaptain}, CatInterrogation},
+    {{Cat}, TalkToCat},
+};
+
 }  // namespace
 
 void TalkTo() {
     if (DirectObject == 0) {
         WriteLine("Who do you you want to talk to?");
-        return;
-    }
-    const int who = DirectObject;
-    if (who == Toaster) {
-        TalkToToaster();
-    } else if (who == Recruiter) {
-        RecruitingScene();
-    } else if (who == ViewscreenArrivals || who == MabelArrivals) {
-        TalkToViewscreen();
-    } else if (who == MabelQuarters || who == MabelDockingBay) {
-        MabelAsks();
-    } else if (who == Quell) {
-        TalkToQuell();
-    } else if (who == Odile) {
-        TalkToOdile();
-    } else if (who == FoodDispenser) {
-        TalkToFoodDispenser();
-    } else if (who == MabelDriveRoom) {
-        TalkToDriveRoomMabel();
-    } else if (who == Captain || who == SecondCaptain) {
-        CatInterrogation();
-    } else if (who == Cat) {
-        TalkToCat();
+    } else if (auto scene = HandlerFor(Talks, DirectObject)) {
+        scene();
     } else {
-        WriteAnswer(Remarks, who);
+        WriteAnswer(Remarks, DirectObject);
     }
 }
 

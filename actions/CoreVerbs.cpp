@@ -43,10 +43,12 @@ void WriteAppearance(int id) {
         else
             WriteLine("Through the windscreen you see the blackness of space.");
     } else if (id == Cat) {
-        WriteLine("    Cat is tall and wiry, with glossy black fur, amber eyes and whiskers that");
-        WriteLine("he grooms with a tiny silver comb.  His tail flicks as he looks you up and");
-        WriteLine("down, plainly wondering why anyone would choose to be born without fur or a");
-        WriteLine("tail.");
+        WriteLines({
+            "    Cat is tall and wiry, with glossy black fur, amber eyes and whiskers that",
+            "he grooms with a tiny silver comb.  His tail flicks as he looks you up and",
+            "down, plainly wondering why anyone would choose to be born without fur or a",
+            "tail.",
+        });
         if (CatAsleep())
             WriteLine("    At the moment, Cat is curled up in a corner, napping.");
     } else {

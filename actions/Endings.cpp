@@ -15,11 +15,15 @@ namespace {
 
 void FlyHome() {
     EndGame(0);   // the flight home ends the game, whoever comes along
-    WriteLine("    You fly Nightjar out of the bay and find, to your utter astonishment,");
-    WriteLine("that Mabel was right: there hangs Earth!  You set a course for home at once.");
+    WriteLines({
+        "    You fly Nightjar out of the bay and find, to your utter astonishment,",
+        "that Mabel was right: there hangs Earth!  You set a course for home at once.",
+    });
     if (!OdileComesAlong()) {
-        WriteLine("    You live a decent, empty life on Earth and die alone at 57, never once");
-        WriteLine("ceasing to dream of the woman you loved and left behind.");
+        WriteLines({
+            "    You live a decent, empty life on Earth and die alone at 57, never once",
+            "ceasing to dream of the woman you loved and left behind.",
+        });
         AddScore(-25);
         return;
     }
@@ -36,8 +40,10 @@ void FlyHome() {
 }
 
 void LeaveDockingBay() {
-    WriteLine("    The docking bay doors swing open with a groan, and Nightjar wobbles out");
-    WriteLine("between them and drifts off among the stars.");
+    WriteLines({
+        "    The docking bay doors swing open with a groan, and Nightjar wobbles out",
+        "between them and drifts off among the stars.",
+    });
     MoveShuttleTo(InSpace);
     if (CatComesAlong() && QuellComesAlong()) {
         PrintTextBlock(Blocks::Landing);
@@ -59,14 +65,18 @@ void UseInstrumentPanel() {
             LeaveDockingBay();
         }
     } else if (ShuttleAt(InSpace)) {
-        WriteLine("    Seeing nowhere else to go, you swing the shuttle round and bring it to a");
-        WriteLine("crunching halt in the cargo bay, scraping off most of the paint.");
+        WriteLines({
+            "    Seeing nowhere else to go, you swing the shuttle round and bring it to a",
+            "crunching halt in the cargo bay, scraping off most of the paint.",
+        });
         MoveShuttleTo(Rooms::DockingBay);
     } else if (ShuttleAt(Rooms::EarthlyLandscape)) {
-        WriteLine("    Nightjar lifts off in a cloud of dust and climbs back through the time");
-        WriteLine("hole, which is still open, to drift within sight of Void Moth.  Behind you");
-        WriteLine("the hole shrinks to the size of a dinner plate, then a coin, and then it");
-        WriteLine("winks out of existence altogether.");
+        WriteLines({
+            "    Nightjar lifts off in a cloud of dust and climbs back through the time",
+            "hole, which is still open, to drift within sight of Void Moth.  Behind you",
+            "the hole shrinks to the size of a dinner plate, then a coin, and then it",
+            "winks out of existence altogether.",
+        });
         MoveShuttleTo(InSpace);
         ObjectLocation[Cat] = Rooms::CatNappingPlace;
     }

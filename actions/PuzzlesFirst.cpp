@@ -44,8 +44,6 @@ void BurialEnding() {
     CurrentRoom = Rooms::BurialGround;
 }
 
-// --- Giving, by receiver -----------------------------------------------------------------
-
 // --- Giving, by receiver: the answers by the thing given, then the rules with effects ----
 
 const Answer SalesmansAnswers[] = {
@@ -167,6 +165,27 @@ void GiveToPastMabel(int thing) {
     }
 }
 
+// Whom a thing is given to, and what follows; anyone else is not interested.
+const HandledBy<void (*)(int thing)> Receivers[] = {
+    {{Salesman}, [](int thing) { WriteAnswer(SalesmansAnswers, thing); }},
+    {{HelmetAddict}, [](int) { WriteLine("He can't see or hear you."); }},
+    {{BlissFreak}, [](int) { WriteLine("She is too stoned to care."); }},
+    {{PetCat, MechanicalFish}, [](int) { Redirect("feed"); }},
+    {{Recruiter},
+     [](int) {
+         WriteLine("    \"That's just what I wanted to talk to you about!\" says the recruiter.");
+         Redirect("talk");
+     }},
+    {{MabelArrivals, MabelQuarters, MabelDriveRoom, MabelDockingBay},
+     [](int thing) { WriteAnswer(MabelsAnswers, thing); }},
+    {{Quell}, GiveToQuell},
+    {{Odile}, [](int thing) { WriteAnswer(OdilesAnswers, thing); }},
+    {{Cat}, GiveToCat},
+    {{Shopkeeper}, GiveToShopkeeper},
+    {{Barmaid}, GiveToBarmaid},
+    {{MabelLongAgo}, GiveToPastMabel},
+};
+
 // The answers to eating what cannot be eaten; the two foods are eaten in code.
 const Answer Meals[] = {
     {{Rat}, {"What are you trying to prove?"}},
@@ -252,8 +271,10 @@ void VerbDrink() {
         WriteLine("There's nothing (hic) like a hearty (urp) English lager!");
         ObjectLocation[Lager] = UsedUp;
     } else if (DirectObject == Chemical) {
-        WriteLine("Unfortunately, the chemical is highly toxic.");
-        WriteLine("As such, it kills you.");
+        WriteLines({
+            "Unfortunately, the chemical is highly toxic.",
+            "As such, it kills you.",
+        });
         EndGame(-20);
     } else {
         WriteLine("The word \"drink\" usually implies that a liquid is involved.");
@@ -311,36 +332,8 @@ void VerbGive() {
         WriteLine("You used", Prepositions[Preposition], "in a way I don't understand.");
         return;
     }
-    const int receiver = DirectObject;
-    const int thing = IndirectObject;
-    if (receiver == Salesman) {
-        WriteAnswer(SalesmansAnswers, thing);
-    } else if (receiver == HelmetAddict) {
-        WriteLine("He can't see or hear you.");
-    } else if (receiver == BlissFreak) {
-        WriteLine("She is too stoned to care.");
-    } else if (receiver == PetCat || receiver == MechanicalFish) {
-        Redirect("feed");
-    } else if (receiver == Recruiter) {
-        WriteLine("    \"That's just what I wanted to talk to you about!\" says the recruiter.");
-        Redirect("talk");
-    } else if (IsOneOf(receiver, {MabelArrivals, MabelQuarters, MabelDriveRoom, MabelDockingBay})) {
-        WriteAnswer(MabelsAnswers, thing);
-    } else if (receiver == Quell) {
-        GiveToQuell(thing);
-    } else if (receiver == Odile) {
-        WriteAnswer(OdilesAnswers, thing);
-    } else if (receiver == Cat) {
-        GiveToCat(thing);
-    } else if (receiver == Shopkeeper) {
-        GiveToShopkeeper(thing);
-    } else if (receiver == Barmaid) {
-        GiveToBarmaid(thing);
-    } else if (receiver == MabelLongAgo) {
-        GiveToPastMabel(thing);
-    } else {
-        WriteLine("That won't get you anywhere.");
-    }
+    if (auto give = HandlerFor(Receivers, DirectObject)) give(IndirectObject);
+    else WriteLine("That won't get you anywhere.");
 }
 
 void VerbMove() {

@@ -10,11 +10,20 @@
 
 namespace {
 
-// Where the lift's east door leads from each floor; every other floor has no way out.
+// Where the lift's east door leads from a floor; every other floor has no way out.
+struct FloorDoor {
+    int floor;
+    int room;
+};
+const FloorDoor FloorDoors[] = {
+    {1, Rooms::OutsideCaptainsQuarters},
+    {16, Rooms::LiftLobby},
+    {37, Rooms::Hold},
+};
+
 int LiftDoorFor(int floor) {
-    if (floor == 1) return Rooms::OutsideCaptainsQuarters;
-    if (floor == 16) return Rooms::LiftLobby;
-    if (floor == 37) return Rooms::Hold;
+    for (const FloorDoor& door : FloorDoors)
+        if (door.floor == floor) return door.room;
     return 0;
 }
 
@@ -24,7 +33,9 @@ int LiftDoorFor(int floor) {
 int ChooseFloor() {
     int floor = 0;
     do {
-        Write("Choose floor 1-50>");
+        Write("Choose floor 1-");
+        WriteNumber(TopFloor);
+        Write(">");
     } while (!ReadWholeNumber(floor, true));
     WriteLine();
     return floor;
@@ -32,13 +43,15 @@ int ChooseFloor() {
 
 // Sitting in one of the lift's chairs: the attendant, the floor, the ride and the door.
 void RideLift() {
-    WriteLine("    You take a seat in the less than comfortable chair.  A projector hums, and");
-    WriteLine("the hologram of a woman in a crisp uniform shimmers into view before you.");
-    WriteLine("    \"Welcome to the Perpendix Lift Company!  Which floor would you like?\"");
+    WriteLines({
+        "    You take a seat in the less than comfortable chair.  A projector hums, and",
+        "the hologram of a woman in a crisp uniform shimmers into view before you.",
+        "    \"Welcome to the Perpendix Lift Company!  Which floor would you like?\"",
+    });
     WriteLine();
     int floor = ChooseFloor();
     if (floor < 1) floor = 1;
-    if (floor > 50) floor = 50;
+    if (floor > TopFloor) floor = TopFloor;
     LiftFloor = static_cast<int16_t>(floor);
     PrintTextBlock(Blocks::LiftRide);
     WriteLine("    The lift stops at floor ", LiftFloor, ".");

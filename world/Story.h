@@ -127,7 +127,9 @@ inline void SwitchProjectorOff() {
     RoomExits[Rooms::ProjectionRoom][North] = 0;
 }
 
-// The lift's east door opens onto the room of the floor the lift stopped at, or onto nothing.
+// The lift serves floors 1 to TopFloor; its east door opens onto the room of the floor it
+// stopped at, or onto nothing.
+constexpr int TopFloor = 50;
 inline void OpenLiftDoorOnto(int room) { RoomExits[Rooms::Lift][East] = static_cast<int16_t>(room); }
 
 // ---- Cat ----------------------------------------------------------------------------------
