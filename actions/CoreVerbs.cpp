@@ -141,15 +141,15 @@ void VerbDrop() {
 
 void VerbOpen() {
     const int target = DoorTarget();
-    if (target == PopTopCan && ObjectLocation[Lager] == OutOfPlay) {
+    if (target == PopTopCan && CanUnopened()) {
         WriteLine("Pop!  (fizzle...)");
         AddScore(10);
-        ObjectLocation[Lager] = -PopTopCan;
+        OpenCan();
         return;
     }
-    if (target == Bottle && ObjectLocation[Chemical] == OutOfPlay) {
+    if (target == Bottle && BottleSealed()) {
         WriteLine("You break the seal on the bottle.");
-        ObjectLocation[Chemical] = -Bottle;
+        BreakBottleSeal();
         return;
     }
     if (target == HolyBook) {

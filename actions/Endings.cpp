@@ -78,6 +78,6 @@ void UseInstrumentPanel() {
             "winks out of existence altogether.",
         });
         MoveShuttleTo(InSpace);
-        ObjectLocation[Cat] = Rooms::CatNappingPlace;
+        CatGoesToSleep();
     }
 }

@@ -39,7 +39,7 @@ void BurialEnding() {
     });
     OdileReturnsToTheGreen();
     AddScore(45);
-    ObjectType[Hole] = TypeHidden;
+    FillInHole();
     ObjectLocation[Ashes] = OutOfPlay;
     CurrentRoom = Rooms::BurialGround;
 }
@@ -136,10 +136,10 @@ void GiveToShopkeeper(int thing) {
 }
 
 void GiveToBarmaid(int thing) {
-    if (thing == Mug && ObjectLocation[Lager] == -Mug) {
+    if (thing == Mug && LagerInMug()) {
         PrintTextBlock(Blocks::BarmaidPays);
         ObjectLocation[Mug] = UsedUp;
-        ObjectLocation[Coin] = -Bar;
+        BarmaidPaysWithCoin();
         AddScore(30);
         ObjectLocation[Lager] = UsedUp;
     } else if (thing == Mug) {
@@ -215,7 +215,7 @@ void VerbDig() {
             "minutes, two blisters and a great deal of puffing later, you have dug a",
             "respectable hole.",
         });
-        ObjectType[Hole] = TypeOpenContainer;
+        DigHole();
         AddScore(10);
     }
 }
@@ -227,7 +227,7 @@ void VerbFill() {
         BurialEnding();
     } else {
         WriteLine("You fill in the hole you had dug.");
-        ObjectType[Hole] = TypeHidden;
+        FillInHole();
     }
 }
 
@@ -346,7 +346,7 @@ void VerbMove() {
         FindKeyUnderDwarf(25);
     } else if (target == Clutter) {
         WriteLine("You rummage through the junk and are surprised to find: more junk.");
-    } else if (target == HalvardsBed && ObjectLocation[Magazine] == OutOfPlay) {
+    } else if (target == HalvardsBed && MagazineUnderBed()) {
         WriteLine("Not at all to your surprise, there is a men's magazine under Halvard's bed.");
         ObjectLocation[Magazine] = CurrentRoom;
         AddScore(10);

@@ -103,7 +103,7 @@ void VerbPour() {
         if (DirectObject == Mug) {
             WriteLine("You carefully pour the lager into the mug.");
             AddScore(15);
-            ObjectLocation[Lager] = -Mug;
+            PourLagerIntoMug();
         } else {
             WriteLine("You would never waste precious lager!");
         }

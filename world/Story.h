@@ -136,6 +136,7 @@ inline void OpenLiftDoorOnto(int room) { RoomExits[Rooms::Lift][East] = static_c
 
 inline bool CatInHisParlour() { return ObjectLocation[Cat] == Rooms::CatsParlour; }
 inline bool CatAsleep() { return ObjectLocation[Cat] == Rooms::CatNappingPlace; }
+inline void CatGoesToSleep() { ObjectLocation[Cat] = Rooms::CatNappingPlace; }
 inline bool CatComesAlong() { return ObjectLocation[Cat] == Carried; }
 inline void CatJoinsPlayer() { ObjectLocation[Cat] = Carried; }
 
@@ -157,8 +158,28 @@ inline void FinishDrive() {
     ObjectLocation[FinishedDrive] = -DriveConsole;
 }
 
-// The coin stays out of play until the barmaid pays with it; given away, it is used up.
+// The lager waits out of play inside the pop-top can until the can is opened; poured into the
+// mug, it is what the barmaid wants.
+inline bool CanUnopened() { return ObjectLocation[Lager] == OutOfPlay; }
+inline void OpenCan() { ObjectLocation[Lager] = -PopTopCan; }
+inline bool LagerInMug() { return ObjectLocation[Lager] == -Mug; }
+inline void PourLagerIntoMug() { ObjectLocation[Lager] = -Mug; }
+
+// The coin stays out of play until the barmaid pays with it, leaving it on the bar; given
+// away, it is used up.
 inline bool BarmaidHasPaid() { return ObjectLocation[Coin] != OutOfPlay; }
+inline void BarmaidPaysWithCoin() { ObjectLocation[Coin] = -Bar; }
+
+// The chemical waits out of play inside the bottle until its seal is broken.
+inline bool BottleSealed() { return ObjectLocation[Chemical] == OutOfPlay; }
+inline void BreakBottleSeal() { ObjectLocation[Chemical] = -Bottle; }
+
+// The hole in the burial ground is of the hidden type until it is dug, and again once filled.
+inline void DigHole() { ObjectType[Hole] = TypeOpenContainer; }
+inline void FillInHole() { ObjectType[Hole] = TypeHidden; }
+
+// The magazine lies out of play under Halvard's bed until the bed is searched.
+inline bool MagazineUnderBed() { return ObjectLocation[Magazine] == OutOfPlay; }
 
 // The key lies out of play under the dwarf on the captain's desk until it is found.
 inline bool KeyUnderDwarf() { return ObjectLocation[Key] == OutOfPlay; }
