@@ -3,6 +3,7 @@
 #include "actions/Verbs.h"
 
 #include "actions/DispatchVerb.h"
+#include "actions/Scenes.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
 #include "places/Answers.h"
@@ -41,10 +42,9 @@ void TalkToToaster() {
         });
     } else if (CurrentRoom == Rooms::CaptainsQuarters || CurrentRoom == Rooms::CaptainsBedroom) {
         WriteLine("\"I bet the captain ate toast.  Lots of toast,\" says the toaster wistfully.");
-    } else if (CurrentRoom >= Rooms::CatsParlour && ObjectLocation[Cat] == Rooms::CatsParlour) {
-        // Anywhere from Cat's parlour on while he still sits there.
+    } else if (PlayerIn(FromCatsParlourOn) && CatInHisParlour()) {
         WriteLine("\"Nothing makes friends like a nice slice of toast,\" the toaster hints.");
-    } else if (ObjectLocation[PetCat] == Carried) {
+    } else if (CarryingPetCat()) {
         WriteLine("\"Your cat wants toast.  I can tell these things,\" says the toaster.");
     } else {
         WriteLine("\"Howdy!  Fancy some hot buttered toast?\" chirps the toaster.");
@@ -96,8 +96,7 @@ void FirstTalkScene() {
             "    As you step into your room, the cat leaps out from under your jacket and",
             "mews at you hungrily.",
         });
-        ObjectType[PetCat] = TypeThing;
-        ObjectLocation[PetCat] = Rooms::Quarters;
+        LetPetCatOut(Rooms::Quarters);
     } else {
         WriteLine("    You walk to your room...");
     }
@@ -122,7 +121,7 @@ void RecruitingScene() {
     PrintTextBlock(Blocks::RecruitersOffer);
     WriteLine();
     if (!AskYesNo("What do you reply(y/n)?")) return;
-    if (ObjectLocation[PetCat] == Carried && !CatUnderJacket()) {
+    if (CarryingPetCat() && !CatUnderJacket()) {
         WriteLines({
             "    \"Ah.  No pets allowed aboard, I'm afraid.  The cat has to go first,\" says",
             "the recruiter.  \"Come back when you're ready.\"",
@@ -251,12 +250,11 @@ void TalkToQuellTravelling() {
 }
 
 void TalkToQuell() {
-    const int where = ObjectLocation[Quell];
-    if (where == Rooms::DriveRoom) {
-        if (ObjectLocation[Cat] == Carried) {
+    if (QuellInDriveRoom()) {
+        if (CatComesAlong()) {
             PrintTextBlock(Blocks::QuellMeetsCat);
             PrintTextBlock(Blocks::TimeHole);
-            ObjectLocation[Quell] = Carried;
+            QuellJoinsPlayer();
             AddScore(35);
         } else {
             WriteLines({
@@ -264,9 +262,9 @@ void TalkToQuell() {
                 "    \"Apart from being dead, I'm fine, thanks,\" he replies.",
             });
         }
-    } else if (where == Carried) {
+    } else if (QuellComesAlong()) {
         TalkToQuellTravelling();
-    } else if (where == Rooms::Shuttle) {
+    } else if (QuellGuardsShuttle()) {
         if (ShuttleAt(Rooms::EarthlyLandscape)) {
             WriteLines({
                 "    \"I'll stay here and guard the Nightjar,\" says Quell, \"while you have a",
@@ -313,10 +311,9 @@ void TalkToOdileTravelling() {
 }
 
 void TalkToOdile() {
-    const int where = ObjectLocation[Odile];
-    if (where == Carried) {
+    if (OdileComesAlong()) {
         TalkToOdileTravelling();
-    } else if (where == Rooms::OdilesMeetingPlace) {
+    } else if (OdileOnTheGreen()) {
         WriteLines({
             "    \"Odile, I love you!  I always have,\" you blurt out.  \"Please come back to",
             "the ship with me.\"",
@@ -324,7 +321,7 @@ void TalkToOdile() {
             "I mean, yes, Toby, I will!  Of course I will!\"  She takes your hand and",
             "smiles.",
         });
-        ObjectLocation[Odile] = Carried;
+        OdileJoinsPlayer();
         AddScore(25);
     } else if (!CorridorPainted()) {
         WriteLine("You long to speak to her, yet cannot think of a thing to say.");
@@ -360,36 +357,29 @@ void TalkToCat() {
     }
 }
 
+// Who is spoken to and the scene that follows; everyone else answers from Remarks.
+const HandledBy<void (*)()> Talks[] = {
+    {{Toaster}, TalkToToaster},
+    {{Recruiter}, RecruitingScene},
+    {{ViewscreenArrivals, MabelArrivals}, TalkToViewscreen},
+    {{MabelQuarters, MabelDockingBay}, MabelAsks},
+    {{Quell}, TalkToQuell},
+    {{Odile}, TalkToOdile},
+    {{FoodDispenser}, TalkToFoodDispenser},
+    {{MabelDriveRoom}, TalkToDriveRoomMabel},
+    {{Captain, SecondCaptain}, CatInterrogation},
+    {{Cat}, TalkToCat},
+};
+
 }  // namespace
 
 void TalkTo() {
     if (DirectObject == 0) {
         WriteLine("Who do you you want to talk to?");
-        return;
-    }
-    const int who = DirectObject;
-    if (who == Toaster) {
-        TalkToToaster();
-    } else if (who == Recruiter) {
-        RecruitingScene();
-    } else if (who == ViewscreenArrivals || who == MabelArrivals) {
-        TalkToViewscreen();
-    } else if (who == MabelQuarters || who == MabelDockingBay) {
-        MabelAsks();
-    } else if (who == Quell) {
-        TalkToQuell();
-    } else if (who == Odile) {
-        TalkToOdile();
-    } else if (who == FoodDispenser) {
-        TalkToFoodDispenser();
-    } else if (who == MabelDriveRoom) {
-        TalkToDriveRoomMabel();
-    } else if (who == Captain || who == SecondCaptain) {
-        CatInterrogation();
-    } else if (who == Cat) {
-        TalkToCat();
+    } else if (auto scene = HandlerFor(Talks, DirectObject)) {
+        scene();
     } else {
-        WriteAnswer(Remarks, who);
+        WriteAnswer(Remarks, DirectObject);
     }
 }
 

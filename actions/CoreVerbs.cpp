@@ -2,6 +2,7 @@
 #include "actions/Verbs.h"
 
 #include "actions/DispatchVerb.h"
+#include "actions/Scenes.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
 #include "places/DescribeObject.h"
@@ -30,7 +31,7 @@ void WriteAppearance(int id) {
         if (CatUnderJacket()) WriteLine("What cat?  I don't see any cat?");
         else WriteLine("The furry black cat looks hungry, and also pregnant.");
     } else if (id == ProjectionScreen) {
-        if (ObjectType[Projector] == TypeDeviceOff)
+        if (ProjectorOff())
             WriteLine("It is large.  It is white.  It is both large and white.");
         else
             WriteLine("Where there once was a screen, there now apperars to be a sort of time portal.");
@@ -42,10 +43,12 @@ void WriteAppearance(int id) {
         else
             WriteLine("Through the windscreen you see the blackness of space.");
     } else if (id == Cat) {
-        WriteLine("    Cat is tall and wiry, with glossy black fur, amber eyes and whiskers that");
-        WriteLine("he grooms with a tiny silver comb.  His tail flicks as he looks you up and");
-        WriteLine("down, plainly wondering why anyone would choose to be born without fur or a");
-        WriteLine("tail.");
+        WriteLines({
+            "    Cat is tall and wiry, with glossy black fur, amber eyes and whiskers that",
+            "he grooms with a tiny silver comb.  His tail flicks as he looks you up and",
+            "down, plainly wondering why anyone would choose to be born without fur or a",
+            "tail.",
+        });
         if (CatAsleep())
             WriteLine("    At the moment, Cat is curled up in a corner, napping.");
     } else {
@@ -138,15 +141,15 @@ void VerbDrop() {
 
 void VerbOpen() {
     const int target = DoorTarget();
-    if (target == PopTopCan && ObjectLocation[Lager] == OutOfPlay) {
+    if (target == PopTopCan && CanUnopened()) {
         WriteLine("Pop!  (fizzle...)");
         AddScore(10);
-        ObjectLocation[Lager] = -PopTopCan;
+        OpenCan();
         return;
     }
-    if (target == Bottle && ObjectLocation[Chemical] == OutOfPlay) {
+    if (target == Bottle && BottleSealed()) {
         WriteLine("You break the seal on the bottle.");
-        ObjectLocation[Chemical] = -Bottle;
+        BreakBottleSeal();
         return;
     }
     if (target == HolyBook) {
@@ -154,15 +157,12 @@ void VerbOpen() {
         return;
     }
     // A locked oak door is unlocked first, if it can be, and then opened.
-    if (target == OakDoor && ObjectType[OakDoor] == TypeLockedDoor) Redirect("unlock");
+    if (target == OakDoor && OakDoorLocked()) Redirect("unlock");
 
     const uint8_t type = ObjectType[target];
     if (type == TypeClosedDoor) {
         WriteLine("Opened.");
-        ObjectType[target] = TypeOpenDoor;
-        if (target == OakDoor)
-            RoomExits[Rooms::OutsideCaptainsQuarters][East] = Rooms::CaptainsQuarters;
-        if (target == DarkroomDoor) RoomExits[Rooms::Darkroom][West] = Rooms::WestOfDarkroom;
+        OpenDoor(target);
     } else if (type == TypeClosedContainer) {
         WriteLine("Opened.");
         ObjectType[target] = TypeOpenContainer;
@@ -180,10 +180,7 @@ void VerbClose() {
         WriteLine("Okay.");
     } else if (type == TypeOpenDoor) {
         WriteLine("Closed.");
-        ObjectType[target] = TypeClosedDoor;
-        if (target == OakDoor) RoomExits[Rooms::OutsideCaptainsQuarters][East] = 0;
-        if (target == DarkroomDoor)
-            RoomExits[Rooms::Darkroom][West] = 0;   // the darkroom goes dark
+        CloseDoor(target);   // a shut darkroom goes dark
     } else if (type == TypeClosedDoor || type == TypeClosedContainer) {
         WriteLine("The ", ObjectName[target], " is already closed.");
     } else if (type == TypeOpenContainer) {
@@ -207,13 +204,13 @@ void VerbLock() {
         WriteLine("It doesn't fit in the lock.");
     } else if (ObjectLocation[Key] != Carried) {
         WriteLine("You need the key.");
-    } else if (ObjectType[OakDoor] == TypeLockedDoor) {
+    } else if (OakDoorLocked()) {
         WriteLine("It is already locked.");
-    } else if (ObjectType[OakDoor] == TypeOpenDoor) {
+    } else if (OakDoorOpen()) {
         WriteLine("It must be closed first.");
     } else {
         WriteLine("You lock the door.");
-        ObjectType[OakDoor] = TypeLockedDoor;
+        LockOakDoor();
     }
 }
 
@@ -224,9 +221,9 @@ void VerbUnlock() {
         WriteLine("It doesn't fit in the lock.");
     } else if (ObjectLocation[Key] != Carried) {
         WriteLine("You need a key.");
-    } else if (ObjectType[OakDoor] == TypeLockedDoor) {
+    } else if (OakDoorLocked()) {
         WriteLine("You unlock the door.");
-        ObjectType[OakDoor] = TypeClosedDoor;
+        UnlockOakDoor();
     } else {
         WriteLine("It is already unlocked.");
     }

@@ -1,6 +1,7 @@
 // The shuttle Nightjar's instrument panel: the flights between the ship's docking bay, open
 // space and the strange world, and the last flight home, which ends the story alone or with
 // Odile, "The End" and the closing credits.
+#include "actions/Scenes.h"
 #include "actions/Verbs.h"
 #include "console/Console.h"
 #include "shell/Credits.h"
@@ -14,16 +15,20 @@ namespace {
 
 void FlyHome() {
     EndGame(0);   // the flight home ends the game, whoever comes along
-    WriteLine("    You fly Nightjar out of the bay and find, to your utter astonishment,");
-    WriteLine("that Mabel was right: there hangs Earth!  You set a course for home at once.");
-    if (ObjectLocation[Odile] != Carried) {
-        WriteLine("    You live a decent, empty life on Earth and die alone at 57, never once");
-        WriteLine("ceasing to dream of the woman you loved and left behind.");
+    WriteLines({
+        "    You fly Nightjar out of the bay and find, to your utter astonishment,",
+        "that Mabel was right: there hangs Earth!  You set a course for home at once.",
+    });
+    if (!OdileComesAlong()) {
+        WriteLines({
+            "    You live a decent, empty life on Earth and die alone at 57, never once",
+            "ceasing to dream of the woman you loved and left behind.",
+        });
         AddScore(-25);
         return;
     }
     WriteLine();
-    ObjectLocation[Cat] = Carried;
+    CatJoinsPlayer();
     DreamInterlude();
     PrintTextBlock(Blocks::Homecoming);
     WriteLine();
@@ -35,13 +40,15 @@ void FlyHome() {
 }
 
 void LeaveDockingBay() {
-    WriteLine("    The docking bay doors swing open with a groan, and Nightjar wobbles out");
-    WriteLine("between them and drifts off among the stars.");
+    WriteLines({
+        "    The docking bay doors swing open with a groan, and Nightjar wobbles out",
+        "between them and drifts off among the stars.",
+    });
     MoveShuttleTo(InSpace);
-    if (ObjectLocation[Cat] == Carried && ObjectLocation[Quell] == Carried) {
+    if (CatComesAlong() && QuellComesAlong()) {
         PrintTextBlock(Blocks::Landing);
         MoveShuttleTo(Rooms::EarthlyLandscape);
-        ObjectLocation[Quell] = Rooms::Shuttle;
+        QuellStaysInShuttle();
     } else {
         WriteLine("    You are drifting through empty space.");
     }
@@ -58,15 +65,19 @@ void UseInstrumentPanel() {
             LeaveDockingBay();
         }
     } else if (ShuttleAt(InSpace)) {
-        WriteLine("    Seeing nowhere else to go, you swing the shuttle round and bring it to a");
-        WriteLine("crunching halt in the cargo bay, scraping off most of the paint.");
+        WriteLines({
+            "    Seeing nowhere else to go, you swing the shuttle round and bring it to a",
+            "crunching halt in the cargo bay, scraping off most of the paint.",
+        });
         MoveShuttleTo(Rooms::DockingBay);
     } else if (ShuttleAt(Rooms::EarthlyLandscape)) {
-        WriteLine("    Nightjar lifts off in a cloud of dust and climbs back through the time");
-        WriteLine("hole, which is still open, to drift within sight of Void Moth.  Behind you");
-        WriteLine("the hole shrinks to the size of a dinner plate, then a coin, and then it");
-        WriteLine("winks out of existence altogether.");
+        WriteLines({
+            "    Nightjar lifts off in a cloud of dust and climbs back through the time",
+            "hole, which is still open, to drift within sight of Void Moth.  Behind you",
+            "the hole shrinks to the size of a dinner plate, then a coin, and then it",
+            "winks out of existence altogether.",
+        });
         MoveShuttleTo(InSpace);
-        ObjectLocation[Cat] = Rooms::CatNappingPlace;
+        CatGoesToSleep();
     }
 }

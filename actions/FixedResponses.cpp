@@ -4,6 +4,7 @@
 
 #include "actions/DispatchVerb.h"
 #include "console/Console.h"
+#include "parser/Command.h"
 #include "places/Answers.h"
 #include "places/Movement.h"
 #include "world/ObjectIds.h"

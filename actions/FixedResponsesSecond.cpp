@@ -4,6 +4,7 @@
 #include "actions/Verbs.h"
 
 #include "console/Console.h"
+#include "parser/Command.h"
 #include "places/Answers.h"
 #include "world/ObjectIds.h"
 #include "world/WorldFile.h"
@@ -49,11 +50,15 @@ const Answer Readings[] = {
     {{}, {"It's hard to read something that doesn't have letters on it."}},
 };
 
+// The people who take it ill to be sniffed at or handled.
+constexpr int Bystanders[] = {
+    Salesman, Pedestrian, Crowd, BlissFreak, Recruiter, HurryingCrew, Guard,
+    Odile, Captain, SecondCaptain, Cat, Fisherman, Shopkeeper, DrinkingMan,
+};
+
 const Answer Smells[] = {
     {{Player}, {"Not too bad, apart from your feet."}},
-    {{Salesman, Pedestrian, Crowd, BlissFreak, Recruiter, HurryingCrew, Guard, Odile, Captain,
-      SecondCaptain, Cat, Fisherman, Shopkeeper, DrinkingMan},
-     {"That's rather rude!"}},
+    {{}, {"That's rather rude!"}, Bystanders},
     {{Gutter}, {"Why?"}},
     {{Cereal}, {"They smell quite good, and you grow rather hungry."}},
     {{Sock}, {"The makers of Pedisweet foot powder once gave you, and only you, a full refund."}},
@@ -68,10 +73,8 @@ const Answer Smells[] = {
 };
 
 const Answer Touches[] = {
-    {{Player, Rat, Odile, Cat, Barmaid}, {"No!  I refuse!"}},
-    {{Salesman, Pedestrian, Crowd, BlissFreak, Recruiter, HurryingCrew, Guard, Captain,
-      SecondCaptain, Fisherman, Shopkeeper, DrinkingMan},
-     {"\"Back off, buddy!\""}},
+    {{Player, Rat, Odile, Cat, Barmaid}, {"No!  I refuse!"}},   // before the bystanders
+    {{}, {"\"Back off, buddy!\""}, Bystanders},
     {{PetCat, Pillow, HalvardsBed, CaptainsBed, Cushion, Satin}, {"It feels soft."}},
     {{}, {"It feels as you would expect it to."}},
 };

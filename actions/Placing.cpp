@@ -2,6 +2,7 @@
 // Hiding the cat (under the jacket or in the air vent) and developing the film in the darkroom
 // are solved here too; so are the dream helmet and the spacesuit taken off in space.
 #include "actions/DispatchVerb.h"
+#include "actions/Scenes.h"
 #include "actions/Verbs.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
@@ -51,12 +52,16 @@ void DevelopFilm() {
         WriteLine("There is no reason to.");
         return;
     }
-    WriteLine("    You pry open the canister, unspool the film with trembling fingers and");
-    WriteLine("lower it into the tray, where the chemicals fizz and sulk around it.");
+    WriteLines({
+        "    You pry open the canister, unspool the film with trembling fingers and",
+        "lower it into the tray, where the chemicals fizz and sulk around it.",
+    });
     if (InTheDark()) {
-        WriteLine("    Your inexperience shows: frame after frame turns a muddy grey and");
-        WriteLine("dissolves into nothing, until a single slide floats up, clear and whole.");
-        WriteLine("Did a chemical from a backwards universe leave its mark on that slide?");
+        WriteLines({
+            "    Your inexperience shows: frame after frame turns a muddy grey and",
+            "dissolves into nothing, until a single slide floats up, clear and whole.",
+            "Did a chemical from a backwards universe leave its mark on that slide?",
+        });
         ObjectLocation[Film] = OutOfPlay;
         ObjectLocation[Slide] = -DevelopingTray;
         AddScore(50);
@@ -73,7 +78,7 @@ void HideCatInVent() {
     PrintTextBlock(Blocks::CatInVent);
     ObjectLocation[PetCat] = Rooms::StreetFurtherOn;   // out of the player's reach
     ObjectType[AirVent] = TypeClosedContainer;
-    ObjectLocation[Quell] = CurrentRoom;
+    QuellWalksIn();
     AddScore(40);
     ObjectLocation[PaintRoller] = Carried;
 }
@@ -148,10 +153,12 @@ void VerbWear() {
             "Wearing someone else's clothing would detract from your staunch individualism.");
     } else if (DirectObject == DreamHelmet) {
         // The helmet is only ever on the first street, before the ship has sailed.
-        WriteLine("    You lower the helmet over your ears.  The street and the ship that sails");
-        WriteLine("tonight without you melt away, and you stroll through a paradise of warm");
-        WriteLine("beaches and cold drinks, adored by all, for one glorious lifetime that lasts");
-        WriteLine("about a week.  Out in the real world your body starves, and you die smiling.");
+        WriteLines({
+            "    You lower the helmet over your ears.  The street and the ship that sails",
+            "tonight without you melt away, and you stroll through a paradise of warm",
+            "beaches and cold drinks, adored by all, for one glorious lifetime that lasts",
+            "about a week.  Out in the real world your body starves, and you die smiling.",
+        });
         EndGame(-25);
     } else {
         WriteLine("Trying to make some sort of fashion statement?");

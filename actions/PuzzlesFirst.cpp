@@ -3,6 +3,7 @@
 #include "actions/Verbs.h"
 
 #include "actions/DispatchVerb.h"
+#include "actions/Scenes.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
 #include "places/Answers.h"
@@ -36,14 +37,12 @@ void BurialEnding() {
         "    The casket is slid into a long black hearse, which drives off in reverse",
         "to the north.",
     });
-    ObjectLocation[Odile] = Rooms::OdilesMeetingPlace;
+    OdileReturnsToTheGreen();
     AddScore(45);
-    ObjectType[Hole] = TypeHidden;
+    FillInHole();
     ObjectLocation[Ashes] = OutOfPlay;
     CurrentRoom = Rooms::BurialGround;
 }
-
-// --- Giving, by receiver -----------------------------------------------------------------
 
 // --- Giving, by receiver: the answers by the thing given, then the rules with effects ----
 
@@ -112,7 +111,7 @@ void GiveToCat(int thing) {
             "I'll hang out with you for a while.\"",
         });
         ObjectLocation[YoYo] = OutOfPlay;
-        ObjectLocation[Cat] = Carried;
+        CatJoinsPlayer();
         AddScore(50);
     } else {
         WriteAnswer(CatsAnswers, thing);
@@ -137,10 +136,10 @@ void GiveToShopkeeper(int thing) {
 }
 
 void GiveToBarmaid(int thing) {
-    if (thing == Mug && ObjectLocation[Lager] == -Mug) {
+    if (thing == Mug && LagerInMug()) {
         PrintTextBlock(Blocks::BarmaidPays);
         ObjectLocation[Mug] = UsedUp;
-        ObjectLocation[Coin] = -Bar;
+        BarmaidPaysWithCoin();
         AddScore(30);
         ObjectLocation[Lager] = UsedUp;
     } else if (thing == Mug) {
@@ -159,13 +158,33 @@ void GiveToPastMabel(int thing) {
             "I'll have a good look at it.\"",
             "    You leave the drive in Mabel's capable circuits.",
         });
-        ObjectLocation[UnfinishedDrive] = OutOfPlay;
-        ObjectLocation[FinishedDrive] = -DriveConsole;
+        FinishDrive();
         AddScore(75);
     } else {
         WriteLine("    \"I'm busy, Toby.\"");
     }
 }
+
+// Whom a thing is given to, and what follows; anyone else is not interested.
+const HandledBy<void (*)(int thing)> Receivers[] = {
+    {{Salesman}, [](int thing) { WriteAnswer(SalesmansAnswers, thing); }},
+    {{HelmetAddict}, [](int) { WriteLine("He can't see or hear you."); }},
+    {{BlissFreak}, [](int) { WriteLine("She is too stoned to care."); }},
+    {{PetCat, MechanicalFish}, [](int) { Redirect("feed"); }},
+    {{Recruiter},
+     [](int) {
+         WriteLine("    \"That's just what I wanted to talk to you about!\" says the recruiter.");
+         Redirect("talk");
+     }},
+    {{MabelArrivals, MabelQuarters, MabelDriveRoom, MabelDockingBay},
+     [](int thing) { WriteAnswer(MabelsAnswers, thing); }},
+    {{Quell}, GiveToQuell},
+    {{Odile}, [](int thing) { WriteAnswer(OdilesAnswers, thing); }},
+    {{Cat}, GiveToCat},
+    {{Shopkeeper}, GiveToShopkeeper},
+    {{Barmaid}, GiveToBarmaid},
+    {{MabelLongAgo}, GiveToPastMabel},
+};
 
 // The answers to eating what cannot be eaten; the two foods are eaten in code.
 const Answer Meals[] = {
@@ -196,7 +215,7 @@ void VerbDig() {
             "minutes, two blisters and a great deal of puffing later, you have dug a",
             "respectable hole.",
         });
-        ObjectType[Hole] = TypeOpenContainer;
+        DigHole();
         AddScore(10);
     }
 }
@@ -208,7 +227,7 @@ void VerbFill() {
         BurialEnding();
     } else {
         WriteLine("You fill in the hole you had dug.");
-        ObjectType[Hole] = TypeHidden;
+        FillInHole();
     }
 }
 
@@ -221,7 +240,7 @@ void VerbActivate() {
         WriteLine("You must load some slides first.");
     } else if (ObjectType[Carousel] == TypeOpenContainer) {
         WriteLine("The carousel must be closed to function.");
-    } else if (ObjectType[Projector] == TypeDeviceOn) {
+    } else if (ProjectorOn()) {
         WriteLine("It is already on.");
     } else {
         WriteLines({
@@ -231,21 +250,19 @@ void VerbActivate() {
             "and somewhere in the picture a cup of coffee is still steaming.",
             "    Truly, this is a remarkable projector.",
         });
-        RoomExits[Rooms::ProjectionRoom][North] = Rooms::InsidePhotograph;
+        SwitchProjectorOn();
         AddScore(35);
-        ObjectType[Projector] = TypeDeviceOn;
     }
 }
 
 void VerbDeactivate() {
     if (DirectObject != Projector) {
         WriteLine("You can't do that.");
-    } else if (ObjectType[Projector] == TypeDeviceOff) {
+    } else if (ProjectorOff()) {
         WriteLine("It is already off.");
     } else {
         WriteLine("You shut the projector off.");
-        ObjectType[Projector] = TypeDeviceOff;
-        RoomExits[Rooms::ProjectionRoom][North] = 0;
+        SwitchProjectorOff();
     }
 }
 
@@ -254,8 +271,10 @@ void VerbDrink() {
         WriteLine("There's nothing (hic) like a hearty (urp) English lager!");
         ObjectLocation[Lager] = UsedUp;
     } else if (DirectObject == Chemical) {
-        WriteLine("Unfortunately, the chemical is highly toxic.");
-        WriteLine("As such, it kills you.");
+        WriteLines({
+            "Unfortunately, the chemical is highly toxic.",
+            "As such, it kills you.",
+        });
         EndGame(-20);
     } else {
         WriteLine("The word \"drink\" usually implies that a liquid is involved.");
@@ -313,36 +332,8 @@ void VerbGive() {
         WriteLine("You used", Prepositions[Preposition], "in a way I don't understand.");
         return;
     }
-    const int receiver = DirectObject;
-    const int thing = IndirectObject;
-    if (receiver == Salesman) {
-        WriteAnswer(SalesmansAnswers, thing);
-    } else if (receiver == HelmetAddict) {
-        WriteLine("He can't see or hear you.");
-    } else if (receiver == BlissFreak) {
-        WriteLine("She is too stoned to care.");
-    } else if (receiver == PetCat || receiver == MechanicalFish) {
-        Redirect("feed");
-    } else if (receiver == Recruiter) {
-        WriteLine("    \"That's just what I wanted to talk to you about!\" says the recruiter.");
-        Redirect("talk");
-    } else if (IsOneOf(receiver, {MabelArrivals, MabelQuarters, MabelDriveRoom, MabelDockingBay})) {
-        WriteAnswer(MabelsAnswers, thing);
-    } else if (receiver == Quell) {
-        GiveToQuell(thing);
-    } else if (receiver == Odile) {
-        WriteAnswer(OdilesAnswers, thing);
-    } else if (receiver == Cat) {
-        GiveToCat(thing);
-    } else if (receiver == Shopkeeper) {
-        GiveToShopkeeper(thing);
-    } else if (receiver == Barmaid) {
-        GiveToBarmaid(thing);
-    } else if (receiver == MabelLongAgo) {
-        GiveToPastMabel(thing);
-    } else {
-        WriteLine("That won't get you anywhere.");
-    }
+    if (auto give = HandlerFor(Receivers, DirectObject)) give(IndirectObject);
+    else WriteLine("That won't get you anywhere.");
 }
 
 void VerbMove() {
@@ -355,7 +346,7 @@ void VerbMove() {
         FindKeyUnderDwarf(25);
     } else if (target == Clutter) {
         WriteLine("You rummage through the junk and are surprised to find: more junk.");
-    } else if (target == HalvardsBed && ObjectLocation[Magazine] == OutOfPlay) {
+    } else if (target == HalvardsBed && MagazineUnderBed()) {
         WriteLine("Not at all to your surprise, there is a men's magazine under Halvard's bed.");
         ObjectLocation[Magazine] = CurrentRoom;
         AddScore(10);

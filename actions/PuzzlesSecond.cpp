@@ -17,22 +17,26 @@ namespace {
 void BlowOuterDoors() {
     WriteLine("The outer doors burst open, and air rushes out into space...");
     OpenOuterDoors();
-    if (ObjectLocation[Spacesuit] != Worn) {
-        WriteLine("    The rushing air carries you out with it, and your remains are scattered");
-        WriteLine("far and wide among the stars.  Spacesuits help with that sort of thing.");
+    if (!WearingSpacesuit()) {
+        WriteLines({
+            "    The rushing air carries you out with it, and your remains are scattered",
+            "far and wide among the stars.  Spacesuits help with that sort of thing.",
+        });
         EndGame(-50);
     }
     if (InnerDoorsOpenOntoLivingDeck()) {
-        WriteLine("    You were supposed to close the inner door first!  A whole deck of Void");
-        WriteLine("Moth is sucked dry of air, and 52 of your crewmates die with it.");
+        WriteLines({
+            "    You were supposed to close the inner door first!  A whole deck of Void",
+            "Moth is sucked dry of air, and 52 of your crewmates die with it.",
+        });
         EndGame(-60);
     }
-    if (ObjectLocation[Cat] == Carried) {
+    if (CatComesAlong()) {
         WriteLine("Cat, who is not wearing a spacesuit, bursts into pieces.");
         AddScore(-50);
         ObjectLocation[Cat] = OutOfPlay;
     }
-    if (ObjectLocation[Odile] == Carried) {
+    if (OdileComesAlong()) {
         WriteLine("Your darling Odile, who is not wearing a spacesuit, explodes.");
         AddScore(-50);
         ObjectLocation[Odile] = UsedUp;
@@ -52,10 +56,12 @@ void PushInnerDoorButton() {
 }
 
 void PushGreenButton() {
-    WriteLine("    You press the large green button.  Nothing perceptible happens, until");
-    WriteLine("Mabel announces, \"Attention, crew: we have arrived at Earth.  Please");
-    WriteLine("disembark.\"  You peer at the endless black outside and doubt it very much.");
-    WriteLine("Perhaps the old girl has finally gone senile.");
+    WriteLines({
+        "    You press the large green button.  Nothing perceptible happens, until",
+        "Mabel announces, \"Attention, crew: we have arrived at Earth.  Please",
+        "disembark.\"  You peer at the endless black outside and doubt it very much.",
+        "Perhaps the old girl has finally gone senile.",
+    });
     PressGreenButton();
     AddScore(10);
 }
@@ -97,7 +103,7 @@ void VerbPour() {
         if (DirectObject == Mug) {
             WriteLine("You carefully pour the lager into the mug.");
             AddScore(15);
-            ObjectLocation[Lager] = -Mug;
+            PourLagerIntoMug();
         } else {
             WriteLine("You would never waste precious lager!");
         }

@@ -3,6 +3,7 @@
 // the game's own calls never allocate (the line editor allocates for itself).
 #include "console/TerminalConsole.h"
 
+#include "console/Screen.h"
 #include "console/TerminalKind.h"
 
 #include <cerrno>
@@ -359,7 +360,7 @@ char HistoryFile[4096] = "";
 // whole rows (the colour dialog's bars) wrapped before it.
 const char* PromptOnScreen() {
     winsize window = {};
-    long width = 80;
+    long width = ScreenWidth;
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0) width = window.ws_col;
     int length = static_cast<int>(Column % width);
     if (length > LineLength) length = LineLength;
@@ -444,8 +445,9 @@ TerminalConsole::TerminalConsole() {
         SendColours = SendEscapes && (noColour == nullptr || noColour[0] == '\0');
         // An addition: said once, outside the game's own text (a transcript does not show it).
         winsize window = {};
-        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0 && window.ws_col < 80)
-            std::printf("Void Moth is laid out for 80 columns; this terminal has %d.\n", window.ws_col);
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0 && window.ws_col < ScreenWidth)
+            std::printf("Void Moth is laid out for %d columns; this terminal has %d.\n", ScreenWidth,
+                        window.ws_col);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "console/ScriptedConsole.h"
+#include "parser/Command.h"
 #include "shell/Game.h"
 #include "world/StateFiles.h"
 #include "world/WorldTables.h"
@@ -98,6 +99,7 @@ void BeginRun(std::initializer_list<GivenFile> given) {
     ReadSaveNames();
     GivenCount = SaveCount;
     ClearWorld();
+    TheCommand = {};
 }
 
 std::vector<std::string> SplitIntoLines(const uint8_t* data, size_t size) {

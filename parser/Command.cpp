@@ -1,5 +1,7 @@
 #include "parser/Command.h"
 
+#include <cstring>
+
 Command TheCommand;
 
 void SetVerb(const char* word) {
@@ -10,3 +12,5 @@ void SetVerb(const char* word) {
     }
     TheCommand.verb[n] = '\0';
 }
+
+bool VerbIs(const char* word) { return std::strcmp(Verb, word) == 0; }

@@ -23,3 +23,6 @@ inline int16_t& Preposition = TheCommand.preposition;
 
 // Makes word the command's verb, cut to the verb's length.
 void SetVerb(const char* word);
+
+// Whether the verb reads exactly word.
+bool VerbIs(const char* word);

@@ -2,6 +2,8 @@
 // noun to an object the player can see.
 #pragma once
 
+#include "parser/Command.h"
+
 enum : int {
     PrepAbout = 1,
     PrepOn,

@@ -5,11 +5,11 @@
 namespace {
 
 bool Names(const Answer& row, int id) {
-    if (row.ids[0] == 0) return true;   // the default row
+    if (row.ids[0] == 0 && row.shared.empty()) return true;   // the default row
     for (int k = 0; k < AnswerIds && row.ids[k] != 0; ++k) {
         if (row.ids[k] == id) return true;
     }
-    return false;
+    return IsOneOf(id, row.shared);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ bool WriteAnswer(std::span<const Answer> table, int id) {
     return true;
 }
 
-bool IsOneOf(int id, std::initializer_list<int> ids) {
+bool IsOneOf(int id, std::span<const int> ids) {
     for (int each : ids) {
         if (id == each) return true;
     }

@@ -1,6 +1,7 @@
 #include "places/Movement.h"
 
 #include "console/Console.h"
+#include "parser/Command.h"
 #include "places/ShowRoom.h"
 #include "world/ObjectIds.h"
 #include "world/Story.h"
@@ -9,23 +10,30 @@
 
 namespace {
 
-// The answer at the lift's closed east door, by the floor last chosen.
+// The answer at the lift's closed east door, by the floor last chosen: the first band that
+// holds the floor answers.
+struct FloorBand {
+    int first;
+    int last;
+    const char* answer;
+};
+const FloorBand FloorBands[] = {
+    {2, 4, "This floor is for officers only, and far too posh for your tastes."},
+    {5, 19, "There is nothing on this floor but crew quarters and the like."},
+    {20, 25, "You don't know what's on this floor, and don't care to."},
+    {26, 39, "This is just a level of the hold and contains nothing of interest."},
+    {40, 45, "Mechanics are the only people who ever visit this floor."},
+    {46, TopFloor, "This floor provides access to the engines for engineer types, which isn't you."},
+};
+
 void DescribeLiftFloor() {
-    if (LiftFloor >= 2 && LiftFloor <= 4) {
-        WriteLine("This floor is for officers only, and far too posh for your tastes.");
-    } else if (LiftFloor >= 5 && LiftFloor <= 19) {
-        WriteLine("There is nothing on this floor but crew quarters and the like.");
-    } else if (LiftFloor >= 20 && LiftFloor <= 25) {
-        WriteLine("You don't know what's on this floor, and don't care to.");
-    } else if (LiftFloor >= 26 && LiftFloor <= 39) {
-        WriteLine("This is just a level of the hold and contains nothing of interest.");
-    } else if (LiftFloor >= 40 && LiftFloor <= 45) {
-        WriteLine("Mechanics are the only people who ever visit this floor.");
-    } else if (LiftFloor >= 46 && LiftFloor <= 50) {
-        WriteLine("This floor provides access to the engines for engineer types, which isn't you.");
-    } else {
-        WriteLine("There is nothing of interest on this floor.");
+    for (const FloorBand& band : FloorBands) {
+        if (LiftFloor >= band.first && LiftFloor <= band.last) {
+            WriteLine(band.answer);
+            return;
+        }
     }
+    WriteLine("There is nothing of interest on this floor.");
 }
 
 // A step where no exit leads: the first answer that fits, and the player stays.
@@ -33,8 +41,10 @@ void RefuseStep(int here, int direction) {
     if (here == Rooms::Street && direction == South) {
         WriteLine("You know better than to approach a bliss freak.");
     } else if ((here == Rooms::Street || here == Rooms::StreetFurtherOn) && direction == West) {
-        WriteLine("You haven't gone three steps when you are hit by a taxi.");
-        WriteLine("You are dead.");
+        WriteLines({
+            "You haven't gone three steps when you are hit by a taxi.",
+            "You are dead.",
+        });
         EndGame(-50);
     } else if (here == Rooms::OutsideCaptainsOffice && direction == West) {
         WriteLine("You can't see the captain without a reason.");
@@ -51,43 +61,69 @@ void RefuseStep(int here, int direction) {
 
 // The cat meets the rat: it is with the player in the store, hidden or not.
 void RatScene() {
-    WriteLine("    The cat catches sight of the rat and springs to the floor to confront it.");
-    WriteLine("Nose to whisker with the brute, it suddenly sees that the rat is twice its");
-    WriteLine("size, and it bolts out of the store with a yowl.");
-    ObjectLocation[PetCat] = Rooms::Street;
-    ObjectType[PetCat] = TypeThing;
+    WriteLines({
+        "    The cat catches sight of the rat and springs to the floor to confront it.",
+        "Nose to whisker with the brute, it suddenly sees that the rat is twice its",
+        "size, and it bolts out of the store with a yowl.",
+    });
+    LetPetCatOut(Rooms::Street);
     AddScore(10);
 }
 
 // Mabel and Toby over the new drive; nothing changes, so it plays again on every move here.
 void DriveScene() {
-    WriteLine("    The little red drive sits snugly in the console, humming to itself.");
-    WriteLine("    \"Toby, I've done it!  The drive is finished!\"");
-    WriteLine("    \"Does it really work?\"");
-    WriteLine("    \"Perfectly, Toby.  Absolutely perfectly.\"");
-    WriteLine("    \"Has it been tested?\"");
-    WriteLine("    \"No.\"");
+    WriteLines({
+        "    The little red drive sits snugly in the console, humming to itself.",
+        "    \"Toby, I've done it!  The drive is finished!\"",
+        "    \"Does it really work?\"",
+        "    \"Perfectly, Toby.  Absolutely perfectly.\"",
+        "    \"Has it been tested?\"",
+        "    \"No.\"",
+    });
 }
 
 // The checks that follow every step, taken or refused.
 void ArrivalEvents() {
-    if (CurrentRoom == Rooms::Store && ObjectLocation[PetCat] == Carried) RatScene();
-    if (CurrentRoom == Rooms::DriveRoom && ObjectLocation[FinishedDrive] == -DriveConsole)
-        DriveScene();
+    if (CurrentRoom == Rooms::Store && CarryingPetCat()) RatScene();
+    if (CurrentRoom == Rooms::DriveRoom && DriveFinished()) DriveScene();
 }
 
-// "enter" with an object: the direction it leads, 0 for none.
-struct EntryWay {
-    int object;
+// A word or a place and the direction it leads: what "enter" with an object, a bare "enter"
+// and a bare "exit" do. Every other object or room has no way in or out of its own.
+struct Way {
+    int from;         // the object entered, or the room the player stands in
     int direction;
 };
-const EntryWay EntryWays[] = {
+const Way EntryWays[] = {
     {HugeThing, North},       {ProjectionScreen, North}, {ShuttleInBay, North},
     {CockpitDoorway, North},  {Cockpit, North},          {ShuttleLanded, North},
     {StoreFront, East},       {OfficeEntrance, East},    {OakDoor, East},
     {AirlockEntrance, South}, {Fisherman, South},
     {RoadFurtherOn, West},    {DarkroomDoor, West},      {LiftEntrance, West},
 };
+const Way BareEntries[] = {
+    {Rooms::Street, East},    {Rooms::StreetFurtherOn, East},
+    {Rooms::OpenSpace, North}, {Rooms::Shuttle, North}, {Rooms::EarthlyLandscape, North},
+};
+const Way BareExits[] = {
+    {Rooms::Store, West},    {Rooms::RecruitingOffice, West},      {Rooms::Pub, West},
+    {Rooms::Shuttle, South}, {Rooms::CatNappingPlace, South}, {Rooms::InsidePhotograph, South},
+    {Rooms::Lift, East},     {Rooms::PawnShop, East},
+};
+
+// The direction of the first way from from, 0 for none.
+template <size_t Size>
+int WayFrom(const Way (&ways)[Size], int from) {
+    for (const Way& way : ways)
+        if (way.from == from) return way.direction;
+    return 0;
+}
+
+// Takes the step in direction, or asks for one where there is none.
+void StepOrAsk(int direction) {
+    if (direction != 0) MovePlayer(direction);
+    else WriteLine("Please specify a direction.");
+}
 
 }  // namespace
 
@@ -95,12 +131,11 @@ void MovePlayer(int direction) {
     int here = CurrentRoom;
     int target = RoomExits[here][direction];
     if (target != 0) {
-        if (here == Rooms::Quarters && direction == West && ObjectLocation[PetCat] == Carried) {
+        if (here == Rooms::Quarters && direction == West && CarryingPetCat()) {
             WriteLine("You'd better hide the cat first.");
         } else {
             CurrentRoom = static_cast<int16_t>(target);
-            if (CurrentRoom == Rooms::OdilesMeetingPlace &&
-                ObjectLocation[Odile] == Rooms::OdilesMeetingPlace)
+            if (CurrentRoom == Rooms::OdilesMeetingPlace && OdileOnTheGreen())
                 PrintTextBlock(Blocks::OdileOnTheGreen);
             ShowRoom();
         }
@@ -112,23 +147,10 @@ void MovePlayer(int direction) {
 
 void EnterPlace() {
     if (DirectObject == 0) {
-        if (CurrentRoom == Rooms::Street || CurrentRoom == Rooms::StreetFurtherOn) {
-            MovePlayer(East);
-        } else if (CurrentRoom == Rooms::OpenSpace || CurrentRoom == Rooms::Shuttle ||
-                   CurrentRoom == Rooms::EarthlyLandscape) {
-            MovePlayer(North);
-        } else {
-            WriteLine("Please specify a direction.");
-        }
-        return;
-    }
-    for (const EntryWay& way : EntryWays) {
-        if (way.object == DirectObject) {
-            MovePlayer(way.direction);
-            return;
-        }
-    }
-    if (DirectObject == Odile || DirectObject == Barmaid) {
+        StepOrAsk(WayFrom(BareEntries, CurrentRoom));
+    } else if (int direction = WayFrom(EntryWays, DirectObject); direction != 0) {
+        MovePlayer(direction);
+    } else if (DirectObject == Odile || DirectObject == Barmaid) {
         WriteLine("Quit finding creative ways to say this and get on with the game!");
     } else {
         WriteLine("It can't be entered.");
@@ -137,15 +159,5 @@ void EnterPlace() {
 
 void ExitPlace() {
     if (DirectObject != 0) WriteLine("A simple \"exit\" will suffice.");
-    if (CurrentRoom == Rooms::Store || CurrentRoom == Rooms::RecruitingOffice ||
-        CurrentRoom == Rooms::Pub) {
-        MovePlayer(West);
-    } else if (CurrentRoom == Rooms::Shuttle || CurrentRoom == Rooms::CatNappingPlace ||
-               CurrentRoom == Rooms::InsidePhotograph) {
-        MovePlayer(South);
-    } else if (CurrentRoom == Rooms::Lift || CurrentRoom == Rooms::PawnShop) {
-        MovePlayer(East);
-    } else {
-        WriteLine("Please specify a direction.");
-    }
+    StepOrAsk(WayFrom(BareExits, CurrentRoom));
 }

@@ -1,6 +1,7 @@
 #include "places/ShowRoom.h"
 
 #include "console/Console.h"
+#include "parser/Command.h"
 #include "shell/Output.h"
 #include "world/ObjectIds.h"
 #include "world/WorldTables.h"

@@ -4,16 +4,26 @@
 #include "parser/ParseCommand.h"
 #include "shell/Output.h"
 #include "world/ObjectIds.h"
+#include "world/Story.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
 namespace {
 
-// Where the lift's east door leads from each floor; every other floor has no way out.
+// Where the lift's east door leads from a floor; every other floor has no way out.
+struct FloorDoor {
+    int floor;
+    int room;
+};
+const FloorDoor FloorDoors[] = {
+    {1, Rooms::OutsideCaptainsQuarters},
+    {16, Rooms::LiftLobby},
+    {37, Rooms::Hold},
+};
+
 int LiftDoorFor(int floor) {
-    if (floor == 1) return Rooms::OutsideCaptainsQuarters;
-    if (floor == 16) return Rooms::LiftLobby;
-    if (floor == 37) return Rooms::Hold;
+    for (const FloorDoor& door : FloorDoors)
+        if (door.floor == floor) return door.room;
     return 0;
 }
 
@@ -23,7 +33,9 @@ int LiftDoorFor(int floor) {
 int ChooseFloor() {
     int floor = 0;
     do {
-        Write("Choose floor 1-50>");
+        Write("Choose floor 1-");
+        WriteNumber(TopFloor);
+        Write(">");
     } while (!ReadWholeNumber(floor, true));
     WriteLine();
     return floor;
@@ -31,22 +43,24 @@ int ChooseFloor() {
 
 // Sitting in one of the lift's chairs: the attendant, the floor, the ride and the door.
 void RideLift() {
-    WriteLine("    You take a seat in the less than comfortable chair.  A projector hums, and");
-    WriteLine("the hologram of a woman in a crisp uniform shimmers into view before you.");
-    WriteLine("    \"Welcome to the Perpendix Lift Company!  Which floor would you like?\"");
+    WriteLines({
+        "    You take a seat in the less than comfortable chair.  A projector hums, and",
+        "the hologram of a woman in a crisp uniform shimmers into view before you.",
+        "    \"Welcome to the Perpendix Lift Company!  Which floor would you like?\"",
+    });
     WriteLine();
     int floor = ChooseFloor();
     if (floor < 1) floor = 1;
-    if (floor > 50) floor = 50;
+    if (floor > TopFloor) floor = TopFloor;
     LiftFloor = static_cast<int16_t>(floor);
     PrintTextBlock(Blocks::LiftRide);
     WriteLine("    The lift stops at floor ", LiftFloor, ".");
-    RoomExits[Rooms::Lift][East] = static_cast<int16_t>(LiftDoorFor(LiftFloor));
+    OpenLiftDoorOnto(LiftDoorFor(LiftFloor));
 }
 
-// Sitting at the pub's bar: the scene plays while the coin is still out of play.
+// Sitting at the pub's bar: the scene plays until the barmaid has paid with the coin.
 void SitAtBar() {
-    if (ObjectLocation[Coin] < OutOfPlay) {
+    if (BarmaidHasPaid()) {
         WriteLine("The woman turns to you and says, \"Desolc er'ew, yrros.\"");
     } else {
         PrintTextBlock(Blocks::PubScene);

@@ -2,11 +2,11 @@
 #include "shell/Colours.h"
 
 #include "console/Console.h"
+#include "console/Screen.h"
 #include "shell/Output.h"
 
 namespace {
 
-constexpr int ScreenWidth = 80;
 constexpr int LeftCellWidth = 44;
 constexpr int White = 15;
 

@@ -1,6 +1,7 @@
 #include "shell/Output.h"
 
 #include "console/Console.h"
+#include "console/Screen.h"
 #include "world/ObjectIds.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
@@ -9,7 +10,7 @@
 #include <cstring>
 
 void WriteCentred(std::string_view text) {
-    int blanks = 40 - static_cast<int>(text.size()) / 2;
+    int blanks = ScreenWidth / 2 - static_cast<int>(text.size()) / 2;
     for (int i = 0; i < blanks; ++i) Write(" ");
     WriteLine(text);
 }

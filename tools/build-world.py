@@ -5,8 +5,9 @@
     tools/build-world.py --into DIR   # writes the same files under DIR instead (for a check)
 
 It writes data/voidmoth.dat, data/voidmoth.000, world/ObjectIds.h (the names of the objects,
-rooms and text blocks) and world/WorldLimits.h (the sizes of the tables, which the files and
-the game share).
+rooms and text blocks) and world/WorldLimits.h (the sizes of the tables and the files' header,
+line end, type letters and location words, which the files and the game share). The build runs
+it as the target "world": cmake --build build --target world.
 
 The source (data/world-source.txt) holds, in any order:
 
@@ -33,18 +34,22 @@ import re
 import sys
 import textwrap
 
-HEADER = "Void Moth Version 2.1"
+# The format of the files, which the game reads and writes by the constants this script puts
+# into world/WorldLimits.h.
+HEADER = "Void Moth Version 2.1"    # the first line of voidmoth.dat and of every state file
+LINE_END = "\r\n"
 ROOMS, OBJECTS, BLOCKS = 48, 223, 24
 ROOM_LINES, BLOCK_LINES = 7, 10     # description lines of a room (after its title), of a block
 LINE_LENGTH, NAME_LENGTH = 80, 10
 TYPES = "tcodxeamspi"
+PLACES = {"carried": 0, "worn": -8, "offstage": 99}     # the locations written by a word
 
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.join(here, "..")
 
 GENERATED = "// Written by tools/build-world.py from data/world-source.txt: change it there and rerun.\n"
 
-LIMITS_GENERATED = "// Written by tools/build-world.py, which holds these sizes: change them there and rerun.\n"
+LIMITS_GENERATED = "// Written by tools/build-world.py, which holds these values: change them there and rerun.\n"
 
 IDS_PREAMBLE = """\
 // The objects, rooms and text blocks of the world, each named once. Objects go by plain names
@@ -54,9 +59,25 @@ IDS_PREAMBLE = """\
 #pragma once
 """
 
+def c_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"').replace("\r", "\\r").replace("\n", "\\n") + '"'
+
+
 LIMITS = f"""\
-// The sizes of the world's tables, fixed by the data files' layout.
+// The sizes of the world's tables and the format of its files, fixed by the data files' layout.
 #pragma once
+
+#include <cstdint>
+
+// The first line of voidmoth.dat and of every state file, and the end of each of their lines.
+constexpr char StateFileHeader[] = {c_string(HEADER)};
+constexpr char FileLineEnd[] = {c_string(LINE_END)};
+// The letters of the object types, in the order of their values.
+constexpr char TypeLetters[] = {c_string(TYPES)};
+// The locations the files hold for the player's hands, his back and the outside of play.
+constexpr int16_t Carried = {PLACES["carried"]};
+constexpr int16_t Worn = {PLACES["worn"]};        // inside the player, object {-PLACES["worn"]}
+constexpr int16_t OutOfPlay = {PLACES["offstage"]};
 
 constexpr int RoomCount = {ROOMS};
 constexpr int ObjectCount = {OBJECTS};
@@ -67,8 +88,6 @@ constexpr int LineLength = {LINE_LENGTH};
 constexpr int NameLength = {NAME_LENGTH};
 """
 
-
-PLACES = {"carried": 0, "worn": -8, "offstage": 99}
 
 
 def fail(line_no, message):
@@ -134,20 +153,24 @@ def symbol_args(line_no, args, count):
     return args
 
 
-def main():
-    into = root
-    if sys.argv[1:2] == ["--into"] and len(sys.argv) == 3:
-        into = sys.argv[2]
-    elif len(sys.argv) > 1:
-        sys.exit("usage: build-world.py [--into DIR]")
+class World:
+    """What the source says, first as read (locations and exits as written), then resolved."""
 
-    rooms, titles, blocks, objects, exits = {}, {}, {}, {}, {}
-    object_names, room_names, block_names = Symbols("object"), Symbols("room"), Symbols("block")
-    start = None
-    pending_exits = []  # rooms and locations are read once every symbol is known
-    current = None      # the room or block whose text lines follow
+    def __init__(self):
+        self.rooms, self.titles, self.blocks, self.objects, self.exits = {}, {}, {}, {}, {}
+        self.object_names = Symbols("object")
+        self.room_names = Symbols("room")
+        self.block_names = Symbols("block")
+        self.start = None           # (line, room as written, score)
+        self.pending_exits = []     # (line, fields as written), read once every symbol is known
+
+
+def parse(path):
+    """Reads the source line by line into a World; refuses a line that breaks the form."""
+    world = World()
+    current = None          # the room or block whose text lines follow
     awaiting_title = None
-    with open(os.path.join(root, "data", "world-source.txt"), encoding="latin-1") as source:
+    with open(path, encoding="latin-1") as source:
         for line_no, raw in enumerate(source, 1):
             line = raw.rstrip("\r\n")
             if line.startswith("|"):
@@ -165,7 +188,7 @@ def main():
             if line.startswith("="):
                 if awaiting_title is None:
                     fail(line_no, "a title belongs right after @room")
-                titles[awaiting_title] = line[1:].strip()
+                world.titles[awaiting_title] = line[1:].strip()
                 awaiting_title = None
                 continue
             body, _, comment = line.partition("#")
@@ -174,93 +197,117 @@ def main():
             if not words:
                 continue
             keyword, args = words[0], words[1:]
+            current = None
             if keyword == "@start":
-                start = (line_no, args[0], int(args[1]))
-                current = None
+                world.start = (line_no, args[0], int(args[1]))
             elif keyword == "@room":
                 number, symbol = symbol_args(line_no, args, 2)
                 r = int(number)
-                if r in rooms:
+                if r in world.rooms:
                     fail(line_no, f"room {r} given twice")
-                room_names.add(line_no, r, symbol, comment)
-                rooms[r] = []
-                current = rooms[r]
+                world.room_names.add(line_no, r, symbol, comment)
+                world.rooms[r] = current = []
                 awaiting_title = r
             elif keyword == "@block":
                 number, symbol = symbol_args(line_no, args, 2)
                 n = int(number)
-                if n in blocks:
+                if n in world.blocks:
                     fail(line_no, f"block {n} given twice")
-                block_names.add(line_no, n, symbol, comment)
-                blocks[n] = []
-                current = blocks[n]
+                world.block_names.add(line_no, n, symbol, comment)
+                world.blocks[n] = current = []
             elif keyword == "@object":
                 number, symbol, name, location, kind = symbol_args(line_no, args, 5)
                 ident = int(number)
-                if ident in objects:
+                if ident in world.objects:
                     fail(line_no, f"object {ident} given twice")
                 if len(name) > NAME_LENGTH:
                     fail(line_no, f"name {name} is longer than {NAME_LENGTH} characters")
                 if kind not in TYPES or len(kind) != 1:
                     fail(line_no, f"unknown type {kind}")
-                object_names.add(line_no, ident, symbol, comment)
-                objects[ident] = (name, (line_no, location), kind)
-                current = None
+                world.object_names.add(line_no, ident, symbol, comment)
+                world.objects[ident] = (name, (line_no, location), kind)
             elif keyword == "@exits":
-                pending_exits.append((line_no, symbol_args(line_no, args, 5)))
-                current = None
+                world.pending_exits.append((line_no, symbol_args(line_no, args, 5)))
             else:
                 fail(line_no, f"unknown keyword {keyword}")
+    return world
 
-    for line_no, (room, *ways) in pending_exits:
-        r = room_number(line_no, room, room_names)
-        if r in exits:
+
+def resolve(world):
+    """Turns the rooms and locations written by symbol into the numbers the files hold."""
+    for line_no, (room, *ways) in world.pending_exits:
+        r = room_number(line_no, room, world.room_names)
+        if r in world.exits:
             fail(line_no, f"exits of room {r} given twice")
-        exits[r] = [exit_number(line_no, way, room_names) for way in ways]
-    for ident, (name, (line_no, location), kind) in objects.items():
-        objects[ident] = (name, location_number(line_no, location, room_names, object_names), kind)
+        world.exits[r] = [exit_number(line_no, way, world.room_names) for way in ways]
+    for ident, (name, (line_no, location), kind) in world.objects.items():
+        number = location_number(line_no, location, world.room_names, world.object_names)
+        world.objects[ident] = (name, number, kind)
+    if world.start is not None:
+        line_no, room, score = world.start
+        world.start = (line_no, room_number(line_no, room, world.room_names), score)
 
-    for what, table, count in (("room", rooms, ROOMS), ("block", blocks, BLOCKS),
-                               ("object", objects, OBJECTS), ("exits of room", exits, ROOMS)):
+
+def check(world):
+    """Refuses a world that lacks an id, a title or a start, or whose texts overflow."""
+    for what, table, count in (("room", world.rooms, ROOMS), ("block", world.blocks, BLOCKS),
+                               ("object", world.objects, OBJECTS),
+                               ("exits of room", world.exits, ROOMS)):
         missing = [n for n in range(1, count + 1) if n not in table]
         if missing:
             sys.exit(f"world-source.txt: no {what} {missing}")
     for r in range(1, ROOMS + 1):
-        if r not in titles:
+        if r not in world.titles:
             sys.exit(f"world-source.txt: room {r} has no title")
-        if len(rooms[r]) > ROOM_LINES:
+        if len(world.rooms[r]) > ROOM_LINES:
             sys.exit(f"world-source.txt: room {r} has more than {ROOM_LINES} lines")
     for n in range(1, BLOCKS + 1):
-        if len(blocks[n]) > BLOCK_LINES:
+        if len(world.blocks[n]) > BLOCK_LINES:
             sys.exit(f"world-source.txt: block {n} has more than {BLOCK_LINES} lines")
-    if start is None:
+    if world.start is None:
         sys.exit("world-source.txt: no @start")
 
-    world = [HEADER]
-    for r in range(1, ROOMS + 1):
-        world.append(titles[r])
-        world += rooms[r] + ["."] * (ROOM_LINES - len(rooms[r]))
-    for n in range(1, BLOCKS + 1):
-        world += blocks[n] + ["."] * (BLOCK_LINES - len(blocks[n]))
 
-    state = [HEADER, str(room_number(start[0], start[1], room_names)), str(start[2])]
+def emit(world, into):
+    """Writes voidmoth.dat, voidmoth.000, world/ObjectIds.h and world/WorldLimits.h under into."""
+    text = [HEADER]
+    for r in range(1, ROOMS + 1):
+        text.append(world.titles[r])
+        text += world.rooms[r] + ["."] * (ROOM_LINES - len(world.rooms[r]))
+    for n in range(1, BLOCKS + 1):
+        text += world.blocks[n] + ["."] * (BLOCK_LINES - len(world.blocks[n]))
+
+    _, start_room, start_score = world.start
+    state = [HEADER, str(start_room), str(start_score)]
     for i in range(1, OBJECTS + 1):
-        name, location, kind = objects[i]
+        name, location, kind = world.objects[i]
         state += [name, str(location), kind]
     for r in range(1, ROOMS + 1):
-        state += [str(e) for e in exits[r]]
+        state += [str(e) for e in world.exits[r]]
 
-    ids = [GENERATED + IDS_PREAMBLE, *object_names.lines(), "", "namespace Rooms {",
-           *room_names.lines(), "}  // namespace Rooms", "", "namespace Blocks {",
-           *block_names.lines(), "}  // namespace Blocks"]
+    ids = [GENERATED + IDS_PREAMBLE, *world.object_names.lines(), "", "namespace Rooms {",
+           *world.room_names.lines(), "}  // namespace Rooms", "", "namespace Blocks {",
+           *world.block_names.lines(), "}  // namespace Blocks"]
 
-    for path, text in ((("data", "voidmoth.dat"), "".join(l + "\r\n" for l in world)),
-                       (("data", "voidmoth.000"), "".join(l + "\r\n" for l in state)),
-                       (("world", "ObjectIds.h"), "\n".join(ids) + "\n"),
-                       (("world", "WorldLimits.h"), LIMITS_GENERATED + LIMITS)):
+    for path, contents in ((("data", "voidmoth.dat"), "".join(l + LINE_END for l in text)),
+                           (("data", "voidmoth.000"), "".join(l + LINE_END for l in state)),
+                           (("world", "ObjectIds.h"), "\n".join(ids) + "\n"),
+                           (("world", "WorldLimits.h"), LIMITS_GENERATED + LIMITS)):
         os.makedirs(os.path.join(into, path[0]), exist_ok=True)
         with open(os.path.join(into, *path), "w", encoding="latin-1", newline="") as out:
-            out.write(text)
+            out.write(contents)
+
+
+def main():
+    into = root
+    if sys.argv[1:2] == ["--into"] and len(sys.argv) == 3:
+        into = sys.argv[2]
+    elif len(sys.argv) > 1:
+        sys.exit("usage: build-world.py [--into DIR]")
+    world = parse(os.path.join(root, "data", "world-source.txt"))
+    resolve(world)
+    check(world)
+    emit(world, into)
 
 
 if __name__ == "__main__":

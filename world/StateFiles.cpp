@@ -135,7 +135,7 @@ void PutText(Replacement& out, const char* text) {
 
 void PutLine(Replacement& out, const char* text) {
     PutText(out, text);
-    PutText(out, "\r\n");
+    PutText(out, FileLineEnd);
 }
 
 void PutNumber(Replacement& out, long number) {

@@ -1,7 +1,25 @@
 #include "world/Story.h"
 
-#include "console/Console.h"
-#include "places/ShowRoom.h"
+namespace {
+
+// The doors that are also exits: the room the door stands in, the way it opens and where to.
+struct DoorWay {
+    int door;
+    int room;
+    int direction;
+    int16_t leadsTo;
+};
+const DoorWay DoorWays[] = {
+    {OakDoor, Rooms::OutsideCaptainsQuarters, East, Rooms::CaptainsQuarters},
+    {DarkroomDoor, Rooms::Darkroom, West, Rooms::WestOfDarkroom},
+};
+
+void SetDoorWay(int door, bool open) {
+    for (const DoorWay& way : DoorWays)
+        if (way.door == door) RoomExits[way.room][way.direction] = open ? way.leadsTo : 0;
+}
+
+}  // namespace
 
 void OpenInnerDoors() {
     RoomExits[Rooms::Airlock][North] = BeforeStasis() ? Rooms::CrewDeck : Rooms::DeadCrewDeck;
@@ -16,28 +34,17 @@ void BeginStasis() {
     RoomExits[Rooms::ShipArrival][West] = Rooms::Chapel;
 }
 
+void OpenDoor(int door) {
+    ObjectType[door] = TypeOpenDoor;
+    SetDoorWay(door, true);
+}
+
+void CloseDoor(int door) {
+    ObjectType[door] = TypeClosedDoor;
+    SetDoorWay(door, false);
+}
+
 void EndGame(int points) {
     AddScore(points);
     Playing = false;
-}
-
-void DieInVacuum() {
-    WriteLine("Since you insist, you are now dead.");
-    WriteLine("(Why on Earth, or even off it, would you do something so idiotic?)");
-    EndGame(-150);
-}
-
-void DreamInterlude() {
-    CurrentRoom = Rooms::Dream;
-    ShowRoom();
-    WriteLine();
-    Write(">");
-    ReadLine(InputLine);   // whatever the sleeper says, he sleeps on
-    WriteLine();
-}
-
-void FindKeyUnderDwarf(int points) {
-    WriteLine("Hidden under the dwarf, you find a key.");
-    ObjectLocation[Key] = -CaptainsDesk;
-    AddScore(points);
 }

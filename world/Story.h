@@ -21,6 +21,8 @@ constexpr RoomRegion CatsRooms = {Rooms::Hold, Rooms::CatsWardrobe};
 constexpr RoomRegion CaptainsRooms = {Rooms::OutsideCaptainsQuarters, Rooms::CaptainsBedroom};
 // The strange world beyond the time hole, from the landing place to the pub.
 constexpr RoomRegion StrangeWorld = {Rooms::EarthlyLandscape, Rooms::Pub};
+// Cat's parlour and every room numbered after it, to the last.
+constexpr RoomRegion FromCatsParlourOn = {Rooms::CatsParlour, RoomCount};
 
 inline bool PlayerIn(RoomRegion region) {
     return CurrentRoom >= region.first && CurrentRoom <= region.last;
@@ -41,6 +43,8 @@ inline bool InnerDoorsOpenOntoLivingDeck() {
 void OpenInnerDoors();
 inline void CloseInnerDoors() { RoomExits[Rooms::Airlock][North] = 0; }
 
+inline bool WearingSpacesuit() { return ObjectLocation[Spacesuit] == Worn; }
+
 // Out in space, or in the airlock with its outer doors open.
 inline bool InVacuum() {
     return CurrentRoom == Rooms::OpenSpace || (CurrentRoom == Rooms::Airlock && OuterDoorsOpen());
@@ -58,9 +62,20 @@ inline bool ArrivalsCorridorShut() { return RoomExits[Rooms::ShipArrival][North]
 // on, and the arrivals open onto the corridor and the chapel.
 void BeginStasis();
 
-// Quell is out of play until Mabel wakes the player in the drive room, where he turns up.
+// ---- Quell ------------------------------------------------------------------------------
+
+// Where Quell is tells how far his part has come: out of play until Mabel wakes the player,
+// then in the drive room, where he turns up; along with the player once he has seen Cat;
+// guarding the shuttle once it has landed. Earlier, aboard the living ship, he walks into the
+// quarters when the cat is hidden in the vent.
 inline bool BeforeAwakening() { return ObjectLocation[Quell] == OutOfPlay; }
 inline void QuellArrivesInDriveRoom() { ObjectLocation[Quell] = Rooms::DriveRoom; }
+inline bool QuellInDriveRoom() { return ObjectLocation[Quell] == Rooms::DriveRoom; }
+inline bool QuellComesAlong() { return ObjectLocation[Quell] == Carried; }
+inline void QuellJoinsPlayer() { ObjectLocation[Quell] = Carried; }
+inline bool QuellGuardsShuttle() { return ObjectLocation[Quell] == Rooms::Shuttle; }
+inline void QuellStaysInShuttle() { ObjectLocation[Quell] = Rooms::Shuttle; }
+inline void QuellWalksIn() { ObjectLocation[Quell] = CurrentRoom; }
 
 // ---- The ship ---------------------------------------------------------------------------
 
@@ -74,19 +89,101 @@ inline void PaintCorridor() {
 inline bool GreenButtonPressed() { return ObjectLocation[Quell] == Rooms::CatNappingPlace; }
 inline void PressGreenButton() { ObjectLocation[Quell] = Rooms::CatNappingPlace; }
 
-// The pet cat smuggled under the jacket is of the hidden type until it is let out.
+// The pet cat smuggled under the jacket is of the hidden type until it is let out; it is
+// carried all the while.
+inline bool CarryingPetCat() { return ObjectLocation[PetCat] == Carried; }
 inline bool CatUnderJacket() { return ObjectType[PetCat] == TypeHidden; }
 inline void HideCatUnderJacket() { ObjectType[PetCat] = TypeHidden; }
+// The pet cat jumps down (from under the jacket, or from the player's arms) into room.
+inline void LetPetCatOut(int room) {
+    ObjectType[PetCat] = TypeThing;
+    ObjectLocation[PetCat] = static_cast<int16_t>(room);
+}
+
+// The oak door outside the captain's quarters and the darkroom door are ways through as well
+// as objects: opening one opens its exit, closing it takes the exit away. Any other door only
+// changes its type.
+void OpenDoor(int door);
+void CloseDoor(int door);
+inline bool OakDoorLocked() { return ObjectType[OakDoor] == TypeLockedDoor; }
+inline bool OakDoorOpen() { return ObjectType[OakDoor] == TypeOpenDoor; }
+inline void LockOakDoor() { ObjectType[OakDoor] = TypeLockedDoor; }
+inline void UnlockOakDoor() { ObjectType[OakDoor] = TypeClosedDoor; }
 
 // The darkroom is dark while the player is in it with its door shut.
 inline bool InTheDark() {
     return CurrentRoom == Rooms::Darkroom && ObjectType[DarkroomDoor] == TypeClosedDoor;
 }
 
+// The projector, while on, opens the projection room's way north into the photograph.
+inline bool ProjectorOn() { return ObjectType[Projector] == TypeDeviceOn; }
+inline bool ProjectorOff() { return ObjectType[Projector] == TypeDeviceOff; }
+inline void SwitchProjectorOn() {
+    ObjectType[Projector] = TypeDeviceOn;
+    RoomExits[Rooms::ProjectionRoom][North] = Rooms::InsidePhotograph;
+}
+inline void SwitchProjectorOff() {
+    ObjectType[Projector] = TypeDeviceOff;
+    RoomExits[Rooms::ProjectionRoom][North] = 0;
+}
+
+// The lift serves floors 1 to TopFloor; its east door opens onto the room of the floor it
+// stopped at, or onto nothing.
+constexpr int TopFloor = 50;
+inline void OpenLiftDoorOnto(int room) { RoomExits[Rooms::Lift][East] = static_cast<int16_t>(room); }
+
+// ---- Cat ----------------------------------------------------------------------------------
+
+inline bool CatInHisParlour() { return ObjectLocation[Cat] == Rooms::CatsParlour; }
 inline bool CatAsleep() { return ObjectLocation[Cat] == Rooms::CatNappingPlace; }
+inline void CatGoesToSleep() { ObjectLocation[Cat] = Rooms::CatNappingPlace; }
+inline bool CatComesAlong() { return ObjectLocation[Cat] == Carried; }
+inline void CatJoinsPlayer() { ObjectLocation[Cat] = Carried; }
+
+// ---- Odile --------------------------------------------------------------------------------
+
+// Odile waits on the green once the funeral has run backwards, until the player speaks to her.
+inline bool OdileOnTheGreen() { return ObjectLocation[Odile] == Rooms::OdilesMeetingPlace; }
+inline void OdileReturnsToTheGreen() { ObjectLocation[Odile] = Rooms::OdilesMeetingPlace; }
+inline bool OdileComesAlong() { return ObjectLocation[Odile] == Carried; }
+inline void OdileJoinsPlayer() { ObjectLocation[Odile] = Carried; }
+
+// ---- Things of the story ------------------------------------------------------------------
+
+// The drive is finished once the unfinished one has been left with Mabel long ago: it sits in
+// the drive room's console.
+inline bool DriveFinished() { return ObjectLocation[FinishedDrive] == -DriveConsole; }
+inline void FinishDrive() {
+    ObjectLocation[UnfinishedDrive] = OutOfPlay;
+    ObjectLocation[FinishedDrive] = -DriveConsole;
+}
+
+// The lager waits out of play inside the pop-top can until the can is opened; poured into the
+// mug, it is what the barmaid wants.
+inline bool CanUnopened() { return ObjectLocation[Lager] == OutOfPlay; }
+inline void OpenCan() { ObjectLocation[Lager] = -PopTopCan; }
+inline bool LagerInMug() { return ObjectLocation[Lager] == -Mug; }
+inline void PourLagerIntoMug() { ObjectLocation[Lager] = -Mug; }
+
+// The coin stays out of play until the barmaid pays with it, leaving it on the bar; given
+// away, it is used up.
+inline bool BarmaidHasPaid() { return ObjectLocation[Coin] != OutOfPlay; }
+inline void BarmaidPaysWithCoin() { ObjectLocation[Coin] = -Bar; }
+
+// The chemical waits out of play inside the bottle until its seal is broken.
+inline bool BottleSealed() { return ObjectLocation[Chemical] == OutOfPlay; }
+inline void BreakBottleSeal() { ObjectLocation[Chemical] = -Bottle; }
+
+// The hole in the burial ground is of the hidden type until it is dug, and again once filled.
+inline void DigHole() { ObjectType[Hole] = TypeOpenContainer; }
+inline void FillInHole() { ObjectType[Hole] = TypeHidden; }
+
+// The magazine lies out of play under Halvard's bed until the bed is searched.
+inline bool MagazineUnderBed() { return ObjectLocation[Magazine] == OutOfPlay; }
 
 // The key lies out of play under the dwarf on the captain's desk until it is found.
 inline bool KeyUnderDwarf() { return ObjectLocation[Key] == OutOfPlay; }
+inline void UncoverKey() { ObjectLocation[Key] = -CaptainsDesk; }
 
 // ---- The shuttle --------------------------------------------------------------------------
 
@@ -98,18 +195,8 @@ inline void MoveShuttleTo(int place) {
     RoomExits[Rooms::Shuttle][South] = static_cast<int16_t>(place);
 }
 
-// ---- Endings and shared scenes ------------------------------------------------------------
+// ---- Endings ------------------------------------------------------------------------------
 
 // Ends the game once the current command line is done, with the ending's points (a death's
 // penalty is negative).
 void EndGame(int points);
-
-// Taking off the spacesuit, or taking it off one's back, in vacuum.
-void DieInVacuum();
-
-// The dream the player falls into: the dream room, a prompt, and a line he types in his sleep
-// that changes nothing.
-void DreamInterlude();
-
-// Finding the key under the dwarf: it is now on the desk, and the find is worth points.
-void FindKeyUnderDwarf(int points);

@@ -10,8 +10,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-const char StateFileHeader[] = "Void Moth Version 2.1";
-
 bool OpenTextFile(TextFile& file, const char* name) {
     file.failed = false;
     file.start = file.end = 0;

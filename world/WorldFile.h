@@ -1,8 +1,7 @@
 // voidmoth.dat: the room texts and the narrative passages, read once at start-up.
 #pragma once
 
-
-extern const char StateFileHeader[];    // "Void Moth Version 2.1"
+#include "world/WorldLimits.h"   // the files' header line
 
 // Reads voidmoth.dat into RoomText and TextBlock; Playing is true only if it was read.
 void LoadWorldFile();

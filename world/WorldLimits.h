@@ -1,6 +1,18 @@
-// Written by tools/build-world.py, which holds these sizes: change them there and rerun.
-// The sizes of the world's tables, fixed by the data files' layout.
+// Written by tools/build-world.py, which holds these values: change them there and rerun.
+// The sizes of the world's tables and the format of its files, fixed by the data files' layout.
 #pragma once
+
+#include <cstdint>
+
+// The first line of voidmoth.dat and of every state file, and the end of each of their lines.
+constexpr char StateFileHeader[] = "Void Moth Version 2.1";
+constexpr char FileLineEnd[] = "\r\n";
+// The letters of the object types, in the order of their values.
+constexpr char TypeLetters[] = "tcodxeamspi";
+// The locations the files hold for the player's hands, his back and the outside of play.
+constexpr int16_t Carried = 0;
+constexpr int16_t Worn = -8;        // inside the player, object 8
+constexpr int16_t OutOfPlay = 99;
 
 constexpr int RoomCount = 48;
 constexpr int ObjectCount = 223;

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-const char TypeLetters[TypeCount + 1] = "tcodxeamspi";
-
 char RoomText[RoomCount + 1][RoomLines][LineLength + 1];
 char TextBlock[TextBlockCount + 1][BlockLines + 1][LineLength + 1];
 
@@ -62,7 +60,6 @@ void ClearWorld() {
     std::memset(SaveNames, 0, sizeof SaveNames);
     std::memset(StateFileName, 0, sizeof StateFileName);
     std::memset(InputLine, 0, sizeof InputLine);
-    TheCommand = {};
 }
 
 void CopyText(char* field, int capacity, const char* text) {
@@ -118,5 +115,3 @@ bool KeepsInvariants(const GameState& state) {
             if (state.exits[r][d] < 0 || state.exits[r][d] > RoomCount) return false;
     return true;
 }
-
-bool VerbIs(const char* word) { return std::strcmp(Verb, word) == 0; }

@@ -3,8 +3,7 @@
 // Every table is indexed from 1, as the rules number rooms, objects, lines and slots.
 #pragma once
 
-#include "parser/Command.h"
-#include "world/WorldLimits.h"   // the table sizes, written with the data files
+#include "world/WorldLimits.h"   // the table sizes and the files' format, written with the files
 
 #include <cstddef>
 #include <cstdint>
@@ -29,16 +28,13 @@ enum : uint8_t {
     TypeHidden,             // i
 };
 constexpr int TypeCount = 11;
-extern const char TypeLetters[TypeCount + 1];   // "tcodxeamspi"
+static_assert(sizeof TypeLetters == TypeCount + 1, "one letter for each object type");
 
 // Directions, in the order of the exits.
 enum : int { North = 1, East = 2, South = 3, West = 4 };
 
-// Special locations.
-constexpr int16_t Carried = 0;
-constexpr int16_t Worn = -8;        // inside object 8, the player
+// Special locations besides Carried, Worn and OutOfPlay (world/WorldLimits.h).
 constexpr int16_t UsedUp = 98;
-constexpr int16_t OutOfPlay = 99;
 
 // World text: read once from voidmoth.dat, never changed.
 extern char RoomText[RoomCount + 1][RoomLines][LineLength + 1];
@@ -83,7 +79,8 @@ void AddScore(int points);
 // Whether the player can perceive and name object id from CurrentRoom.
 bool IsPresent(int id);
 
-// Empties every table and scalar, as at program start (used by tests).
+// Empties every table and scalar, as at program start (used by tests; the command is the
+// parser's to clear).
 void ClearWorld();
 
 // Whether state keeps the world's invariants: every location a room, carried, worn, inside an
@@ -104,6 +101,3 @@ void CopyText(char (&field)[Size], const char* text) {
 // any table saturates far beyond every range the game uses, so callers still see it is out of
 // range.
 bool ParseDecimal(const char*& text, long& value);
-
-// Whether the verb reads exactly word.
-bool VerbIs(const char* word);

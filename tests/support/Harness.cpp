@@ -16,6 +16,7 @@
 
 void GameTest::SetUp() {
     ClearWorld();
+    TheCommand = {};
     FillPrepositions();
     UseConsole(console);
     const char* words[] = {"", "north", "east", "south", "west", "all", "nothing", "down", "me"};

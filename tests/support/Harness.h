@@ -3,6 +3,7 @@
 #pragma once
 
 #include "console/ScriptedConsole.h"
+#include "parser/Command.h"
 #include "tests/support/TableSnapshot.h"
 #include "world/ObjectIds.h"
 #include "world/WorldTables.h"

@@ -1,0 +1,20 @@
+# cmake -DWORLD_DIR=<source>/world -P CheckWorldIncludes.cmake
+# Fails, naming each offending line, when a source of world/ includes a header of the game that
+# is neither in world/ nor in console/.
+file(GLOB sources "${WORLD_DIR}/*.cpp" "${WORLD_DIR}/*.h")
+if(NOT sources)
+  message(FATAL_ERROR "no sources found in ${WORLD_DIR}")
+endif()
+set(offending "")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    if(NOT line MATCHES "\"(world|console)/[^\"/]+\"")
+      get_filename_component(name "${source}" NAME)
+      string(APPEND offending "\n  world/${name}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(offending)
+  message(FATAL_ERROR "world/ includes from above it:${offending}")
+endif()
