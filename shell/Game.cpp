@@ -24,8 +24,14 @@ void LoadInitialState() { LoadGameState("voidmoth.000"); }
 // confirmed "restart" and after a yes to the question at game over.
 constexpr const char* RestartWord = "restart";
 
+// A new game knows nothing of the last one's command: "it" names nothing until something is
+// named again, however the last game ended. (A departure: the game as first designed kept
+// the objects of the last command across a restart, so "it" could reach into the old game.)
 void BeginNewGame() {
     SetVerb(RestartWord);
+    DirectObject = 0;
+    IndirectObject = 0;
+    Preposition = 0;
     LoadInitialState();
 }
 
