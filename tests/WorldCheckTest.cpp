@@ -187,6 +187,36 @@ TEST_F(ShippedWorld, RoomTextsNameTheSceneryThatLiesThere) {
     }
 }
 
+// "all" names, one by one, what lies loose in the room: in every room of the story's start,
+// each thing it names is one the room shows, in its text or in its listing, so that "take
+// all" never gives away what is still to be found (the vent behind the table).
+TEST_F(ShippedWorld, AllNamesOnlyWhatTheRoomShows) {
+    Playing = true;
+    const GameState start = PlayState;
+    int named = 0;
+    for (int r = 1; r <= RoomCount; ++r) {
+        PlayState = start;
+        CurrentRoom = static_cast<int16_t>(r);
+        Verbose = true;
+        Lines shown = Say("look");
+        std::string words;
+        for (const std::string& line : shown) words += line + "\n";
+        PlayState = start;
+        CurrentRoom = static_cast<int16_t>(r);
+        // Examining changes nothing that decides what "all" takes next.
+        for (const std::string& line : Say("examine all")) {
+            if (line.size() < 3 || line.front() != '(' || line.back() != ')') continue;
+            const std::string name = line.substr(1, line.size() - 2);
+            if (name.find(' ') != std::string::npos) continue;     // "(the pail)": an "it"
+            ++named;
+            EXPECT_TRUE(MentionsWord(words, name))
+                << "room " << r << ": \"all\" names " << name << ", which the room does not show";
+        }
+    }
+    EXPECT_GT(named, 0) << "\"all\" named nothing anywhere: the check saw nothing";
+    PlayState = start;
+}
+
 // Whether the player, standing in room at the start of the story, can name an object by word.
 bool NamesSomethingIn(int room, const std::string& word) {
     int16_t here = CurrentRoom;
