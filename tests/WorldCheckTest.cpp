@@ -4,6 +4,7 @@
 #include "tests/Harness.h"
 
 #include "world/StateFiles.h"
+#include "world/Story.h"
 #include "world/WorldFile.h"
 
 #include <cctype>
@@ -215,6 +216,30 @@ TEST_F(ShippedWorld, AllNamesOnlyWhatTheRoomShows) {
     }
     EXPECT_GT(named, 0) << "\"all\" named nothing anywhere: the check saw nothing";
     PlayState = start;
+}
+
+// The drive room's clue must read true whenever the player reads it: before the drive is at
+// home the green button already ends the voyage, so the room warns of it instead of promising
+// that it does nothing; and pressed, it has done what the room said it would.
+TEST_F(ShippedWorld, TheDriveRoomWarnsOfWhatTheGreenButtonDoes) {
+    Playing = true;
+    CurrentRoom = Rooms::DriveRoom;
+    Verbose = true;
+    auto text = [this] {
+        std::string words;
+        for (const std::string& line : Say("look")) words += line + " ";
+        return words;
+    };
+    const std::string before = text();
+    EXPECT_NE(before.find("ends the voyage the moment it is pressed"), std::string::npos) << before;
+    EXPECT_NE(before.find("before that something is at home"), std::string::npos) << before;
+    EXPECT_EQ(before.find("do nothing"), std::string::npos) << before;
+    ASSERT_NE(ObjectLocation[UnfinishedDrive], Rooms::DriveRoom);
+    std::string pressed;
+    for (const std::string& line : Say("press button")) pressed += line + " ";
+    EXPECT_NE(pressed.find("we have arrived at Earth"), std::string::npos) << pressed;
+    EXPECT_TRUE(GreenButtonPressed());
+    EXPECT_EQ(text(), before);
 }
 
 // Whether the player, standing in room at the start of the story, can name an object by word.
