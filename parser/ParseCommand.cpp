@@ -59,14 +59,40 @@ void TrimCommand() {
     InputLine[length - start] = '\0';
 }
 
+// The words players of games like this one type by reflex, and the verbs they stand for.
+// (A departure from the game as first designed, which knew none of them.)
+struct Abbreviation {
+    const char* word;
+    const char* verb;
+};
+const Abbreviation Abbreviations[] = {
+    {"x", "examine"},
+    {"z", "wait"},
+    {"g", "again"},
+};
+
+// Makes the verb the word it is short for, if it is one of them.
+void ExpandAbbreviation() {
+    for (const Abbreviation& a : Abbreviations) {
+        if (VerbIs(a.word)) {
+            SetVerb(a.verb);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 int ResolveNoun(const char* word) {
     if (std::strcmp(word, "it") == 0) {
-        if (DirectObject >= 1) {
+        // "it" names the last thing named only while that thing is in sight, like any other
+        // noun: the panel of a shuttle left behind is not flown from Gullet Street. (A
+        // departure: the game as first designed let "it" reach things out of sight.)
+        if (DirectObject >= 1 && IsPresent(DirectObject)) {
             WriteLine("(the ", ObjectName[DirectObject], ")");
             return DirectObject;
         }
+        if (DirectObject >= 1) return -1;
         WriteLine("Which \"it\" do you mean?  I don't read minds!");
         return -1;
     }
@@ -87,6 +113,7 @@ bool ParseCommand() {
     const char* blank = std::strchr(InputLine, ' ');
     if (blank == nullptr) {
         SetVerb(InputLine);
+        ExpandAbbreviation();
         if (!VerbIs("again")) {
             IndirectObject = 0;
             Preposition = 0;
@@ -109,6 +136,7 @@ bool ParseCommand() {
             Preposition = static_cast<int16_t>(k);
         }
         if (std::strcmp(firstNoun, Verb) == 0) firstNoun[0] = '\0';
+        ExpandAbbreviation();
         IndirectObject = firstNoun[0] != '\0' ? static_cast<int16_t>(ResolveNoun(firstNoun)) : 0;
         Slice word;
         if (WordBefore(static_cast<int>(std::strlen(InputLine)) + 1, word)) scratch = word;

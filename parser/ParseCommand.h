@@ -26,5 +26,5 @@ void FillPrepositions();
 bool ParseCommand();
 
 // The object a word names (the highest-numbered present one), "it" for the previous
-// DirectObject, or -1.
+// DirectObject while it is present, or -1.
 int ResolveNoun(const char* word);

@@ -10,6 +10,7 @@
 #include "shell/Colours.h"
 #include "shell/Output.h"
 #include "shell/SaveMenus.h"
+#include "shell/Undo.h"
 #include "world/ObjectIds.h"
 #include "world/StateFiles.h"
 #include "world/WorldFile.h"
@@ -24,8 +25,14 @@ void LoadInitialState() { LoadGameState("voidmoth.000"); }
 // confirmed "restart" and after a yes to the question at game over.
 constexpr const char* RestartWord = "restart";
 
+// A new game knows nothing of the last one's command: "it" names nothing until something is
+// named again, however the last game ended. (A departure: the game as first designed kept
+// the objects of the last command across a restart, so "it" could reach into the old game.)
 void BeginNewGame() {
     SetVerb(RestartWord);
+    DirectObject = 0;
+    IndirectObject = 0;
+    Preposition = 0;
     LoadInitialState();
 }
 
@@ -42,6 +49,12 @@ void BegPardon() { WriteLine("I beg your pardon?"); }
 void Quit() {
     Write("Do you really want to quit the game?");
     if (ReadYesNo()) Playing = false;
+}
+
+// A restored game cannot be taken back to the one it replaced.
+void Restore() {
+    RestoreMenu();
+    ForgetUndoIfRestored();
 }
 
 void WaitAround() { WriteLine("Nothing happens."); }
@@ -100,7 +113,7 @@ struct ShellCommand {
 const ShellCommand ShellCommands[] = {
     {{"", nullptr}, BegPardon},     // the line was empty or began with a blank
     {{"quit", "q"}, Quit},
-    {{"restore", nullptr}, RestoreMenu},
+    {{"restore", nullptr}, Restore},
     {{"save", nullptr}, SaveMenu},
     {{"wait", nullptr}, WaitAround},
     {{"score", nullptr}, ShowScore},
@@ -118,6 +131,7 @@ const ShellCommand ShellCommands[] = {
     {{"blurk", nullptr}, Blurk},
     {{"yes", "no"}, Pardon},
     {{"version", nullptr}, Version},
+    {{"undo", nullptr}, TakeBackCommand},     // a departure: the game as first designed had none
 };
 
 bool RunShellCommand() {
@@ -211,6 +225,7 @@ void ShowTitleScreen() {
 }
 
 void PlayGame() {
+    ForgetUndo();
     Playing = true;
     Verbose = true;
     ShowTitleScreen();
@@ -259,8 +274,9 @@ void StartVoidMoth() {
     while (NewGameBegins()) PlayGame();
 }
 
-void RunCommandLine() {
-    if (!ParseCommand()) return;
+namespace {
+
+void CarryOutCommand() {
     if (RunShellCommand()) return;
     if (Preposition == PrepAnd && IndirectObject != 0) {
         SplitAnd();
@@ -269,4 +285,17 @@ void RunCommandLine() {
     } else {
         DispatchVerb();
     }
+}
+
+}  // namespace
+
+void RunCommandLine() {
+    NoteGameBeforeCommand();
+    if (!ParseCommand()) return;
+    // The command as typed, for "undo" to name: the verbs may read other lines into InputLine.
+    char command[InputLength + 1];
+    CopyText(command, InputLine);
+    CarryOutCommand();
+    // A command that ended the game is never taken back: the next game forgets them all.
+    if (Playing) KeepGameBeforeCommand(command);
 }

@@ -47,6 +47,7 @@ void ShowHelp() {
         "restart- starts over from the beginning",
         "save- saves a game in progress",
         "score- displays your current score and skill level",
+        "undo- takes back your last command, again and again",   // a departure
         "verbose- undoes \"brief\" command, returns to normal mode",
     };
     static const char* const Hints[] = {
@@ -59,7 +60,9 @@ void ShowHelp() {
         "<press a key>",
     };
     static const char* const MoreShortcuts[] = {
-        "More Shortcuts", "i- inventory", "l- look", "q- quit", "n,s,e,w- movement", "?- this help screen",
+        "More Shortcuts", "i- inventory", "l- look", "q- quit", "n,s,e,w- movement",
+        "x- examine, z- wait, g- again",    // a departure: the words typed by reflex
+        "?- this help screen",
     };
 
     ClearScreen();

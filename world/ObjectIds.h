@@ -51,7 +51,8 @@ constexpr int MechanicalFish = 46;      // the two mechanical pet fish
 constexpr int QuartersMirror = 47;      // the mirror in the player's quarters
 constexpr int QuartersSink = 48;        // the sink in the player's quarters
 constexpr int Bunk = 49;                // a hiding place the roommate would search
-constexpr int AirVent = 50;             // the air vent
+constexpr int AirVent = 50;             // the air vent, in the wall behind the table: found by
+                                        // looking there
 constexpr int PosterDoor = 51;          // the door with a poster
 constexpr int Guitar = 52;              // the player's guitar, which he cannot really play
 constexpr int GreenUniform = 53;        // the green uniform

@@ -351,8 +351,12 @@ TEST_F(ConversationTest, MabelsImagesAnswerWithHerQuestionOrTheStory) {
     EXPECT_EQ(ObjectLocation[Quell], Rooms::DriveRoom);
 }
 
+// "it" is then her image in the docking bay, which answers to "it" only where it is in sight.
 TEST_F(ConversationTest, TheNextCommandsItIsMabelsImage) {
     CurrentRoom = Rooms::LiftLobby;
+    Say("talk to Mabel");
+    EXPECT_EQ(Say("talk to it"), (Lines{"", "You do not see a \"it\" in the room."}));
+    ObjectLocation[MabelDockingBay] = Rooms::LiftLobby;
     Say("talk to Mabel");
     EXPECT_EQ(Say("talk to it"), (Lines{"(the Mabel)", "", MabelsQuestion}));
 }

@@ -155,6 +155,37 @@ TEST_F(GameLoopTest, ADeathAsksWhetherToRestart) {
                                          "You have the intelligence of a fern.", "", ">"}}));
 }
 
+// A new game starts with no "it", however the last one ended: here the player himself, who
+// is in sight everywhere, was the last thing named when a verb ended the game. (A departure:
+// as first designed, "it" reached across the restart into the new game.)
+TEST_F(GameLoopTest, ANewGameStartsWithNoIt) {
+    Place(Player, "me", Carried, TypeHidden);
+    const Lines noIt{"", ">take it", "Which \"it\" do you mean?  I don't read minds!", "",
+                     "You do not see a \"it\" in the room."};
+    struct Case {
+        const char* how;
+        std::vector<std::string> ending;
+    };
+    const Case cases[] = {
+        {"an ending a verb brings about", {"kill me", "y", ""}},
+        {"a confirmed restart", {"examine me", "restart me", "y", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        console.ForgetOutput();
+        console.ClearPositions.clear();
+        std::vector<std::string> script = {"1", "16", ""};
+        script.insert(script.end(), c.ending.begin(), c.ending.end());
+        script.emplace_back("take it");
+        Play(script);
+        Lines game = Screen(4);
+        ASSERT_GE(game.size(), Opening().size() + noIt.size());
+        EXPECT_EQ(Lines(game.begin() + static_cast<long>(Opening().size()),
+                        game.begin() + static_cast<long>(Opening().size() + noIt.size())),
+                  noIt);
+    }
+}
+
 TEST_F(GameLoopTest, ANounThatDoesNotResolveRunsNothing) {
     Play({"1", "16", "", "quit now", "take rock", "n", "quit", "y", "n"});
     EXPECT_TRUE(ended);

@@ -70,14 +70,17 @@ TEST_F(NoAllocationTest, AScriptedGameAllocatesNothingAfterStartUp) {
         "again",          "look under chair", "brief",           "n",              "s",
         "verbose",        "score",           "xyzzy",            "frob fish",      "help",
         "",               "go north",        "go south",         "wait",           "take it",
+        "undo",           "x pail",          "z",                "g",              "undo",
+        "undo",
     };
     std::vector<std::string> script = {"1", "16", ""};
     for (int pass = 0; pass < 12; ++pass) {
         for (const char* line : round) script.emplace_back(line);
         script.emplace_back("");        // the help screen's key
     }
-    // Saving, restoring and restarting allocate nothing either.
-    for (const char* line : {"save", "s", "voyage", "take fish", "save", "r", "1", "no", "restore", "1",
+    // Saving, restoring, restarting and taking back allocate nothing either: the states that
+    // "undo" goes back to are kept in a ring that exists before play.
+    for (const char* line : {"save", "s", "voyage", "take fish", "save", "r", "1", "no", "restore", "1", "undo",
                              "save", "r", "1", "yes", "renamed", "restart", "y", "", "", "look", "restore", "1",
                              "look"})
         script.emplace_back(line);

@@ -94,6 +94,69 @@ TEST_F(ParserTest, ItNamesThePreviousDirectObject) {
                                             "You do not see a \"it\" in the room."}));
 }
 
+// "it" is a noun like any other: what it names must be in sight. The key is in the street
+// while the player stands in the store; the fish he carries is in sight everywhere.
+TEST_F(ParserTest, ItNamesNothingThatIsOutOfSight) {
+    struct Case {
+        const char* what;
+        int previous;
+        bool result;
+        Lines output;
+    };
+    const Case cases[] = {
+        {"a thing in another room", KeySlot, false, {"", "You do not see a \"it\" in the room."}},
+        {"a thing gone out of play", Cereal, false, {"", "You do not see a \"it\" in the room."}},
+        {"a thing carried", FishSlot, true, {"(the fish)", ""}},
+        {"a thing in the room", PailSlot, true, {"(the pail)", ""}},
+    };
+    ObjectLocation[Cereal] = OutOfPlay;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DirectObject = static_cast<int16_t>(c.previous);
+        EXPECT_EQ(Parse("take it"), c.result);
+        EXPECT_EQ(console.OutputLines(), c.output);
+        // Before the preposition too: "put it in pail".
+        DirectObject = static_cast<int16_t>(c.previous);
+        EXPECT_EQ(Parse("put it in pail"), c.result);
+        EXPECT_EQ(IndirectObject, c.result ? c.previous : -1);
+    }
+}
+
+// The words players type by reflex stand for the words they are short for, wherever the
+// verb goes next (and "again" repeats the full word). A departure from the game as first
+// designed, which knew none of them.
+TEST_F(ParserTest, ReflexAbbreviationsStandForTheirWords) {
+    const ParseCase cases[] = {
+        {"x pail", "examine", 0, 0, PailSlot, true},
+        {"x", "examine", 0, 0, 0, true},
+        {"z", "wait", 0, 0, 0, true},
+        {"X pail", "X", 0, 0, PailSlot, true},     // the parser is case-sensitive
+        {"xx pail", "xx", 0, 0, PailSlot, true},
+        {"take x", "take", 0, 0, -1, false},       // only the verb is short for anything
+        {"g pail", "again", 0, 0, PailSlot, true}, // as "again pail": no repeat
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(Parse(c.line), c.result);
+        EXPECT_STREQ(Verb, c.verb);
+        EXPECT_EQ(Preposition, c.preposition);
+        EXPECT_EQ(IndirectObject, c.indirect);
+        EXPECT_EQ(DirectObject, c.direct);
+    }
+    Parse("put fish in box");
+    EXPECT_TRUE(Parse("g"));
+    EXPECT_STREQ(Verb, "put");
+    EXPECT_EQ(IndirectObject, FishSlot);
+    EXPECT_EQ(DirectObject, BoxSlot);
+    Parse("x pail");
+    EXPECT_TRUE(Parse("again"));
+    EXPECT_STREQ(Verb, "examine");
+    EXPECT_EQ(DirectObject, PailSlot);
+    EXPECT_TRUE(Parse("x on shelf"));     // the preposition straight after the short verb
+    EXPECT_EQ(IndirectObject, 0);
+    EXPECT_EQ(DirectObject, ShelfSlot);
+}
+
 TEST_F(ParserTest, AgainRepeatsTheVerbWithTheObjectsAsLeft) {
     Parse("put fish in pail");
     ObjectLocation[FishSlot] = Rooms::Dream;     // gone out of sight since: still used

@@ -5,6 +5,7 @@
 #include "parser/ParseCommand.h"
 #include "shell/Colours.h"
 #include "shell/Output.h"
+#include "shell/Undo.h"
 
 #include <string>
 
@@ -24,6 +25,7 @@ protected:
         Place(Coffee, "rock", Rooms::Street, TypeThing);        // in another room
         Place(Pillow, "rope", Carried, TypeThing);
         Score = 10;
+        ForgetUndo();
     }
 };
 
@@ -42,6 +44,8 @@ TEST_F(ShellTest, ShellWordsAnswerThemselvesAndCostNothing) {
         {" wait ", {}, {"", "Nothing happens."}},
         {"wait", {}, {"", "Nothing happens."}},
         {"wait fish", {}, {"", "Nothing happens."}},
+        {"z", {}, {"", "Nothing happens."}},
+        {"undo", {}, {"", "There is nothing to take back."}},
         {"thanks", {}, {"", "You're welcome."}},
         {"blurk", {}, {"", "That is such a general word: please be more specific."}},
         {"yes", {}, {"", "Pardon me?"}},
@@ -289,6 +293,7 @@ TEST_F(ShellTest, HelpShowsTwoScreensAndWaitsOnlyAfterTheFirst) {
                 "restart- starts over from the beginning",
                 "save- saves a game in progress",
                 "score- displays your current score and skill level",
+                "undo- takes back your last command, again and again",
                 "verbose- undoes \"brief\" command, returns to normal mode",
                 "",
                 "Hints",
@@ -303,7 +308,8 @@ TEST_F(ShellTest, HelpShowsTwoScreensAndWaitsOnlyAfterTheFirst) {
     // The shortcut list of block 21 and the case warning are not centred.
     Lines second{Centred("Shortcuts"), "a- again", "x- examine", ""};
     for (const char* line : {"More Shortcuts", "i- inventory", "l- look", "q- quit",
-                             "n,s,e,w- movement", "?- this help screen"})
+                             "n,s,e,w- movement", "x- examine, z- wait, g- again",
+                             "?- this help screen"})
         second.push_back(Centred(line));
     for (const char* line :
          {"", "    IMPORTANT- this game is case sensitive.  That is, if you meet a man",

@@ -4,6 +4,7 @@
 #include "tests/support/Harness.h"
 
 #include "world/StateFiles.h"
+#include "world/Story.h"
 #include "world/WorldFile.h"
 
 #include <cctype>
@@ -178,6 +179,60 @@ TEST_F(ShippedWorld, RoomTextsNameTheSceneryThatLiesThere) {
         EXPECT_EQ(std::strncmp(RoomText[r][1], "    ", 4), 0)
             << "room " << r << " does not open its description with a paragraph";
     }
+}
+
+// "all" names, one by one, what lies loose in the room: in every room of the story's start,
+// each thing it names is one the room shows, in its text or in its listing, so that "take
+// all" never gives away what is still to be found (the vent behind the table).
+TEST_F(ShippedWorld, AllNamesOnlyWhatTheRoomShows) {
+    Playing = true;
+    const GameState start = PlayState;
+    int named = 0;
+    for (int r = 1; r <= RoomCount; ++r) {
+        PlayState = start;
+        CurrentRoom = static_cast<int16_t>(r);
+        Verbose = true;
+        Lines shown = Say("look");
+        std::string words;
+        for (const std::string& line : shown) words += line + "\n";
+        PlayState = start;
+        CurrentRoom = static_cast<int16_t>(r);
+        // Examining changes nothing that decides what "all" takes next.
+        for (const std::string& line : Say("examine all")) {
+            if (line.size() < 3 || line.front() != '(' || line.back() != ')') continue;
+            const std::string name = line.substr(1, line.size() - 2);
+            if (name.find(' ') != std::string::npos) continue;     // "(the pail)": an "it"
+            ++named;
+            EXPECT_TRUE(MentionsWord(words, name))
+                << "room " << r << ": \"all\" names " << name << ", which the room does not show";
+        }
+    }
+    EXPECT_GT(named, 0) << "\"all\" named nothing anywhere: the check saw nothing";
+    PlayState = start;
+}
+
+// The drive room's clue must read true whenever the player reads it: before the drive is at
+// home the green button already ends the voyage, so the room warns of it instead of promising
+// that it does nothing; and pressed, it has done what the room said it would.
+TEST_F(ShippedWorld, TheDriveRoomWarnsOfWhatTheGreenButtonDoes) {
+    Playing = true;
+    CurrentRoom = Rooms::DriveRoom;
+    Verbose = true;
+    auto text = [this] {
+        std::string words;
+        for (const std::string& line : Say("look")) words += line + " ";
+        return words;
+    };
+    const std::string before = text();
+    EXPECT_NE(before.find("ends the voyage the moment it is pressed"), std::string::npos) << before;
+    EXPECT_NE(before.find("before that something is at home"), std::string::npos) << before;
+    EXPECT_EQ(before.find("do nothing"), std::string::npos) << before;
+    ASSERT_NE(ObjectLocation[UnfinishedDrive], Rooms::DriveRoom);
+    std::string pressed;
+    for (const std::string& line : Say("press button")) pressed += line + " ";
+    EXPECT_NE(pressed.find("we have arrived at Earth"), std::string::npos) << pressed;
+    EXPECT_TRUE(GreenButtonPressed());
+    EXPECT_EQ(text(), before);
 }
 
 // Whether the player, standing in room at the start of the story, can name an object by word.
