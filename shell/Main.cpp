@@ -4,8 +4,10 @@
 // when there are arguments), and an installed game that finds its data beside the program
 // and keeps its saves in the player's home.
 #include "console/TerminalConsole.h"
+#include "shell/FileSaveStore.h"
 #include "shell/Game.h"
 #include "world/DataFiles.h"
+#include "world/StateFiles.h"
 
 #include <cerrno>
 #include <climits>
@@ -218,6 +220,11 @@ int main(int argc, char** argv) {
         if (JoinPath(history, sizeof history, StateDirectory, "history")) console.KeepHistoryIn(history);
     }
     FindTheFiles();
+    // Other games may share the save directory: each save locks it, and writes its temporary
+    // files under names of this game's own.
+    static FileSaveStore store;
+    UseSaveStore(store);
+    NameTemporaryFilesFor(getpid());
     console.InstallExitHandling();
     UseConsole(console);
     StartVoidMoth();
