@@ -1,12 +1,20 @@
 // The save and restore menus: up to nine saved games, voidmoth.001 to voidmoth.009, named by
 // the player and listed in voidmoth.tbl.
+//
+// Added to the menus as first designed, for games that share their saved games: each menu
+// reads the table afresh when it opens, and a save reads it once more with the saved games
+// locked, so that what another game saved meanwhile is never lost. A new save then takes the
+// next free position; a replace whose position another game saved over asks again.
 #include "shell/SaveMenus.h"
 
 #include "console/Console.h"
 #include "places/ShowRoom.h"
 #include "shell/Output.h"
+#include "shell/SaveStore.h"
 #include "world/StateFiles.h"
 #include "world/WorldTables.h"
+
+#include <cstring>
 
 namespace {
 
@@ -17,13 +25,41 @@ int PositionsInUse() {
     return SaveCount > SaveSlots ? SaveSlots : SaveCount;
 }
 
+// The file of a position, "voidmoth.00" and its digit.
+struct SlotFile {
+    char name[13] = "voidmoth.00?";
+    explicit SlotFile(int position) { name[11] = static_cast<char>('0' + position); }
+};
+
+// The positions as the player last saw them listed: each one's name and what its file held.
+struct Listed {
+    int count = 0;
+    char names[SaveSlots + 1][SaveNameLength + 1] = {};
+    uint64_t files[SaveSlots + 1] = {};
+};
+Listed Shown;
+
 void ListPositions() {
-    for (int i = 1; i <= PositionsInUse(); ++i) {
+    Shown.count = PositionsInUse();
+    for (int i = 1; i <= Shown.count; ++i) {
         WriteLine(i, ") ", SaveNames[i]);
+        CopyText(Shown.names[i], SaveNames[i]);
+        Shown.files[i] = FileFingerprint(SlotFile(i).name);
     }
     WriteLine();
     WriteLine("c) cancel");
     WriteLine();
+}
+
+// Whether position still holds the game that was listed under it.
+bool AsListed(int position) {
+    return position <= PositionsInUse() && std::strcmp(SaveNames[position], Shown.names[position]) == 0 &&
+           FileFingerprint(SlotFile(position).name) == Shown.files[position];
+}
+
+// Takes in the table as other games may have rewritten it.
+void ReadTheTableAfresh() {
+    if (Saves().Shared()) ReadSaveNames();
 }
 
 // A menu key: read without echo, then shown as the player pressed it.
@@ -49,20 +85,76 @@ int ChoosePosition(const char* question, const char* illegal) {
 }
 
 // Points the file-name field at the saved game of a position.
-void NameSlotFile(int position) {
-    char name[] = "voidmoth.00?";
-    name[11] = static_cast<char>('0' + position);
-    CopyText(StateFileName, name);
-}
+void NameSlotFile(int position) { CopyText(StateFileName, SlotFile(position).name); }
 
 void ReadGameName(char (&name)[SaveNameLength + 1]) {
     Write("Enter a name for this game> ");
     ReadLine(name, SaveNameLength);
 }
 
+// Writes position's file with the game as it stands and, when name is given, renames it. The
+// state file first, then the table: a game whose file could not be written takes no position
+// and keeps its old name, so the table never names a game that is not there.
+void WriteGame(int position, const char* name) {
+    NameSlotFile(position);
+    if (!SaveGameState(StateFileName) || name == nullptr) return;
+    CopyText(SaveNames[position], name);
+    if (position > SaveCount) SaveCount = static_cast<int16_t>(position);
+    WriteSaveNames();
+}
+
+void ReplaceGame();
+
+// Added to the menu: with every position in use the player is told so, and goes straight on
+// to choosing one to replace, so that the name he typed next is not taken for a command.
+void ReplaceInstead() {
+    WriteLine("All nine positions are in use: replace one of them instead.");
+    WriteLine();
+    ReplaceGame();
+}
+
+// A new game takes the next free position as the table stands once the saved games are locked.
+void SaveNewGame() {
+    char name[SaveNameLength + 1];
+    ReadGameName(name);
+    if (!Saves().Lock()) return;
+    ReadTheTableAfresh();
+    bool full = PositionsInUse() >= SaveSlots;
+    if (!full) WriteGame(PositionsInUse() + 1, name);
+    Saves().Unlock();
+    if (full) ReplaceInstead();
+}
+
+void ReplaceGame() {
+    for (;;) {
+        int position = ChoosePosition("Save over which file? ", "Illegal save value.");
+        if (position == 0) return;
+        WriteLine();
+        Write("Change name of file? ");
+        bool renaming = ReadYesNo();
+        char name[SaveNameLength + 1];
+        if (renaming) {
+            WriteLine();
+            ReadGameName(name);
+        }
+        if (!Saves().Lock()) return;
+        ReadTheTableAfresh();
+        bool listed = AsListed(position);
+        if (listed) WriteGame(position, renaming ? name : nullptr);
+        Saves().Unlock();
+        if (listed) return;
+        // Added: the game listed under the position is not the one there now, and the player
+        // chooses again from the positions as they are.
+        WriteLine("Another game has just saved over position ", position, "; choose again.");
+        WriteLine();
+    }
+}
+
 }  // namespace
 
 void RestoreMenu() {
+    Saves().Refresh();
+    ReadTheTableAfresh();
     if (PositionsInUse() == 0) {
         WriteLine("There are no saved games to restore.");
         return;
@@ -76,46 +168,19 @@ void RestoreMenu() {
 }
 
 void SaveMenu() {
+    Saves().Refresh();
+    ReadTheTableAfresh();
     if (SaveCount < SaveSlots) WriteLine("s) save new game");
     WriteLine("r) replace existing game");
     WriteLine("c) cancel");
     WriteLine();
     Write("Which would you like? ");
     char key = ReadMenuKey();
-    bool full = SaveCount >= SaveSlots && key == 's';
-    if (full) key = 'c';
     WriteLine();
-    // Added to the menu: an "s" that the full menu does not offer is answered, so that the
-    // player does not take the name he types next for a saved game.
-    if (full) WriteLine("All nine positions are in use: replace one of them instead.");
-
-    if (key == 's') {
-        // A new game: the state file first, then the table that names it. Only a game whose
-        // file was written takes its position and its name.
-        int position = PositionsInUse() + 1;
-        char name[SaveNameLength + 1];
-        ReadGameName(name);
-        NameSlotFile(position);
-        if (!SaveGameState(StateFileName)) return;
-        CopyText(SaveNames[position], name);
-        SaveCount = static_cast<int16_t>(position);
-        WriteSaveNames();
-    } else if (key == 'r') {
-        int position = ChoosePosition("Save over which file? ", "Illegal save value.");
-        if (position == 0) return;
-        WriteLine();
-        Write("Change name of file? ");
-        bool renaming = ReadYesNo();
-        char name[SaveNameLength + 1];
-        if (renaming) {
-            WriteLine();
-            ReadGameName(name);
-        }
-        // The state file first, then the table: a renamed game whose file could not be
-        // written keeps its old name, so the table never names a game that is not there.
-        NameSlotFile(position);
-        if (!SaveGameState(StateFileName) || !renaming) return;
-        CopyText(SaveNames[position], name);
-        WriteSaveNames();
-    }
+    if (key == 's' && SaveCount >= SaveSlots)
+        ReplaceInstead();
+    else if (key == 's')
+        SaveNewGame();
+    else if (key == 'r')
+        ReplaceGame();
 }

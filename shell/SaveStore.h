@@ -18,6 +18,10 @@ public:
     virtual bool Lock() { return true; }
     // Makes what was written while locked last, then lets other games in.
     virtual void Unlock() {}
+    // Whether other games may write these saved games too. The menus then read the table
+    // afresh when they open and again once the saved games are locked; a game alone with its
+    // files (the default store) keeps the table it read at start-up, as it always has.
+    virtual bool Shared() const { return true; }
 };
 
 // Makes store the one the menus use; until then, a store that does nothing.

@@ -16,6 +16,8 @@ namespace {
 
 constexpr char SaveTableName[] = "voidmoth.tbl";
 constexpr char ReplacementSuffix[] = ".tmp";
+// The game's own part of every temporary name (".4711"); empty until one is given.
+char GameTag[24] = "";
 
 // A line of the file into a field, cut to the field's capacity.
 template <size_t Size>
@@ -100,11 +102,12 @@ void BeginReplacement(Replacement& out, const char* name) {
     out.name = name;
     out.file = -1;
     out.used = 0;
-    int length = std::snprintf(out.temporaryName, sizeof out.temporaryName, "%s%s", name,
+    int length = std::snprintf(out.temporaryName, sizeof out.temporaryName, "%s%s%s", name, GameTag,
                                ReplacementSuffix);
     out.failed = length < 0 || length >= static_cast<int>(sizeof out.temporaryName);
     if (out.failed) return;
-    // A temporary file left by an earlier write that was cut short is taken away. Anything
+    // A temporary file left by an earlier write of this name that was cut short is taken away
+    // (one of another game's, under its own name, is never touched). Anything
     // else under its name (a link, a directory) is no file of the game's: it stays as it is,
     // and the exclusive creation below fails.
     struct stat found;
@@ -246,4 +249,24 @@ bool WriteSaveNames() {
     PutNumber(out, count);
     for (int k = 1; k <= count; ++k) PutLine(out, SaveNames[k]);
     return FinishReplacement(out);
+}
+
+void NameTemporaryFilesFor(long game) { std::snprintf(GameTag, sizeof GameTag, ".%ld", game); }
+
+uint64_t FileFingerprint(const char* fileName) {
+    int file = open(fileName, O_RDONLY | O_CLOEXEC);
+    if (file < 0) return 0;
+    // FNV-1a over the bytes, read through a fixed buffer.
+    uint64_t hash = 14695981039346656037u;
+    static char chunk[4096];
+    ssize_t n;
+    while ((n = read(file, chunk, sizeof chunk)) != 0) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (ssize_t i = 0; i < n; ++i) hash = (hash ^ static_cast<unsigned char>(chunk[i])) * 1099511628211u;
+    }
+    close(file);
+    return hash == 0 ? 1 : hash;
 }

@@ -2,6 +2,8 @@
 // of saved-game names, voidmoth.tbl.
 #pragma once
 
+#include <cstdint>
+
 // Reads a state file into CurrentRoom, Score, the object tables and the exits. A missing,
 // foreign or damaged file is reported in one line and changes nothing. StateFileName takes the
 // name of the file, loaded or not.
@@ -18,3 +20,13 @@ void ReadSaveNames();
 // Writes SaveCount and SaveNames to voidmoth.tbl, replacing it as SaveGameState does; true
 // when it was written.
 bool WriteSaveNames();
+
+// From now on a file being replaced is first written under a temporary name that holds game,
+// a number no other game running at the same time has (the process's), so that games
+// sharing a directory never write the same temporary file. Until then the temporary name is
+// the file's own name and ".tmp".
+void NameTemporaryFilesFor(long game);
+
+// A number that changes whenever the file's bytes change (0 when the file cannot be read), so
+// that a menu can tell whether another game wrote a saved game since it was listed.
+uint64_t FileFingerprint(const char* fileName);

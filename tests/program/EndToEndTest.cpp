@@ -81,8 +81,16 @@ TEST_F(EndToEndTest, MissingOrDamagedStartUpFilesEndTheProgramAfterTheirMessages
         std::remove(directory.File("voidmoth.000").c_str());
         if (c.world != nullptr) directory.Write("voidmoth.dat", *c.world);
         if (c.state != nullptr) directory.Write("voidmoth.000", *c.state);
-        EXPECT_EQ(Run(Start() + "quit\ny\nn\n"), c.output);
+        std::string output = Run(Start() + "quit\ny\nn\n");
         EXPECT_EQ(status, 0);
+        // Without a world file, a line on standard error says where the game looked for it.
+        if (c.world == nullptr) {
+            const std::string looked = "voidmoth: looked for voidmoth.dat in " + directory.Path() + " and in /";
+            EXPECT_EQ(output.substr(0, looked.size()), looked);
+            EXPECT_EQ(output.find(".."), std::string::npos) << output;
+            output.erase(0, output.find('\n') + 1);
+        }
+        EXPECT_EQ(output, c.output);
     }
 }
 

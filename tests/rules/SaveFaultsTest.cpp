@@ -202,27 +202,23 @@ TEST_F(SaveFaultsTest, ASaveThatCannotBeWrittenLeavesEveryFileAsItWasAndTakesNoP
         std::string before;                                 // shell text before the program
         void (*place)(const TempDirectory&);
     };
+    // The game writes its temporary files under names of its own, "voidmoth.001.<its process
+    // number>.tmp"; the shell that starts it plants things there before it becomes the game.
     const Obstacle cases[] = {
         {"a read-only directory", unprivileged,
          [](const TempDirectory& d) { fs::permissions(d.Path(), fs::perms::owner_write, fs::perm_options::remove); }},
         {"a file-size limit", "ulimit -f 1;", [](const TempDirectory&) {}},
-        {"names taken by directories", "",
-         [](const TempDirectory& d) {
-             fs::create_directory(d.File("voidmoth.002"));
-             fs::create_directory(d.File("voidmoth.001.tmp"));
-         }},
-        {"links planted under the temporary names", "",
-         [](const TempDirectory& d) {
-             d.Write("precious", "not a saved game\n");
-             fs::create_symlink(d.File("precious"), d.File("voidmoth.002.tmp"));
-             fs::create_symlink(d.File("precious"), d.File("voidmoth.001.tmp"));
-         }},
+        {"names taken by directories", "mkdir voidmoth.001.$$.tmp && exec",
+         [](const TempDirectory& d) { fs::create_directory(d.File("voidmoth.002")); }},
+        {"links planted under the temporary names",
+         "ln -s precious voidmoth.002.$$.tmp && ln -s precious voidmoth.001.$$.tmp && exec",
+         [](const TempDirectory& d) { d.Write("precious", "not a saved game\n"); }},
     };
     const std::string save = directory.Read("voidmoth.001");
     for (const Obstacle& obstacle : cases) {
         SCOPED_TRACE(obstacle.what);
         obstacle.place(directory);
-        const auto before = Contents(directory);
+        auto before = Contents(directory);
         Outcome run = RunGame(directory.Path(), Start() + "drop fish\nsave\ns\nsecond\nsave\nr\n1\nno\nrestore\nc\n",
                               obstacle.before);
         fs::permissions(directory.Path(), fs::perms::owner_write, fs::perm_options::add);
@@ -230,12 +226,34 @@ TEST_F(SaveFaultsTest, ASaveThatCannotBeWrittenLeavesEveryFileAsItWasAndTakesNoP
         EXPECT_TRUE(Mentions(run.output, "Enter a name for this game> second\nCould not write \"voidmoth.002\".\n"));
         EXPECT_TRUE(Mentions(run.output, "Change name of file? no\nCould not write \"voidmoth.001\".\n"));
         EXPECT_TRUE(Mentions(run.output, ">restore\n\n1) first\n\nc) cancel\n"));
-        EXPECT_EQ(Contents(directory), before);
+        // Nothing changed but what the shell planted.
+        auto after = Contents(directory);
+        for (auto planted = after.begin(); planted != after.end();) {
+            bool temporary = planted->first.ends_with(".tmp");
+            if (temporary) fs::remove(directory.File(planted->first));
+            planted = temporary ? after.erase(planted) : std::next(planted);
+        }
+        EXPECT_EQ(after, before);
         EXPECT_EQ(directory.Read("voidmoth.001"), save);
 
-        for (const char* name : {"precious", "voidmoth.002.tmp", "voidmoth.001.tmp", "voidmoth.002"})
-            fs::remove(directory.File(name));
+        for (const char* name : {"precious", "voidmoth.002"}) fs::remove(directory.File(name));
     }
+}
+
+TEST_F(SaveFaultsTest, AnotherGamesTemporaryFilesAreLeftAlone) {
+    SaveFirstGame();
+    // What two other games are in the middle of writing: one of this edition, one of an
+    // edition that named its temporary files after the file alone.
+    const std::string partial = "Void Moth Version 2.1\r\n3\r\n";
+    for (const char* name : {"voidmoth.001.tmp", "voidmoth.001.1.tmp", "voidmoth.002.tmp", "voidmoth.tbl.tmp"})
+        directory.Write(name, partial);
+    Outcome run = RunGame(directory.Path(), Start() + "save\nr\n1\nyes\nagain\nsave\ns\nsecond\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_FALSE(Mentions(run.output, "Could not"));
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "2\r\nagain\r\nsecond\r\n");
+    EXPECT_EQ(directory.Read("voidmoth.002"), StateFileText());
+    for (const char* name : {"voidmoth.001.tmp", "voidmoth.001.1.tmp", "voidmoth.002.tmp", "voidmoth.tbl.tmp"})
+        EXPECT_EQ(directory.Read(name), partial) << name;
 }
 
 TEST_F(SaveFaultsTest, OutputThatCannotBeWrittenEndsTheGameWithStatusOne) {

@@ -2,6 +2,8 @@
 // table of names is rewritten, and in which order the two files are written.
 #include "tests/support/Harness.h"
 
+#include "shell/FileSaveStore.h"
+
 #include <filesystem>
 #include <string>
 
@@ -198,6 +200,70 @@ TEST_F(SaveMenusTest, ASaveTakesItsPositionAndNameOnlyWhenItsFileWasWritten) {
     EXPECT_EQ(LineMentioning(output, "voidmoth.tbl"), output.size());
     EXPECT_STREQ(SaveNames[1], "one");
     EXPECT_EQ(directory.Read("voidmoth.tbl"), "2\none\ntwo\n");
+}
+
+// The store of a save directory that other games share, installed for one test.
+class SharedDirectory {
+public:
+    SharedDirectory() { UseSaveStore(store); }
+    ~SharedDirectory() { UseSaveStore(before); }
+    SharedDirectory(const SharedDirectory&) = delete;
+    SharedDirectory& operator=(const SharedDirectory&) = delete;
+
+private:
+    SaveStore& before = Saves();
+    FileSaveStore store;
+};
+
+TEST_F(SaveMenusTest, ASharedDirectoryIsReadAfreshWhenAMenuOpens) {
+    SharedDirectory shared;
+    SaveAs(1, "mine");
+    WriteTable("1\nmine\n");
+    // Another game renames the first position and adds a second.
+    SaveAs(2, "theirs");
+    WriteTable("2\nrenamed\ntheirs\n");
+    SaveCount = 1;
+    EXPECT_EQ(Say("restore", {"c"}), (Lines{"", "1) renamed", "2) theirs", "", "c) cancel", "",
+                                            "Restore from which position? c"}));
+    Say("save", {"s", "third"});
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "3\r\nrenamed\r\ntheirs\r\nthird\r\n");
+    EXPECT_EQ(directory.Read("voidmoth.003"), StateFileText());
+}
+
+TEST_F(SaveMenusTest, ASaveThatCannotLockTheDirectoryWritesNothing) {
+    SharedDirectory shared;
+    directory.Write("elsewhere", "");
+    std::filesystem::create_symlink(directory.File("elsewhere"), directory.File("voidmoth.lck"));
+    EXPECT_EQ(Say("save", {"s", "first"}).back(), "Could not lock \"voidmoth.lck\".");
+    EXPECT_EQ(Say("save", {"r", "c"}).back(), "Save over which file? c");
+    EXPECT_FALSE(directory.Exists("voidmoth.001"));
+    EXPECT_FALSE(directory.Exists("voidmoth.tbl"));
+    EXPECT_EQ(SaveCount, 0);
+
+    // The lock file is the game's own once nothing else stands under its name.
+    std::filesystem::remove(directory.File("voidmoth.lck"));
+    Say("save", {"s", "first"});
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nfirst\r\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(directory.File("voidmoth.lck")));
+    EXPECT_EQ(directory.Read("elsewhere"), "");
+}
+
+TEST_F(SaveMenusTest, WithNinePositionsInUseANameTypedAheadIsNoCommand) {
+    for (int k = 1; k <= SaveSlots; ++k) SaveAs(k, "slot");
+    const std::string ninth = directory.Read("voidmoth.009");
+    // The name meant for a new save answers the replace's question, as a key; nothing is
+    // written and nothing of it reaches the command line.
+    Lines output = Say("save", {"s", "final flight"});
+    const Lines tail(output.end() - 3, output.end());
+    EXPECT_EQ(tail, (Lines{"", "Save over which file? f", "Illegal save value."}));
+    EXPECT_EQ(console.NextInput, console.Input.size());
+    EXPECT_FALSE(directory.Exists("voidmoth.tbl"));
+
+    Score = -77;
+    Say("save", {"s", "9", "yes", "final flight"});
+    EXPECT_STREQ(SaveNames[9], "final flight");
+    EXPECT_EQ(directory.Read("voidmoth.009"), StateFileText());
+    EXPECT_NE(directory.Read("voidmoth.009"), ninth);
 }
 
 }  // namespace

@@ -489,9 +489,12 @@ TEST_F(ShellTest, SaveMenuKeysThatChooseNothing) {
 TEST_F(ShellTest, NineSavedGamesOfferNoNewSave) {
     SaveCount = 9;
     for (int i = 1; i <= 9; ++i) CopyText(SaveNames[i], SaveNameLength, "slot");
-    EXPECT_EQ(Say("save", {"s"}), (Lines{"", "r) replace existing game", "c) cancel", "",
-                                         "Which would you like? s", "",
-                                         "All nine positions are in use: replace one of them instead."}));
+    // "s" is told so and goes straight on to the replace's question.
+    Lines expected{"", "r) replace existing game", "c) cancel", "", "Which would you like? s", "",
+                   "All nine positions are in use: replace one of them instead.", ""};
+    for (int i = 1; i <= 9; ++i) expected.push_back(std::to_string(i) + ") slot");
+    for (const char* line : {"", "c) cancel", "", "Save over which file? c"}) expected.push_back(line);
+    EXPECT_EQ(Say("save", {"s", "c"}), expected);
     EXPECT_EQ(SaveCount, 9);
     EXPECT_EQ(console.NextInput, console.Input.size());
     Lines output = Say("save", {"r", "0"});

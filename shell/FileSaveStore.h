@@ -1,0 +1,25 @@
+// The saved games of a save directory that several games may share: games in other terminals,
+// or a script run beside a game at the keyboard. A save holds an exclusive lock on the
+// directory's lock file, voidmoth.lck beside the table, from re-reading the table to writing
+// it; the files themselves are read straight from the directory, so nothing else needs
+// bringing up to date.
+#pragma once
+
+#include "shell/SaveStore.h"
+
+class FileSaveStore : public SaveStore {
+public:
+    // The store of the directory the saved games are in, the current one.
+    FileSaveStore() = default;
+    ~FileSaveStore() override;
+    FileSaveStore(const FileSaveStore&) = delete;
+    FileSaveStore& operator=(const FileSaveStore&) = delete;
+
+    // Waits for other games' saves to end (at most a few seconds; a game that holds the lock
+    // longer is taken to be stuck, and this save is refused in words rather than waiting on).
+    bool Lock() override;
+    void Unlock() override;
+
+private:
+    int lockFile = -1;
+};
