@@ -6,6 +6,8 @@
 #include "world/ObjectIds.h"
 #include "world/WorldTables.h"
 
+static_assert(Worn == -Player, "what the player wears is inside him");
+
 // ---- Regions of rooms -------------------------------------------------------------------
 
 struct RoomRegion {
