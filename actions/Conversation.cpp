@@ -101,7 +101,7 @@ void FirstTalkScene() {
         WriteLine("    You walk to your room...");
     }
     WriteLine();
-    ReadKey();
+    PauseForKey();
     ShowRoom();
 }
 
@@ -183,7 +183,7 @@ void CatInterrogation() {
         "    \"Cat, sir?  What cat?\" you reply, the picture of innocence.",
     });
     PrintTextBlock(Blocks::CaptainsAccusation);
-    ReadKey();
+    PauseForKey();
     PrintTextBlock(Blocks::NoAnimalsRegulation);
     WriteLine("    \"Hand over that cat, Fenwick, and be quick about it!\" roars the captain.");
     WriteLine();
@@ -195,7 +195,7 @@ void CatInterrogation() {
 void AwakeningScene() {
     PrintTextBlock(Blocks::MabelReturns);
     WriteLine("    \"Mabel?  Mabel, is that really you?\" you croak.");
-    ReadKey();
+    PauseForKey();
     PrintTextBlock(Blocks::ThreeMillionYears);
     WriteLine("    Just as Mabel finishes, Quell strides into the room.");
     QuellArrivesInDriveRoom();

@@ -33,7 +33,7 @@ void FlyHome() {
     PrintTextBlock(Blocks::Homecoming);
     WriteLine();
     WriteCentred("The End");
-    ReadKey();
+    PauseForKey();
     AddScore(100);
     WriteLine();
     ShowCredits();

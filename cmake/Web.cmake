@@ -18,15 +18,11 @@ if(EXISTS /usr/share/nodejs/acorn)
   set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env "NODE_PATH=/usr/share/nodejs:$ENV{NODE_PATH}")
 endif()
 
-file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS
-     shell/*.cpp world/*.cpp parser/*.cpp places/*.cpp actions/*.cpp console/*.cpp)
-list(REMOVE_ITEM WEB_GAME_SOURCES
-     ${CMAKE_SOURCE_DIR}/shell/Main.cpp
-     ${CMAKE_SOURCE_DIR}/console/TerminalConsole.cpp
-     ${CMAKE_SOURCE_DIR}/console/ScriptedConsole.cpp)
-
-add_executable(voidmoth ${WEB_GAME_SOURCES} web/WebMain.cpp)
-target_include_directories(voidmoth PRIVATE ${CMAKE_SOURCE_DIR})
+# The rules (voidmoth_rules, from the one list in cmake/Sources.cmake) on the page's console.
+add_library(voidmoth_web_console STATIC ${VOIDMOTH_WEB_CONSOLE_SOURCES})
+target_link_libraries(voidmoth_web_console PUBLIC voidmoth_rules)
+add_executable(voidmoth ${VOIDMOTH_WEB_PROGRAM_SOURCES})
+target_link_libraries(voidmoth PRIVATE voidmoth_web_console voidmoth_rules)
 set_target_properties(voidmoth PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR})
 target_link_options(voidmoth PRIVATE
   -sASYNCIFY

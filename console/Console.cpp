@@ -1,12 +1,46 @@
 #include "console/Console.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
-Console* Active = nullptr;
+
+// The console in use before any other and after the one in use is gone: it shows nothing,
+// and having no input it is always at its end.
+class NoConsole final : public Console {
+public:
+    void Clear() override {}
+    void SetTextColour(int) override {}
+    void SetBackground(int) override {}
+    void Write(std::string_view) override {}
+    void ReadLine(char*, int, bool) override { std::exit(0); }
+    char ReadKey() override { std::exit(0); }
+    void Wait(int) override {}
+};
+
+NoConsole Nothing;
+Console* Active = &Nothing;
+
+// Set by a pause at a console typed by hand: what was typed meanwhile is dropped before the
+// next read.
+bool DropBeforeNextRead = false;
+
+void BeforeRead() {
+    if (!DropBeforeNextRead) return;
+    DropBeforeNextRead = false;
+    Active->DropTypedAhead();
 }
 
-void UseConsole(Console& console) { Active = &console; }
+}  // namespace
+
+Console::~Console() {
+    if (Active == this) UseConsole(Nothing);
+}
+
+void UseConsole(Console& console) {
+    Active = &console;
+    DropBeforeNextRead = false;
+}
 
 void ClearScreen() { Active->Clear(); }
 void SetTextColour(int colour) { Active->SetTextColour(colour); }
@@ -26,10 +60,25 @@ void WriteLines(std::initializer_list<std::string_view> lines) {
 }
 
 void ReadLine(char* buffer, int limit, bool keepInHistory) {
+    BeforeRead();
     Active->ReadLine(buffer, limit, keepInHistory);
 }
 
-char ReadKey() { return Active->ReadKey(); }
+char ReadKey() {
+    BeforeRead();
+    char key = Active->ReadKey();
+    // The Enter a player types after a key, as after every other answer, goes with the key.
+    if (key != '\r' && Active->TypedByHand()) Active->SkipEnterTypedNext();
+    return key;
+}
+
+char PauseForKey() {
+    bool sign = Active->TypedByHand();
+    if (sign) Active->ShowPauseSign(true);
+    char key = ReadKey();
+    if (sign) Active->ShowPauseSign(false);
+    return key;
+}
 
 void WriteKey(char key) {
     if (static_cast<unsigned char>(key) >= 32 && key != 127) {
@@ -38,4 +87,7 @@ void WriteKey(char key) {
     }
 }
 
-void Wait(int milliseconds) { Active->Wait(milliseconds); }
+void Wait(int milliseconds) {
+    Active->Wait(milliseconds);
+    if (milliseconds > 0 && Active->TypedByHand()) DropBeforeNextRead = true;
+}

@@ -1,6 +1,39 @@
-// The thin layer over the text console that every part of the game writes through. Only the
-// implementations behind this interface know about terminals; the game calls the free
-// functions below, which talk to whichever console is in use.
+// The seam between the game and the text console it plays on. Everything the game shows and
+// reads goes through the free functions below, which talk to whichever console is in use;
+// only the consoles behind the seam know about terminals, pages or scripts.
+//
+// The contract, for every console:
+//
+// - Output. Write shows text as it stands, "\n" ending a line; the screen is 80 columns and
+//   the game lays every screen out for that. Clear, SetTextColour and SetBackground change
+//   only what a player sees: a console that has no screen (a file, a pipe, a script) shows
+//   nothing for them, and its text is then exactly what the game wrote.
+// - Reading. ReadLine reads one line: its first limit characters, the rest of the line
+//   dropped, never carried into the next read; a console that the game's own echo does not
+//   reach (a file) echoes the line and a line end. ReadKey reads one key, Enter as '\r'; a
+//   key from a file is the first character of its next whole line, an empty line being
+//   Enter. At end of input the program ends at once with status 0: neither read returns.
+// - Wait pauses for the player to read; a console without a screen skips it.
+// - The player's hand. TypedByHand says whether a person types at this console (a
+//   keyboard); a console read from a file never is, and there every line is an answer and
+//   nothing read is ever dropped. Only for a console typed by hand the rules above the seam
+//   call the primitives that drop input: SkipEnterTypedNext arms the console so that, if the
+//   next thing typed is Enter, that Enter is dropped (neither echoed nor transcribed nor
+//   recorded) and the read goes on; any other key disarms it and is read as typed.
+//   DropTypedAhead drops every key and line typed but not read yet. ShowPauseSign shows, and
+//   with false takes away, a short sign that the game waits for a key to go on; it is no
+//   part of the game's text.
+//
+// The rules, decided here for every console alike:
+//
+// - An Enter typed right after a key (a menu's choice, a key to go on) belongs to that key,
+//   since every other answer ends with Enter: it is not the answer to the next question.
+// - Keys typed during a pause (the credits) are dropped before the next read, so that none
+//   of them lands in the next answer.
+// - A key to go on after a long passage (PauseForKey) shows the pause sign while it waits.
+//
+// Until a console is put in use, and once the one in use is gone, the game plays on a
+// console that shows nothing and has no input.
 #pragma once
 
 #include <cstddef>
@@ -9,18 +42,23 @@
 
 class Console {
 public:
-    virtual ~Console() = default;
+    virtual ~Console();
     virtual void Clear() = 0;
     virtual void SetTextColour(int colour) = 0;     // 0..15, the PC text-mode palette
     virtual void SetBackground(int colour) = 0;     // 0..7
     virtual void Write(std::string_view text) = 0;  // "\n" ends a line
-    // Reads one line into buffer (at most limit characters, then a NUL); characters beyond
-    // the limit are dropped with the rest of the line. keepInHistory marks command lines that
-    // the terminal lets the player recall. At end of input the program ends: it never returns.
+    // Reads one line into buffer (at most limit characters, then a NUL). keepInHistory marks
+    // command lines that the console lets the player recall.
     virtual void ReadLine(char* buffer, int limit, bool keepInHistory) = 0;
-    // Reads one key without echo; Enter reads as '\r'. At end of input the program ends.
     virtual char ReadKey() = 0;
     virtual void Wait(int milliseconds) = 0;
+
+    // A console read from a script, the default: no person types at it, so nothing is ever
+    // dropped and no sign is shown.
+    virtual bool TypedByHand() const { return false; }
+    virtual void SkipEnterTypedNext() {}
+    virtual void DropTypedAhead() {}
+    virtual void ShowPauseSign(bool shown) { static_cast<void>(shown); }
 };
 
 // Makes console the one the game writes to and reads from.
@@ -55,6 +93,8 @@ void ReadLine(char (&field)[N], bool keepInHistory = false) {
     ReadLine(field, static_cast<int>(N) - 1, keepInHistory);
 }
 char ReadKey();
+// Waits for a key after a long passage, with the pause sign shown while it waits.
+char PauseForKey();
 // Writes a key read from the keyboard, as the menus show it: printable keys only.
 void WriteKey(char key);
 void Wait(int milliseconds);

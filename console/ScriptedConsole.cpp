@@ -1,5 +1,6 @@
 #include "console/ScriptedConsole.h"
 
+#include <cstddef>
 #include <utility>
 
 ScriptedConsole::ScriptedConsole() {
@@ -23,9 +24,20 @@ void ScriptedConsole::SetTextColour(int colour) { TextColour = colour; }
 void ScriptedConsole::SetBackground(int colour) { Background = colour; }
 void ScriptedConsole::Write(std::string_view text) { Output.append(text); }
 
-void ScriptedConsole::ReadLine(char* buffer, int limit, bool) {
+const std::string& ScriptedConsole::NextLine() {
+    bool skipEnter = EnterSkipArmed;
+    EnterSkipArmed = false;
+    if (skipEnter && NextInput < Input.size() && Input[NextInput].empty()) {
+        Dropped.push_back(Input[NextInput++]);
+        if (typedAhead > 0) --typedAhead;
+    }
     if (NextInput >= Input.size()) throw ScriptEnded{};
-    const std::string& line = Input[NextInput++];
+    if (typedAhead > 0) --typedAhead;
+    return Input[NextInput++];
+}
+
+void ScriptedConsole::ReadLine(char* buffer, int limit, bool) {
+    const std::string& line = NextLine();
     int n = 0;
     while (n < limit && n < static_cast<int>(line.size())) {
         buffer[n] = line[static_cast<size_t>(n)];
@@ -37,14 +49,35 @@ void ScriptedConsole::ReadLine(char* buffer, int limit, bool) {
 }
 
 char ScriptedConsole::ReadKey() {
-    if (NextInput >= Input.size()) throw ScriptEnded{};
-    const std::string& line = Input[NextInput++];
+    const std::string& line = NextLine();
+    if (PauseSignShown) ++KeysReadUnderPauseSign;
     return line.empty() ? '\r' : line[0];
 }
 
 void ScriptedConsole::Wait(int milliseconds) {
     Waits.push_back(milliseconds);
     WaitPositions.push_back(Output.size());
+    Input.insert(Input.begin() + static_cast<std::ptrdiff_t>(NextInput + typedAhead), typedDuringWait.begin(),
+                 typedDuringWait.end());
+    typedAhead += typedDuringWait.size();
+    typedDuringWait.clear();
+}
+
+bool ScriptedConsole::TypedByHand() const { return ByHand; }
+void ScriptedConsole::SkipEnterTypedNext() { EnterSkipArmed = true; }
+
+void ScriptedConsole::DropTypedAhead() {
+    for (; typedAhead > 0 && NextInput < Input.size(); --typedAhead) Dropped.push_back(Input[NextInput++]);
+    typedAhead = 0;
+}
+
+void ScriptedConsole::ShowPauseSign(bool shown) {
+    PauseSignShown = shown;
+    if (shown) PauseSignPositions.push_back(Output.size());
+}
+
+void ScriptedConsole::TypeDuringNextWait(std::vector<std::string> lines) {
+    for (auto& line : lines) typedDuringWait.push_back(std::move(line));
 }
 
 void ScriptedConsole::Feed(std::vector<std::string> lines) {

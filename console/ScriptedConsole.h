@@ -1,6 +1,11 @@
 // A console for tests: its input is a prepared list of lines and its output is recorded,
 // exactly as the game's own console would show it when input and output are not terminals
 // (typed lines echoed, no escapes, no pauses). Clears, colours and waits are recorded apart.
+//
+// Told that its input is typed by hand, it obeys what a keyboard obeys: an empty line is an
+// Enter key that the rules may drop (SkipEnterTypedNext), lines can be typed during a wait
+// (TypeDuringNextWait) and dropped before they are read (DropTypedAhead), and the pause sign
+// is shown and taken away (recorded apart, never in Output).
 #pragma once
 
 #include "console/Console.h"
@@ -24,6 +29,10 @@ public:
     void ReadLine(char* buffer, int limit, bool keepInHistory) override;
     char ReadKey() override;
     void Wait(int milliseconds) override;
+    bool TypedByHand() const override;
+    void SkipEnterTypedNext() override;
+    void DropTypedAhead() override;
+    void ShowPauseSign(bool shown) override;
 
     // Adds lines to the end of the input script.
     void Feed(std::vector<std::string> lines);
@@ -31,6 +40,9 @@ public:
     std::vector<std::string> OutputLines() const;
     // Forgets the output recorded so far.
     void ForgetOutput();
+    // Lines the player types while the next wait lasts: they come before the rest of the
+    // input, unless they are dropped.
+    void TypeDuringNextWait(std::vector<std::string> lines);
 
     std::string Output;             // everything written, "\n" ending each line
     std::vector<std::string> Input;
@@ -41,4 +53,19 @@ public:
     std::vector<int> Waits;         // every wait, in milliseconds, in order
     std::vector<size_t> WaitPositions;  // where in Output each wait happened
     std::vector<size_t> ClearPositions; // where in Output each clear happened
+
+    bool ByHand = false;            // whether the input counts as typed at a keyboard
+    bool EnterSkipArmed = false;    // an Enter typed next is dropped
+    std::vector<std::string> Dropped;   // every line dropped unread, in order
+    bool PauseSignShown = false;
+    std::vector<size_t> PauseSignPositions; // where in Output the pause sign was shown
+    int KeysReadUnderPauseSign = 0;
+
+private:
+    // The next input line, or the end of the script; an Enter typed after an armed skip is
+    // dropped first.
+    const std::string& NextLine();
+
+    std::vector<std::string> typedDuringWait;
+    size_t typedAhead = 0;          // of the lines from NextInput on, how many came during a wait
 };

@@ -10,8 +10,11 @@
 //
 // Around that, for the player at a terminal and changing nothing of a scripted run: NO_COLOR
 // and a terminal without colours are honoured, a terminal narrower than the game is pointed
-// out once, commands are remembered between runs, and keys typed ahead during a pause are
-// dropped. What is typed and what is shown can be written to files as the game goes.
+// out once, a wider terminal shows the game's 80 columns, a sign shows while the game waits
+// for a key to go on, and commands are remembered between runs. What is typed and what is
+// shown can be written to files as the game goes. The rules of what is dropped (an Enter
+// after a key, keys typed during a pause) are the console seam's; this console only carries
+// them out, at a terminal typed on by hand.
 #pragma once
 
 #include "console/Console.h"
@@ -47,4 +50,8 @@ public:
     void ReadLine(char* buffer, int limit, bool keepInHistory) override;
     char ReadKey() override;
     void Wait(int milliseconds) override;
+    bool TypedByHand() const override;
+    void SkipEnterTypedNext() override;
+    void DropTypedAhead() override;
+    void ShowPauseSign(bool shown) override;
 };

@@ -1,8 +1,7 @@
 // The console of the web page. Text, colours and clearing go to the page's terminal as the
 // escapes a terminal understands, gathered in a fixed buffer and handed over whenever the game
 // waits for the player (or the buffer is full), so the game's own calls never allocate.
-// Only the web build compiles this file's contents.
-#if defined(__EMSCRIPTEN__)
+// Only the web build links this file.
 #include "console/WebConsole.h"
 
 #include <emscripten.h>
@@ -35,6 +34,20 @@ EM_ASYNC_JS(void, WaitOnPage, (int milliseconds), {
 
 EM_ASYNC_JS(void, KeepSavedGames, (), {
     await Module.voidmoth.keep();
+});
+
+// What the page drops of the player's typing, and the sign that it waits for a key. A page
+// without them (an older one) simply keeps everything and shows no sign.
+EM_JS(void, SkipEnterOnPage, (), {
+    if (Module.voidmoth.skipEnterTypedNext) Module.voidmoth.skipEnterTypedNext();
+});
+
+EM_JS(void, DropTypedAheadOnPage, (), {
+    if (Module.voidmoth.dropTypedAhead) Module.voidmoth.dropTypedAhead();
+});
+
+EM_JS(void, PauseSignOnPage, (int shown), {
+    if (Module.voidmoth.pauseSign) Module.voidmoth.pauseSign(shown !== 0);
 });
 
 namespace {
@@ -98,8 +111,18 @@ void WebConsole::Wait(int milliseconds) {
     WaitOnPage(milliseconds);
 }
 
+// A person types at the page.
+bool WebConsole::TypedByHand() const { return true; }
+void WebConsole::SkipEnterTypedNext() { SkipEnterOnPage(); }
+void WebConsole::DropTypedAhead() { DropTypedAheadOnPage(); }
+
+void WebConsole::ShowPauseSign(bool shown) {
+    // The sign comes after the passage it follows.
+    if (shown) Flush();
+    PauseSignOnPage(shown ? 1 : 0);
+}
+
 void WebConsole::Finish() {
     Flush();
     KeepSavedGames();
 }
-#endif

@@ -2,7 +2,8 @@
 // lines the player types and hands over single keys. The game waits for the page without
 // blocking it (the program is suspended while it waits). Before every wait for the player the
 // page keeps the saved games that changed in the browser's storage, so a save is kept before
-// the player can leave the page.
+// the player can leave the page. The page drops what the seam's rules say to drop (an Enter
+// after a key, keys typed during a pause) and shows the sign of a pause for a key.
 #pragma once
 
 #include "console/Console.h"
@@ -16,6 +17,10 @@ public:
     void ReadLine(char* buffer, int limit, bool keepInHistory) override;
     char ReadKey() override;
     void Wait(int milliseconds) override;
+    bool TypedByHand() const override;
+    void SkipEnterTypedNext() override;
+    void DropTypedAhead() override;
+    void ShowPauseSign(bool shown) override;
 
     // Shows what is still held back and keeps the saved games in the browser's storage.
     void Finish();

@@ -250,7 +250,7 @@ void PlayGame() {
     WriteLine();
     if (NewGameBegins()) {
         // A confirmed "restart" has already reloaded the world: straight on to the next game.
-        ReadKey();
+        PauseForKey();
         return;
     }
     Write("Do you want to restart?");

@@ -49,19 +49,6 @@ bool IsPresent(int id) {
     return false;
 }
 
-void ClearWorld() {
-    std::memset(RoomText, 0, sizeof RoomText);
-    std::memset(TextBlock, 0, sizeof TextBlock);
-    PlayState = {};
-    Playing = false;
-    Verbose = false;
-    LiftFloor = 0;
-    SaveCount = 0;
-    std::memset(SaveNames, 0, sizeof SaveNames);
-    std::memset(StateFileName, 0, sizeof StateFileName);
-    std::memset(InputLine, 0, sizeof InputLine);
-}
-
 void CopyText(char* field, int capacity, const char* text) {
     int n = 0;
     while (n < capacity && text[n] != '\0') {

@@ -79,8 +79,8 @@ void AddScore(int points);
 // Whether the player can perceive and name object id from CurrentRoom.
 bool IsPresent(int id);
 
-// Empties every table and scalar, as at program start (used by tests; the command is the
-// parser's to clear).
+// Empties every table and scalar, as at program start. Only the test support (the tests, the
+// fuzz targets, the benchmark) links it.
 void ClearWorld();
 
 // Whether state keeps the world's invariants: every location a room, carried, worn, inside an

@@ -1,9 +1,14 @@
 // The game played from a file: every line read is echoed as typed, a key is the first
 // character of a whole line, long lines are cut without spilling into the next read, and the
-// end of the input ends the game quietly wherever it waits.
+// end of the input ends the game quietly wherever it waits. Then the rules of the console
+// seam for a console typed by hand (an Enter after a key, keys typed during a pause, the sign
+// of a pause for a key), played in-process on the scripted console, and the console that is
+// in use when no other is.
+#include "shell/Credits.h"
 #include "tests/support/Harness.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +142,163 @@ TEST_F(ConsoleContractTest, EndOfInputEndsTheGameAtOnceWhereverItWaits) {
     EXPECT_NE(output.find("Version 2.11"), std::string::npos);
     EXPECT_TRUE(EndsWith(output, "\n"));
     EXPECT_EQ(output.find("The opening of the test world."), std::string::npos);
+}
+
+// ---- The seam's rules, in-process --------------------------------------------------------
+
+// One read of the game: a key or a line.
+struct Read {
+    bool key;
+};
+constexpr Read Key{true}, Line{false};
+
+class ConsoleRulesTest : public GameTest {
+protected:
+    // What the reads give: a key as itself in brackets (Enter as "<Enter>"), a line as it is.
+    static std::vector<std::string> ReadAll(std::initializer_list<Read> reads) {
+        std::vector<std::string> got;
+        for (Read read : reads) {
+            if (read.key) {
+                char key = ReadKey();
+                got.push_back(key == '\r' ? "<Enter>" : "<" + std::string(1, key) + ">");
+            } else {
+                char line[40];
+                ReadLine(line);
+                got.push_back(line);
+            }
+        }
+        return got;
+    }
+};
+
+TEST_F(ConsoleRulesTest, AnEnterTypedRightAfterAKeyGoesWithTheKeyOnlyWhenTypedByHand) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> input;
+        std::initializer_list<Read> reads;
+        std::vector<std::string> byHand;      // what is read when typed by hand
+        std::vector<std::string> scripted;    // and from a script
+    };
+    const Case cases[] = {
+        {"a menu key, its Enter, then the name", {"s", "", "bilge"}, {Key, Line},
+         {"<s>", "bilge"}, {"<s>", ""}},
+        {"a key, its Enter, then the next key", {"a", "", "b"}, {Key, Key}, {"<a>", "<b>"}, {"<a>", "<Enter>"}},
+        {"the line after a key typed at once", {"s", "bilge"}, {Key, Line}, {"<s>", "bilge"}, {"<s>", "bilge"}},
+        {"Enter as the key itself", {"", ""}, {Key, Line}, {"<Enter>", ""}, {"<Enter>", ""}},
+        {"an empty answer one read later", {"y", "wait", ""}, {Key, Line, Line},
+         {"<y>", "wait", ""}, {"<y>", "wait", ""}},
+    };
+    for (const Case& c : cases) {
+        for (bool byHand : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (byHand ? ", typed by hand" : ", from a script"));
+            ScriptedConsole typed(c.input);
+            typed.ByHand = byHand;
+            UseConsole(typed);
+            EXPECT_EQ(ReadAll(c.reads), byHand ? c.byHand : c.scripted);
+            // A dropped Enter is not echoed: only the lines read are.
+            std::string echoed;
+            for (const std::string& got : byHand ? c.byHand : c.scripted)
+                if (got.empty() || got[0] != '<') echoed += got + "\n";
+            EXPECT_EQ(typed.Output, echoed);
+            // A script never loses a line: what is not read is still there.
+            EXPECT_EQ(typed.Dropped.size(), byHand ? c.input.size() - c.reads.size() : 0);
+        }
+    }
+    UseConsole(console);
+}
+
+TEST_F(ConsoleRulesTest, AnEnterAfterTheSaveMenusKeyIsNotAnEmptyName) {
+    TempDirectory directory;
+    for (bool byHand : {true, false}) {
+        SCOPED_TRACE(byHand ? "typed by hand" : "from a script");
+        SaveCount = 0;
+        console.ByHand = byHand;
+        Lines said = Say("save", {"s", "", "bilge"});
+        EXPECT_EQ(said.back(), byHand ? "Enter a name for this game> bilge" : "Enter a name for this game> ");
+        EXPECT_STREQ(SaveNames[1], byHand ? "bilge" : "");
+        // From a script the line after the key's line is the name, and "bilge" is left over.
+        EXPECT_EQ(console.NextInput, console.Input.size() - (byHand ? 0 : 1));
+        console.Input.resize(console.NextInput);
+    }
+}
+
+TEST_F(ConsoleRulesTest, KeysTypedDuringThePausesOfTheCreditsAreDroppedBeforeTheNextRead) {
+    for (bool byHand : {true, false}) {
+        SCOPED_TRACE(byHand ? "typed by hand" : "from a script");
+        ScriptedConsole typed({"look"});
+        typed.ByHand = byHand;
+        typed.TypeDuringNextWait({"x", "", "examine"});
+        UseConsole(typed);
+        ShowCredits();
+        ASSERT_FALSE(typed.Waits.empty());
+        typed.TypeDuringNextWait({"y"});    // after the last pause: never typed
+        char line[40];
+        ReadLine(line);
+        EXPECT_STREQ(line, byHand ? "look" : "x");
+        EXPECT_EQ(typed.Dropped, byHand ? (std::vector<std::string>{"x", "", "examine"}) : std::vector<std::string>{});
+        // Only what was typed during a pause goes: the next read takes the next line.
+        if (byHand) {
+            EXPECT_THROW(ReadLine(line), ScriptEnded);
+        }
+    }
+    // A wait of no time is no pause.
+    ScriptedConsole typed({"look"});
+    typed.ByHand = true;
+    typed.TypeDuringNextWait({"x"});
+    UseConsole(typed);
+    Wait(0);
+    char line[40];
+    ReadLine(line);
+    EXPECT_STREQ(line, "x");
+    UseConsole(console);
+}
+
+TEST_F(ConsoleRulesTest, ThePauseSignShowsWhileMabelWaitsForAKeyAndNeverInAScript) {
+    SetRoom(Rooms::Quarters, "Quarters", {"Two bunks."});
+    SetBlock(Blocks::MabelsWelcome, {"    Welcome aboard."});
+    Place(ViewscreenArrivals, "viewscreen", Rooms::ShipArrival, TypeSeat);
+    const Lines scene = {"    You clear your throat to begin.", "    Welcome aboard.", "    You walk to your room...", "",
+                         Centred("Quarters"), "Two bunks."};
+    const std::string beforeSign =
+        "    You clear your throat to begin.\n    Welcome aboard.\n    You walk to your room...\n\n";
+    for (bool byHand : {true, false}) {
+        SCOPED_TRACE(byHand ? "typed by hand" : "from a script");
+        console.ByHand = byHand;
+        CurrentRoom = Rooms::ShipArrival;
+        // The key itself is a letter: it is not the start of the next command.
+        EXPECT_EQ(Dispatch("talk", ViewscreenArrivals, 0, 0, {"e"}), scene);
+        EXPECT_EQ(console.PauseSignPositions, byHand ? std::vector<size_t>{beforeSign.size()} : std::vector<size_t>{});
+        EXPECT_EQ(console.Output.substr(0, beforeSign.size()), beforeSign);
+        EXPECT_EQ(console.KeysReadUnderPauseSign, byHand ? 1 : 0);
+        EXPECT_FALSE(console.PauseSignShown);
+        console.PauseSignPositions.clear();
+        console.KeysReadUnderPauseSign = 0;
+    }
+}
+
+TEST_F(ConsoleRulesTest, TheTitleAndTheHelpScreenWaitForAKeyWithoutThePauseSign) {
+    console.ByHand = true;
+    // The help screen shows its own "<press a key>"; its key is no pause.
+    Say("help", {"k"});
+    EXPECT_TRUE(console.PauseSignPositions.empty());
+    EXPECT_EQ(console.NextInput, console.Input.size());
+}
+
+TEST_F(ConsoleRulesTest, WhenTheConsoleInUseIsGoneTheGameWritesToNone) {
+    {
+        ScriptedConsole brief;
+        UseConsole(brief);
+        WriteLine("to the brief console");
+        EXPECT_EQ(brief.Output, "to the brief console\n");
+    }
+    // Nothing is shown, and nothing reaches a console that no longer exists.
+    WriteLine("to no console");
+    ClearScreen();
+    SetTextColour(3);
+    Wait(100);
+    UseConsole(console);
+    WriteLine("back");
+    EXPECT_EQ(console.Output, "back\n");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The game played at a terminal (a pseudo-terminal the test types on): colours come as
 // escapes, a key needs no Enter, the up arrow recalls the last command, and the terminal's
 // modes are as they were found after the game, whether it was quit or interrupted. Around
-// that: NO_COLOR, terminals without colours, a narrow terminal, the history kept between
-// runs, and the record and transcript of a game.
+// that: NO_COLOR, terminals without colours or unknown to the machine, a narrow terminal and
+// a wide one, the sign of a pause for a key, the history kept between runs, and the record
+// and transcript of a game.
 #include "tests/support/Harness.h"
 
 #include <algorithm>
@@ -192,6 +193,62 @@ private:
     termios found;
     pid_t game = -1;
 };
+
+// The rows a terminal of the given width shows for what the game wrote: printable bytes fill
+// the row and wrap at its end (once the next one comes, as terminals do), a line end or a
+// carriage return moves as on a terminal, a backspace steps back, escapes show nothing. A
+// clearing of the screen shows as a row "<clear>". Trailing blanks are no part of a row.
+Lines Rows(const std::string& screen, size_t width) {
+    Lines rows(1);
+    size_t row = 0, column = 0;
+    bool wrapPending = false;
+    auto put = [&](char c) {
+        if (wrapPending) {
+            wrapPending = false;
+            column = 0;
+            if (++row == rows.size()) rows.emplace_back();
+        }
+        std::string& text = rows[row];
+        if (text.size() <= column) text.resize(column + 1, ' ');
+        text[column] = c;
+        if (column + 1 == width)
+            wrapPending = true;
+        else
+            ++column;
+    };
+    for (size_t k = 0; k < screen.size(); ++k) {
+        char c = screen[k];
+        if (c == '\x1b') {
+            if (screen.compare(k, 4, "\x1b[2J") == 0) {
+                rows.push_back("<clear>");
+                rows.emplace_back();
+                row = rows.size() - 1;
+                column = 0;
+                wrapPending = false;
+            }
+            // ESC [ parameters and a final letter, or ESC and one more byte.
+            if (k + 1 < screen.size() && screen[k + 1] == '[') {
+                k += 2;
+                while (k < screen.size() && !(screen[k] >= 0x40 && screen[k] <= 0x7e)) ++k;
+            } else {
+                ++k;
+            }
+        } else if (c == '\n') {
+            wrapPending = false;
+            if (++row == rows.size()) rows.emplace_back();
+        } else if (c == '\r') {
+            wrapPending = false;
+            column = 0;
+        } else if (c == '\b') {
+            wrapPending = false;
+            if (column > 0) --column;
+        } else if (static_cast<unsigned char>(c) >= 32) {
+            put(c);
+        }
+    }
+    for (std::string& text : rows) text.erase(text.find_last_not_of(' ') + 1);
+    return rows;
+}
 
 class TerminalTest : public GameTest {
 protected:
@@ -426,6 +483,9 @@ TEST_F(TerminalTest, TheEnvironmentDecidesWhichEscapesATerminalIsSent) {
         // Known as such only from its terminfo entry.
         {"a terminal without colours", {{}, {{"TERM", "vt100"}}, 80}, !Terminfo, !Terminfo, LineEditing || !Terminfo,
          false},
+        // A terminal the machine has no entry for may not understand escapes at all.
+        {"a terminal unknown to the machine", {{}, {{"TERM", "moth-glass-9"}}, 80}, !Terminfo, !Terminfo,
+         !Terminfo, false},
         {"60 columns", {{}, {}, 60}, true, true, true, true},
     };
     for (const Case& c : cases) {
@@ -544,6 +604,87 @@ TEST_F(TerminalTest, AnInterruptedGameKeepsItsRecordAndTranscriptUpToTheInterrup
     const std::string shown = directory.Read("game.transcript");
     const std::string end = "wait\n\nNothing happens.\n\n>";
     EXPECT_TRUE(shown.size() > end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0) << shown;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TerminalTest, AWiderTerminalShowsTheGameAsAnEightyColumnOneWould) {
+    // The colour menus' bars fill whole rows without a line end; the rest is ordinary text.
+    Lines rows[2];
+    const unsigned short widths[2] = {80, 120};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(widths[i]);
+        TerminalSession session(directory.Path(), {{}, {}, widths[i]});
+        ToTheFirstCommand(session);
+        ASSERT_FALSE(HasFatalFailure());
+        PassATurn(session);
+        ASSERT_FALSE(HasFatalFailure());
+        QuitTheGame(session);
+        ASSERT_FALSE(HasFatalFailure());
+        rows[i] = Rows(session.screen, widths[i]);
+    }
+    EXPECT_EQ(rows[1], rows[0]);
+    // Each bar of the background menu is a row of its own, as at 80 columns.
+    auto bar = std::find_if(rows[1].begin(), rows[1].end(),
+                            [](const std::string& row) { return row.find("2) Blue") != std::string::npos; });
+    ASSERT_NE(bar, rows[1].end());
+    EXPECT_EQ(bar->find("3) Green"), std::string::npos) << *bar;
+
+    // A script played to a wide screen is not broken: it shows what it shows at 80 columns.
+    directory.Write("moves.txt", "1\n16\n\nwait\nquit\ny\nn\n");
+    std::string screens[2];
+    for (int i = 0; i < 2; ++i) {
+        TerminalSession session(directory.Path(), {{}, {}, widths[i], directory.File("moves.txt")});
+        session.WaitForEnd();
+        screens[i] = session.screen;
+    }
+    EXPECT_EQ(screens[1], screens[0]);
+}
+
+TEST_F(TerminalTest, ASignShowsWhileTheGameWaitsForAKeyToGoOnAndGoesWhenTheKeyComes) {
+    const std::string sign = "<press a key>";
+    const std::string erase = std::string(sign.size(), '\b') + std::string(sign.size(), ' ') +
+                              std::string(sign.size(), '\b');
+    const std::string transcript = directory.File("game.transcript");
+    {
+        TerminalSession session(directory.Path(), {{"--transcript", transcript}, {}, 80});
+        ToTheFirstCommand(session);
+        ASSERT_FALSE(HasFatalFailure());
+        // A confirmed restart ends this game and waits for a key before the next.
+        TypeLine(session, "restart");
+        ASSERT_TRUE(session.WaitFor("Do you really want to restart?"));
+        TypeLine(session, "y");
+        ASSERT_TRUE(session.WaitFor("Game Over."));
+        ASSERT_TRUE(session.WaitFor("\n" + sign));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        size_t shown = session.seen;
+        session.Type("e");
+        ASSERT_TRUE(session.WaitFor(erase));
+        EXPECT_EQ(session.seen, shown + erase.size());
+        // The key went to the pause: the next game's title waits for a key of its own.
+        ASSERT_TRUE(session.WaitFor("Version 2.11"));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        // The title's key is no pause, nor is the help screen's.
+        EXPECT_EQ(session.screen.find(sign, session.seen), std::string::npos);
+        session.Type("x");
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        QuitTheGame(session);
+        ASSERT_FALSE(HasFatalFailure());
+        Lines rows = Rows(session.screen, 80);
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                                [&](const std::string& row) { return row.find(sign) != std::string::npos; }),
+                  0);
+    }
+    EXPECT_EQ(directory.Read("game.transcript").find(sign), std::string::npos);
+
+    // Played from a file to the screen, the game shows no sign.
+    directory.Write("moves.txt", "1\n16\n\nrestart\ny\n\n\nquit\ny\nn\n");
+    TerminalSession session(directory.Path(), {{}, {}, 80, directory.File("moves.txt")});
+    session.WaitForEnd();
+    EXPECT_NE(session.screen.find("Game Over."), std::string::npos);
+    EXPECT_EQ(session.screen.find(sign), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+# Every source file of the game, by the library it goes into. A new .cpp file goes into the
+# list of its folder below (kept in alphabetical order); the configure step stops on a source
+# file that is in no list, so none is left out of the build unseen.
+
+# The rules: everything that plays the game and knows nothing of the platform. Both editions
+# link it; the console seam (console/Console.cpp) writes through whichever console is in use.
+set(VOIDMOTH_SHELL_SOURCES
+    shell/Colours.cpp
+    shell/Credits.cpp
+    shell/FileSaveStore.cpp
+    shell/Game.cpp
+    shell/Options.cpp
+    shell/Output.cpp
+    shell/Paths.cpp
+    shell/SaveMenus.cpp
+    shell/SaveStore.cpp
+    shell/Undo.cpp)
+set(VOIDMOTH_WORLD_SOURCES
+    world/DataFiles.cpp
+    world/StateFiles.cpp
+    world/Story.cpp
+    world/WorldFile.cpp
+    world/WorldTables.cpp)
+set(VOIDMOTH_PARSER_SOURCES
+    parser/Command.cpp
+    parser/ParseCommand.cpp)
+set(VOIDMOTH_PLACES_SOURCES
+    places/Answers.cpp
+    places/DescribeObject.cpp
+    places/Movement.cpp
+    places/ShowRoom.cpp
+    places/Sitting.cpp)
+set(VOIDMOTH_ACTIONS_SOURCES
+    actions/Conversation.cpp
+    actions/CoreVerbs.cpp
+    actions/DispatchVerb.cpp
+    actions/Endings.cpp
+    actions/FixedResponses.cpp
+    actions/FixedResponsesSecond.cpp
+    actions/Placing.cpp
+    actions/PuzzlesFirst.cpp
+    actions/PuzzlesSecond.cpp
+    actions/Scenes.cpp)
+set(VOIDMOTH_RULES_SOURCES
+    console/Console.cpp
+    ${VOIDMOTH_SHELL_SOURCES}
+    ${VOIDMOTH_WORLD_SOURCES}
+    ${VOIDMOTH_PARSER_SOURCES}
+    ${VOIDMOTH_PLACES_SOURCES}
+    ${VOIDMOTH_ACTIONS_SOURCES})
+
+# The terminal edition: its console on standard input and output, and the program.
+set(VOIDMOTH_TERMINAL_CONSOLE_SOURCES
+    console/LineEditor.cpp
+    console/TerminalConsole.cpp
+    console/TerminalInput.cpp
+    console/TerminalKind.cpp
+    console/TerminalModes.cpp
+    console/TerminalOutput.cpp)
+set(VOIDMOTH_TERMINAL_PROGRAM_SOURCES
+    shell/Main.cpp)
+
+# The web edition (cmake/Web.cmake): its console on the page, and the page's program.
+set(VOIDMOTH_WEB_CONSOLE_SOURCES
+    console/WebConsole.cpp)
+set(VOIDMOTH_WEB_PROGRAM_SOURCES
+    web/WebMain.cpp)
+
+# What the tests, the fuzz targets and the benchmark play the rules on: the scripted console
+# and an empty world. The tests' fixtures add GoogleTest.
+set(VOIDMOTH_SCRIPTED_SOURCES
+    console/ScriptedConsole.cpp
+    world/ClearWorld.cpp)
+set(VOIDMOTH_TEST_SUPPORT_SOURCES
+    tests/support/Harness.cpp
+    tests/support/WorldNames.cpp)
+set(VOIDMOTH_TEST_SOURCES
+    tests/program/ConsoleContractTest.cpp
+    tests/program/EndToEndTest.cpp
+    tests/program/OptionsTest.cpp
+    tests/program/SharedSavesTest.cpp
+    tests/program/TerminalTest.cpp
+    tests/rules/ConversationTest.cpp
+    tests/rules/CoreVerbsTest.cpp
+    tests/rules/CreditsTest.cpp
+    tests/rules/DescribeObjectTest.cpp
+    tests/rules/DispatcherTest.cpp
+    tests/rules/EveryEndingTest.cpp
+    tests/rules/FixedResponsesTest.cpp
+    tests/rules/GameLoopTest.cpp
+    tests/rules/NoAllocationTest.cpp
+    tests/rules/ParserTest.cpp
+    tests/rules/PlacesTest.cpp
+    tests/rules/PlacingTest.cpp
+    tests/rules/PuzzlesFirstTest.cpp
+    tests/rules/PuzzlesSecondTest.cpp
+    tests/rules/SaveFaultsTest.cpp
+    tests/rules/SaveMenusTest.cpp
+    tests/rules/ShellTest.cpp
+    tests/rules/ShuttleTest.cpp
+    tests/rules/SittingTest.cpp
+    tests/rules/UndoTest.cpp
+    tests/rules/WorldTablesTest.cpp
+    tests/world/GeneratedFilesTest.cpp
+    tests/world/WalkthroughTest.cpp
+    tests/world/WorldCheckTest.cpp
+    tests/world/WorldFilesTest.cpp)
+
+# Stops the configure step on a source file of the game's folders that no list above names.
+# (The folders are looked through only for this check; the build uses the lists alone.)
+function(voidmoth_check_every_source_listed)
+  set(listed
+      ${VOIDMOTH_RULES_SOURCES} ${VOIDMOTH_TERMINAL_CONSOLE_SOURCES} ${VOIDMOTH_TERMINAL_PROGRAM_SOURCES}
+      ${VOIDMOTH_WEB_CONSOLE_SOURCES} ${VOIDMOTH_WEB_PROGRAM_SOURCES} ${VOIDMOTH_SCRIPTED_SOURCES}
+      ${VOIDMOTH_TEST_SUPPORT_SOURCES} ${VOIDMOTH_TEST_SOURCES})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
+       ${CMAKE_SOURCE_DIR}/actions/*.cpp ${CMAKE_SOURCE_DIR}/console/*.cpp ${CMAKE_SOURCE_DIR}/parser/*.cpp
+       ${CMAKE_SOURCE_DIR}/places/*.cpp ${CMAKE_SOURCE_DIR}/shell/*.cpp ${CMAKE_SOURCE_DIR}/tests/*.cpp
+       ${CMAKE_SOURCE_DIR}/world/*.cpp)
+  # Only the page's own sources, not its packages' folder.
+  file(GLOB found_web CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/web/*.cpp)
+  list(APPEND found ${found_web})
+  list(REMOVE_ITEM found ${listed})
+  if(found)
+    list(JOIN found ", " unlisted)
+    message(FATAL_ERROR "Source files in no list of cmake/Sources.cmake: ${unlisted}")
+  endif()
+endfunction()
+voidmoth_check_every_source_listed()

@@ -1,0 +1,26 @@
+// The terminal console's modes and signals: the terminal's modes as the game found them, the
+// modes it reads keys and waits in, and the terminal put back however the program ends.
+#pragma once
+
+namespace terminal {
+
+// Notes the modes of the terminal on standard input, as found.
+void NoteFoundModes();
+// Whether the modes were found: standard input is a terminal that can be put back.
+bool HaveFoundModes();
+
+// Keys one at a time, without echo.
+void UseSingleKeys();
+// The found modes without echo: nothing typed during a pause is shown over the game's text.
+void UseQuietModes();
+// The modes as found. Safe in a signal handler.
+void PutTerminalBack();
+
+// Puts the terminal back at exit and on the signals that end the program; Ctrl-Z stops the
+// game with the terminal put back and resumes it in the modes it was using.
+void InstallExitHandling();
+
+// Ends the program at end of input, with status 0.
+[[noreturn]] void EndOfInput();
+
+}  // namespace terminal

@@ -1,0 +1,220 @@
+#include "console/TerminalOutput.h"
+
+#include "console/Screen.h"
+#include "console/TerminalModes.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace terminal {
+
+bool OutputIsTerminal = false;
+bool SendEscapes = false;
+bool SendColours = false;
+bool PlayerAtScreen = false;
+
+Copy Record;
+Copy Transcript;
+
+namespace {
+
+// Standard output writes through this buffer (a buffer of the library's own would be
+// allocated on the first write).
+char OutputBuffer[1 << 14];
+
+// ---- The line being written -------------------------------------------------------------
+// What the game has written since the last line end is the prompt that the line editor
+// redraws. Only the newest characters are kept; Column counts them all.
+
+constexpr int LineCapacity = 1024;
+char CurrentLine[LineCapacity];
+int LineLength = 0;
+long Column = 0;
+char Prompt[LineCapacity + 1];
+
+void NoteCharacter(char c) {
+    if (c == '\n' || c == '\r') {
+        LineLength = 0;
+        Column = 0;
+        return;
+    }
+    if (LineLength == LineCapacity) {
+        std::memmove(CurrentLine, CurrentLine + LineCapacity / 2, LineCapacity / 2);
+        LineLength = LineCapacity / 2;
+    }
+    CurrentLine[LineLength++] = c;
+    ++Column;
+}
+
+// The terminal's width in columns, 80 when it cannot be told.
+long TerminalColumns() {
+    winsize window = {};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0) return window.ws_col;
+    return ScreenWidth;
+}
+
+// How wide a row of the game is on this terminal: 80 columns, or fewer where it wraps sooner.
+long RowColumns() {
+    long width = TerminalColumns();
+    return width < ScreenWidth ? width : ScreenWidth;
+}
+
+// Output that cannot be written (a full disk, a device that refuses it) ends the program with
+// one line on standard error and exit status 1, rather than playing on unseen.
+void CheckOutput() {
+    if (std::ferror(stdout) == 0) return;
+    PutTerminalBack();
+    std::fputs("voidmoth: the game's output could not be written\n", stderr);
+    std::_Exit(1);
+}
+
+void Put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+// ---- Colours ----------------------------------------------------------------------------
+// The PC palette's first eight colours in ANSI order: PC blue (1) is ANSI blue (4), PC red
+// (4) is ANSI red (1), and so on; PC colours 8 to 15 are the bright ANSI colours.
+
+constexpr int AnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+const char ResetColours[] = "\x1b[0m";
+
+// The escapes that bring back the colours in force, for a game resumed after Ctrl-Z.
+char ColourEscapes[24] = "";
+int TextEscape = 0;                 // the SGR numbers in force; 0 while none was set
+int BackgroundEscape = 0;
+
+void WriteColourEscape(int number) {
+    char escape[12];
+    int n = std::snprintf(escape, sizeof escape, "\x1b[%dm", number);
+    std::fwrite(escape, 1, static_cast<size_t>(n), stdout);
+}
+
+void NoteColours() {
+    int n = 0;
+    if (TextEscape != 0) n = std::snprintf(ColourEscapes, sizeof ColourEscapes, "\x1b[%dm", TextEscape);
+    if (BackgroundEscape != 0)
+        std::snprintf(ColourEscapes + n, sizeof ColourEscapes - static_cast<size_t>(n), "\x1b[%dm",
+                      BackgroundEscape);
+}
+
+// ---- The pause sign ---------------------------------------------------------------------
+
+constexpr std::string_view PauseSign = "<press a key>";
+bool PauseSignShown = false;
+
+}  // namespace
+
+void StartOutput() {
+    std::setvbuf(stdout, OutputBuffer, OutputIsTerminal ? _IOLBF : _IOFBF, sizeof OutputBuffer);
+}
+
+void WriteCopy(const Copy& copy, std::string_view text) {
+    if (copy.file < 0) return;
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = write(copy.file, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            std::fprintf(stderr, "voidmoth: writing %s failed: %s\n", copy.name,
+                         n < 0 ? std::strerror(errno) : "nothing written");
+            std::exit(1);
+        }
+        done += static_cast<size_t>(n);
+    }
+}
+
+void WriteOut(std::string_view text) {
+    WriteToScreen(text);
+    WriteCopy(Transcript, text);
+}
+
+// A terminal wider than the game would run a row that fills all 80 columns (the colour
+// menus' bars, which have no line end) into the next; such a row is ended where an 80-column
+// console would have wrapped it. A narrower terminal wraps by itself.
+void WriteToScreen(std::string_view text) {
+    size_t start = 0;
+    for (size_t k = 0; k < text.size(); ++k) {
+        char c = text[k];
+        bool rowFull = c != '\n' && c != '\r' && Column > 0 && Column % ScreenWidth == 0;
+        if (rowFull && PlayerAtScreen && TerminalColumns() > ScreenWidth) {
+            Put(text.substr(start, k - start));
+            Put("\r\n");
+            start = k;
+        }
+        NoteCharacter(c);
+    }
+    Put(text.substr(start));
+    CheckOutput();
+}
+
+void NoteWritten(std::string_view text) {
+    for (char c : text) NoteCharacter(c);
+}
+
+bool AtLineStart() { return Column == 0; }
+
+const char* PromptOnScreen() {
+    int length = static_cast<int>(Column % RowColumns());
+    if (length > LineLength) length = LineLength;
+    std::memcpy(Prompt, CurrentLine + LineLength - length, static_cast<size_t>(length));
+    Prompt[length] = '\0';
+    return Prompt;
+}
+
+void FlushOutput() {
+    std::fflush(stdout);
+    CheckOutput();
+}
+
+void WriteRaw(const char* text, size_t length) {
+    ssize_t written = write(STDOUT_FILENO, text, length);
+    static_cast<void>(written);
+}
+
+void SetTextEscape(int colour) {
+    colour &= 15;
+    TextEscape = (colour < 8 ? 30 : 90) + AnsiOrder[colour & 7];
+    WriteColourEscape(TextEscape);
+    NoteColours();
+}
+
+void SetBackgroundEscape(int colour) {
+    BackgroundEscape = 40 + AnsiOrder[colour & 7];
+    WriteColourEscape(BackgroundEscape);
+    NoteColours();
+}
+
+void ResetColoursRaw() {
+    if (SendColours) WriteRaw(ResetColours, sizeof ResetColours - 1);
+}
+
+void BringBackColoursRaw() {
+    if (SendColours) WriteRaw(ColourEscapes, std::strlen(ColourEscapes));
+}
+
+// The sign goes where the cursor stands, on the screen alone, and is taken away by stepping
+// back over it; where it would not fit on the row it is left out, as it could not be erased.
+void ShowPauseSign(bool shown) {
+    if (!PlayerAtScreen) return;
+    constexpr size_t length = PauseSign.size();
+    if (shown) {
+        long row = RowColumns();
+        long at = Column % row;
+        if ((Column > 0 && at == 0) || at + static_cast<long>(length) >= row) return;
+        Put(PauseSign);
+        PauseSignShown = true;
+    } else if (PauseSignShown) {
+        char erase[3 * length];
+        std::memset(erase, '\b', length);
+        std::memset(erase + length, ' ', length);
+        std::memset(erase + 2 * length, '\b', length);
+        Put(std::string_view(erase, sizeof erase));
+        PauseSignShown = false;
+    }
+    FlushOutput();
+}
+
+}  // namespace terminal
