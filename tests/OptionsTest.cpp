@@ -39,7 +39,7 @@ TEST(OptionsTest, HelpAndVersionAnswerAndABadArgumentIsAUsageError) {
         {"--help", 0, {"Usage: voidmoth", "--record FILE", "--transcript FILE", "current directory", "share/voidmoth",
                        "/nowhere/data/voidmoth",
                        "/nowhere/state/voidmoth/history"}, nullptr},
-        {"--version", 0, {"voidmoth 1.0.0", "GPL version 3 or later"}, nullptr},
+        {"--version", 0, {"voidmoth 1.1.0", "GPL version 3 or later"}, nullptr},
         {"--help --bogus", 0, {"Usage: voidmoth"}, nullptr},
         {"--bogus", 2, {}, "unrecognized option '--bogus'"},
         {"-x", 2, {}, "invalid option"},
