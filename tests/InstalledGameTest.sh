@@ -9,7 +9,8 @@
 #
 #     InstalledGameTest.sh install|package|portable|source|startup BUILD_DIRECTORY SOURCE_DIRECTORY
 #
-# A checker the machine lacks skips the test (exit 77), except under CI, where it fails it.
+# A tool the machine lacks skips the test (exit 77) or the check that needs it, except under
+# CI, where it fails the test.
 set -eu
 mode=$1 build=$2 source=$3
 scratch=$(mktemp -d /tmp/voidmoth-installed-XXXXXX)
@@ -17,13 +18,13 @@ trap 'rm -rf "$scratch"' EXIT
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 has() { command -v "$1" >/dev/null 2>&1; }
-need() {
-    for tool in "$@"; do
-        has "$tool" && continue
-        [ -z "${CI:-}" ] || fail "$tool is not installed"
-        echo "no $tool: skipped"; exit 77
-    done
+# Whether a checker is there; under CI a missing one fails the test.
+can() {
+    has "$1" && return 0
+    [ -z "${CI:-}" ] || fail "$1 is not installed"
+    echo "no $1: not checked"; return 1
 }
+need() { for tool in "$@"; do can "$tool" || exit 77; done; }
 
 # The README's line that begins with the given words (an indented command of its own).
 readme_line() {
@@ -169,7 +170,7 @@ for file in "$bin/voidmoth" "$data/voidmoth/voidmoth.dat" "$data/voidmoth/voidmo
             "$share/metainfo/invalid.voidmoth.voidmoth.metainfo.xml"; do
     [ -f "$root/$file" ] || fail "$file is not installed"
 done
-if has rsvg-convert || [ -n "${CI:-}" ]; then
+if can rsvg-convert; then
     for size in 16 22 24 32 48 64 128 256; do
         icon=$root/$share/icons/hicolor/${size}x$size/apps/voidmoth.png
         [ -f "$icon" ] || fail "no ${size}x$size icon"
@@ -179,17 +180,25 @@ if has rsvg-convert || [ -n "${CI:-}" ]; then
     done
 fi
 
-# The changelog is the release notes', newest first, for this version.
-zcat "$root/$share/doc/voidmoth/changelog.gz" | head -n 1 | grep -q "^voidmoth ($("$root/$bin/voidmoth" --version | sed -n 's/^voidmoth //p')) " \
-    || fail "the changelog does not start with this version"
+# The changelog and the software centre's releases come from the release notes, newest first,
+# and begin with this version.
+version=$("$root/$bin/voidmoth" --version | sed -n '1s/^voidmoth //p')
+metainfo=$root/$share/metainfo/invalid.voidmoth.voidmoth.metainfo.xml
+[ "$(zcat "$root/$share/doc/voidmoth/changelog.gz" | head -n 1)" = "voidmoth ($version) unstable; urgency=medium" ] \
+    || fail "the changelog does not begin with version $version"
+[ "$(grep -m 1 -o '<release version="[^"]*"' "$metainfo")" = "<release version=\"$version\"" ] \
+    || fail "the software centre's releases do not begin with version $version"
 
 # The desktop entry and the software centre's entry.
-need desktop-file-validate appstreamcli
-desktop-file-validate "$root/$share/applications/voidmoth.desktop" || fail "desktop-file-validate"
-appstreamcli validate --pedantic --no-net --no-color \
-    "$root/$share/metainfo/invalid.voidmoth.voidmoth.metainfo.xml" >"$scratch/appstream" 2>&1 \
-    || { cat "$scratch/appstream" >&2; fail "appstreamcli validate"; }
-grep -E '^[EW]:' "$scratch/appstream" && fail "appstreamcli validate warns"
+if can desktop-file-validate; then
+    desktop-file-validate "$root/$share/applications/voidmoth.desktop" || fail "desktop-file-validate"
+fi
+if can appstreamcli; then
+    appstreamcli validate --pedantic --no-net --no-color \
+        "$metainfo" >"$scratch/appstream" 2>&1 \
+        || { cat "$scratch/appstream" >&2; fail "appstreamcli validate"; }
+    grep -E '^[EW]:' "$scratch/appstream" && fail "appstreamcli validate warns"
+fi
 
 # A game saved, then restored in the next run.
 save='1\n16\n\nsave\ns\nfirst game\nquit\ny\nn\n'
@@ -226,11 +235,11 @@ play "$scratch/empty" "$save" "$scratch/xdg.save" XDG_DATA_HOME="$scratch/data-h
 # The man page renders without a warning and names where the data was installed.
 page=$root/$share/man/man6/voidmoth.6.gz
 zcat "$page" | grep -q '@[A-Z_]*@' && fail "the man page has an unfilled @VARIABLE@"
-if has groff; then
+if can groff; then
     warnings=$(zcat "$page" | groff -ww -z -man 2>&1) || fail "groff failed"
     [ -z "$warnings" ] || fail "groff: $warnings"
 fi
-if has man; then
+if can man; then
     MANWIDTH=80 man -l "$page" 2>"$scratch/man.err" >"$scratch/man.out" || fail "man -l"
     grep -q 'voidmoth - a text adventure' "$scratch/man.out" || fail "man -l shows no name"
     [ ! -s "$scratch/man.err" ] || fail "man: $(cat "$scratch/man.err")"
