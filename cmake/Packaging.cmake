@@ -98,6 +98,16 @@ add_custom_target(voidmoth_packaging ALL DEPENDS ${VOIDMOTH_PACKAGING_OUTPUTS})
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS voidmoth RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped program (cpack, cmake --install --strip) also loses the compiler's notes, as
+# distributions strip.
+if(CMAKE_OBJCOPY AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/voidmoth\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endif()
 install(FILES data/voidmoth.dat data/voidmoth.000 DESTINATION ${CMAKE_INSTALL_DATADIR}/voidmoth)
 install(FILES "${VOIDMOTH_PACKAGING_DIR}/voidmoth.6.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES README.md LICENSE "${VOIDMOTH_PACKAGING_DIR}/changelog.gz" packaging/copyright
