@@ -58,7 +58,8 @@ make_portable() {
 unpack_portable() {    # unpack_portable DIRECTORY SCRIPT
     mkdir -p "$1" && cp "$tarball" "$1/"
     start=$(readme_line 'tar -xzf ')
-    (cd "$1" && printf "$2" | env HOME="$scratch/home" sh -c "$start") >"$scratch/start.out" 2>&1 \
+    (cd "$1" && printf "$2" | env -i PATH=/usr/bin:/bin HOME="$scratch/home" sh -c "$start") \
+        >"$scratch/start.out" 2>&1 \
         || fail "the README's start line failed: $start"
 }
 
@@ -101,6 +102,7 @@ portable)
         *) fail "the portable game needs $library" ;;
         esac
     done <"$scratch/needed"
+    readelf -W -S "$unpacked/bin/voidmoth" | grep -q '\.symtab' && fail "the portable game is not stripped"
     # Moved whole, it still finds its data.
     mv "$unpacked" "$scratch/root"
     bin=bin data=share ;;
