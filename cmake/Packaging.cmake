@@ -110,8 +110,11 @@ if(CMAKE_OBJCOPY AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
 endif()
 install(FILES data/voidmoth.dat data/voidmoth.000 DESTINATION ${CMAKE_INSTALL_DATADIR}/voidmoth)
 install(FILES "${VOIDMOTH_PACKAGING_DIR}/voidmoth.6.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES README.md LICENSE "${VOIDMOTH_PACKAGING_DIR}/changelog.gz" packaging/copyright
+install(FILES README.md "${VOIDMOTH_PACKAGING_DIR}/changelog.gz" packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The licence's full text, left out of the Debian package, whose systems hold it already
+# (the copyright file points there).
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licence)
 install(FILES packaging/voidmoth.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES "${VOIDMOTH_ICON}" DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
 install(FILES "${VOIDMOTH_PACKAGING_DIR}/${VOIDMOTH_APPSTREAM_ID}.metainfo.xml"
@@ -161,4 +164,10 @@ set(CPACK_SOURCE_IGNORE_FILES
     "^${source_pattern}/(.*/)?__pycache__/"
     "^${source_pattern}/(CMakeCache\\\\.txt|CMakeFiles/|_CPack_Packages/|Testing/)"
     "~$" "\\\\.swp$" "/\\\\.#")
+set(CPACK_PROJECT_CONFIG_FILE "${VOIDMOTH_PACKAGING_DIR}/CPackProject.cmake")
+file(WRITE "${CPACK_PROJECT_CONFIG_FILE}" "\
+if(CPACK_GENERATOR STREQUAL \"DEB\")
+  set(CPACK_INSTALL_CMAKE_PROJECTS \"${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/\")
+endif()
+")
 include(CPack)

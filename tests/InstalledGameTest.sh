@@ -157,7 +157,7 @@ startup)
     yardstick=$(per_start /bin/true)
     for what in "packaged --version:$packaged --version" "portable --version:$portable --version" \
                 "packaged, to the first room:$packaged" "portable, to the first room:$portable"; do
-        took=$(per_start ${what#*:})
+        took=$(per_start ${what#*:})    # the program and its argument, as separate words
         echo "${what%%:*}: $took us a start, $(awk -v a="$took" -v b="$yardstick" 'BEGIN { printf "%.1f", a / b }') times /bin/true ($yardstick us)"
     done
     exit 0 ;;
@@ -172,6 +172,14 @@ for file in "$bin/voidmoth" "$data/voidmoth/voidmoth.dat" "$data/voidmoth/voidmo
             "$share/metainfo/invalid.voidmoth.voidmoth.metainfo.xml"; do
     [ -f "$root/$file" ] || fail "$file is not installed"
 done
+# The licence's text beside the game, but not in the package: its systems hold it already.
+licence=$root/$share/doc/voidmoth/LICENSE
+if [ "$mode" = package ]; then
+    [ ! -e "$licence" ] || fail "the package holds a copy of the licence"
+    grep -q '/usr/share/common-licenses/GPL-3' "$root/$share/doc/voidmoth/copyright" || fail "copyright"
+else
+    cmp -s "$licence" "$source/LICENSE" || fail "the licence is not installed"
+fi
 if can rsvg-convert; then
     for size in 16 22 24 32 48 64 128 256; do
         icon=$root/$share/icons/hicolor/${size}x$size/apps/voidmoth.png
@@ -219,7 +227,7 @@ play "$scratch/here" "$save" "$scratch/here.save"
 play "$scratch/here" "$restore" "$scratch/here.restore"
 grep -q '1) first game' "$scratch/here.restore" || fail "the reference game restored nothing"
 
-rm -rf "$scratch/home"
+rm -rf "$scratch/home"    # whatever an earlier start left there
 mkdir "$scratch/empty"
 play "$scratch/empty" "$save" "$scratch/empty.save"
 cmp "$scratch/here.save" "$scratch/empty.save" || fail "the installed game played differently"
