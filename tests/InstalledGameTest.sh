@@ -131,35 +131,23 @@ source)
     echo "ok: source ($(wc -l <"$scratch/packed") files, $(du -k "$archive" | cut -f1) KiB)"
     exit 0 ;;
 startup)
-    need dpkg-deb
+    need dpkg-deb hyperfine
     make_package
     dpkg -x "$deb" "$scratch/packaged"
     make_portable
     unpack_portable "$scratch/portable" ''
     portable=$(ls -d "$scratch"/portable/voidmoth-*/)bin/voidmoth
     packaged=$scratch/packaged/usr/games/voidmoth
-    printf '1\n16\n\n' >"$scratch/start"
     mkdir "$scratch/empty"
     cd "$scratch/empty"
-    export HOME="$scratch/home"
-    # Microseconds per start, the best of five rounds of 200 starts each.
-    per_start() {
-        best=
-        for round in 1 2 3 4 5; do
-            begin=$(date +%s%N)
-            i=0
-            while [ $i -lt 200 ]; do "$@" <"$scratch/start" >/dev/null 2>&1; i=$((i + 1)); done
-            took=$(( ($(date +%s%N) - begin) / 200000 ))
-            [ -n "$best" ] && [ "$best" -le "$took" ] || best=$took
-        done
-        echo "$best"
-    }
-    yardstick=$(per_start /bin/true)
-    for what in "packaged --version:$packaged --version" "portable --version:$portable --version" \
-                "packaged, to the first room:$packaged" "portable, to the first room:$portable"; do
-        took=$(per_start ${what#*:})    # the program and its argument, as separate words
-        echo "${what%%:*}: $took us a start, $(awk -v a="$took" -v b="$yardstick" 'BEGIN { printf "%.1f", a / b }') times /bin/true ($yardstick us)"
-    done
+    # --version, then a game started with no input: it reads the world and the first state
+    # and ends at the first question.
+    HOME="$scratch/home" hyperfine -N --warmup 50 --runs 500 --style basic \
+        --export-markdown "$scratch/startup.md" \
+        -n true /bin/true \
+        -n "packaged --version" "$packaged --version" -n "portable --version" "$portable --version" \
+        -n "packaged, no input" "$packaged" -n "portable, no input" "$portable" >/dev/null
+    cat "$scratch/startup.md"
     exit 0 ;;
 *) fail "unknown mode $mode" ;;
 esac
