@@ -1,10 +1,16 @@
 #!/bin/sh
-# The game as a player gets it: installed under a scratch prefix ("install"), or unpacked from
-# the Debian package ("package"), then played from an empty directory. It must play exactly
-# as in a directory holding the data files, keep its saves in the player's home, and its man
-# page must render cleanly.
+# The game as a player gets it, played from an empty directory: installed under a scratch
+# prefix ("install"), unpacked from the Debian package ("package") or from the portable
+# tarball ("portable"), both made by the README's own lines in a scratch copy of the source.
+# It must play exactly as in a directory holding the data files and keep its saves in the
+# player's home; its man page, desktop entry and software-centre entry must pass their
+# checkers, and the package lintian's strictest. "source" checks the source tarball instead;
+# "startup" times the start of the packaged and the portable game beside /bin/true's.
 #
-#     InstalledGameTest.sh install|package BUILD_DIRECTORY SOURCE_DIRECTORY
+#     InstalledGameTest.sh install|package|portable|source|startup BUILD_DIRECTORY SOURCE_DIRECTORY
+#
+# A tool the machine lacks skips the test (exit 77) or the check that needs it, except under
+# CI, where it fails the test.
 set -eu
 mode=$1 build=$2 source=$3
 scratch=$(mktemp -d /tmp/voidmoth-installed-XXXXXX)
@@ -12,28 +18,185 @@ trap 'rm -rf "$scratch"' EXIT
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 has() { command -v "$1" >/dev/null 2>&1; }
+# Whether a checker is there; under CI a missing one fails the test.
+can() {
+    has "$1" && return 0
+    [ -z "${CI:-}" ] || fail "$1 is not installed"
+    echo "no $1: not checked"; return 1
+}
+need() { for tool in "$@"; do can "$tool" || exit 77; done; }
+
+# The README's line that begins with the given words (an indented command of its own).
+readme_line() {
+    line=$(grep -E "^    $1" "$source/README.md" | head -n 1)
+    [ -n "$line" ] || fail "README.md has no line starting with '$1'"
+    echo "${line#    }"
+}
+# Runs a README line in a copy of the source, as a player would in a fresh checkout.
+run_readme_line() {
+    [ -d "$scratch/src" ] || {
+        mkdir "$scratch/src"
+        tar -C "$source" --exclude=./.git --exclude=./build --exclude='./build-*' --exclude=./play \
+            --exclude=./web/node_modules -cf - . | tar -C "$scratch/src" -xf -
+    }
+    (cd "$scratch/src" && sh -c "$1") >"$scratch/readme-line.log" 2>&1 \
+        || { cat "$scratch/readme-line.log" >&2; fail "the README's line failed: $1"; }
+}
+
+package_line='cmake -S . -B build-deb '
+portable_line='cmake -S . -B build-portable '
+make_package() {
+    run_readme_line "$(readme_line "$package_line")"
+    deb=$scratch/src/$(readme_line 'sudo apt-get install ' | sed 's|.* \./||')
+    [ -f "$deb" ] || fail "no package $deb"
+}
+make_portable() {
+    run_readme_line "$(readme_line "$portable_line")"
+    tarball=$(ls "$scratch"/src/build-portable/voidmoth-*.tar.gz)
+}
+# The README's line that unpacks and starts the portable game, run where the tarball is.
+unpack_portable() {    # unpack_portable DIRECTORY SCRIPT
+    mkdir -p "$1" && cp "$tarball" "$1/"
+    start=$(readme_line 'tar -xzf ')
+    (cd "$1" && printf "$2" | env -i PATH=/usr/bin:/bin HOME="$scratch/home" sh -c "$start") \
+        >"$scratch/start.out" 2>&1 \
+        || fail "the README's start line failed: $start"
+}
 
 case $mode in
 install)
     cmake --install "$build" --prefix "$scratch/root" >/dev/null
-    bin=bin share=share ;;
+    bin=bin data=share ;;
 package)
-    has dpkg-deb && has dpkg-shlibdeps || { echo "no dpkg-dev: skipped"; exit 77; }
-    (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
-    deb=$(ls "$scratch"/package/*.deb)
+    need dpkg-deb dpkg-shlibdeps lintian
+    make_package
     [ "$(dpkg-deb -f "$deb" Package)" = voidmoth ] || fail "package name"
     [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
     dpkg-deb -f "$deb" Depends | grep -q 'libc6 (>=' || fail "dependencies: $(dpkg-deb -f "$deb" Depends)"
     dpkg-deb -f "$deb" Maintainer | grep -q '@' || fail "maintainer"
+    dpkg-deb -f "$deb" Description | awk 'length > 80 { exit 1 }' || fail "a description line is too long"
+    # The strictest lintian: any error or warning fails, the rest is shown.
+    lintian --pedantic --display-info --display-experimental --tag-display-limit 0 \
+        --fail-on error,warning "$deb" >"$scratch/lintian" 2>&1 \
+        || { cat "$scratch/lintian" >&2; fail "lintian"; }
+    cat "$scratch/lintian"
     dpkg -x "$deb" "$scratch/root"
-    bin=usr/bin share=usr/share ;;
+    bin=usr/games data=usr/share/games
+    # Built with the distribution's hardening: fortified calls, and bound at load time.
+    program=$scratch/root/$bin/voidmoth
+    readelf -W --dyn-syms "$program" | grep -Eq '__(memcpy|snprintf|printf|fprintf)_chk' || fail "no fortified functions"
+    readelf -W -d "$program" | grep -q 'BIND_NOW' || fail "not linked with -z now"
+    dpkg-deb -c "$deb" | awk '$2 != "root/root" { exit 1 }' || fail "files not owned by root" ;;
+portable)
+    need tar readelf
+    make_portable
+    case $tarball in */voidmoth-*-linux-x86_64.tar.gz) ;; *) fail "tarball named $tarball" ;; esac
+    unpack_portable "$scratch/unpacked" '1\n16\n\nscore\nquit\ny\nn\n'
+    grep -q 'Game Over.' "$scratch/start.out" || fail "the portable game did not play: $(cat "$scratch/start.out")"
+    unpacked=$(ls -d "$scratch"/unpacked/voidmoth-*/)
+    # The C++ runtime is inside: only the C library, readline and terminfo are asked for.
+    readelf -W -d "$unpacked/bin/voidmoth" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' >"$scratch/needed"
+    while read -r library; do
+        case $library in
+        libc.so.*|libm.so.*|ld-linux-x86-64.so.*|libreadline.so.*|libtinfo.so.*) ;;
+        *) fail "the portable game needs $library" ;;
+        esac
+    done <"$scratch/needed"
+    readelf -W -S "$unpacked/bin/voidmoth" | grep -q '\.symtab' && fail "the portable game is not stripped"
+    # Moved whole, it still finds its data.
+    mv "$unpacked" "$scratch/root"
+    bin=bin data=share ;;
+source)
+    need tar
+    (cd "$build" && cpack --config CPackSourceConfig.cmake -B "$scratch/package" >/dev/null)
+    archive=$(ls "$scratch"/package/voidmoth-*.tar.gz)
+    top=$(basename "$archive" .tar.gz)
+    tar -tzf "$archive" | sed -n "s|^$top/||p" | grep -v '/$' | sort >"$scratch/packed"
+    [ "$(tar -tzf "$archive" | grep -cv "^$top/")" = 0 ] || fail "files outside $top/"
+    grep -E '^(build|build-[^/]*|play)/|(^|/)node_modules/' "$scratch/packed" \
+        && fail "build output in the source tarball"
+    if has git && git -C "$source" rev-parse --show-toplevel >/dev/null 2>&1; then
+        # Every file of the repository is in it, and nothing the repository ignores.
+        git -C "$source" ls-files | sort >"$scratch/tracked"
+        missing=$(comm -23 "$scratch/tracked" "$scratch/packed")
+        [ -z "$missing" ] || fail "missing from the source tarball: $missing"
+        ignored=$(cd "$source" && git check-ignore --no-index --stdin <"$scratch/packed" || true)
+        [ -z "$ignored" ] || fail "ignored files in the source tarball: $ignored"
+    fi
+    # And the game builds from it alone.
+    tar -C "$scratch" -xzf "$archive"
+    cmake -S "$scratch/$top" -B "$scratch/built" -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$scratch/built" -j"$(nproc)" >/dev/null
+    "$scratch/built/voidmoth" --version | grep -q "^voidmoth " || fail "the game built from the source tarball"
+    echo "ok: source ($(wc -l <"$scratch/packed") files, $(du -k "$archive" | cut -f1) KiB)"
+    exit 0 ;;
+startup)
+    need dpkg-deb hyperfine
+    make_package
+    dpkg -x "$deb" "$scratch/packaged"
+    make_portable
+    unpack_portable "$scratch/portable" ''
+    portable=$(ls -d "$scratch"/portable/voidmoth-*/)bin/voidmoth
+    packaged=$scratch/packaged/usr/games/voidmoth
+    mkdir "$scratch/empty"
+    cd "$scratch/empty"
+    # --version, then a game started with no input: it reads the world and the first state
+    # and ends at the first question.
+    HOME="$scratch/home" hyperfine -N --warmup 50 --runs 500 --style basic \
+        --export-markdown "$scratch/startup.md" \
+        -n true /bin/true \
+        -n "packaged --version" "$packaged --version" -n "portable --version" "$portable --version" \
+        -n "packaged, no input" "$packaged" -n "portable, no input" "$portable" >/dev/null
+    cat "$scratch/startup.md"
+    exit 0 ;;
 *) fail "unknown mode $mode" ;;
 esac
 root=$scratch/root
-for file in "$bin/voidmoth" "$share/voidmoth/voidmoth.dat" "$share/voidmoth/voidmoth.000" \
-            "$share/man/man6/voidmoth.6" "$share/doc/voidmoth/README.md" "$share/doc/voidmoth/LICENSE"; do
+share=${data%/games}
+for file in "$bin/voidmoth" "$data/voidmoth/voidmoth.dat" "$data/voidmoth/voidmoth.000" \
+            "$share/man/man6/voidmoth.6.gz" "$share/doc/voidmoth/README.md" \
+            "$share/doc/voidmoth/copyright" "$share/doc/voidmoth/changelog.gz" \
+            "$share/applications/voidmoth.desktop" "$share/icons/hicolor/scalable/apps/voidmoth.svg" \
+            "$share/metainfo/invalid.voidmoth.voidmoth.metainfo.xml"; do
     [ -f "$root/$file" ] || fail "$file is not installed"
 done
+# The licence's text beside the game, but not in the package: its systems hold it already.
+licence=$root/$share/doc/voidmoth/LICENSE
+if [ "$mode" = package ]; then
+    [ ! -e "$licence" ] || fail "the package holds a copy of the licence"
+    grep -q '/usr/share/common-licenses/GPL-3' "$root/$share/doc/voidmoth/copyright" || fail "copyright"
+else
+    cmp -s "$licence" "$source/LICENSE" || fail "the licence is not installed"
+fi
+if can rsvg-convert; then
+    for size in 16 22 24 32 48 64 128 256; do
+        icon=$root/$share/icons/hicolor/${size}x$size/apps/voidmoth.png
+        [ -f "$icon" ] || fail "no ${size}x$size icon"
+        # The width and height of a PNG are the big-endian words at bytes 16 and 20.
+        [ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')" = "$(printf '%08x%08x' "$size" "$size")" ] \
+            || fail "the ${size}x$size icon has the wrong size"
+    done
+fi
+
+# The changelog and the software centre's releases come from the release notes, newest first,
+# and begin with this version.
+version=$("$root/$bin/voidmoth" --version | sed -n '1s/^voidmoth //p')
+metainfo=$root/$share/metainfo/invalid.voidmoth.voidmoth.metainfo.xml
+[ "$(zcat "$root/$share/doc/voidmoth/changelog.gz" | head -n 1)" = "voidmoth ($version) unstable; urgency=medium" ] \
+    || fail "the changelog does not begin with version $version"
+[ "$(grep -m 1 -o '<release version="[^"]*"' "$metainfo")" = "<release version=\"$version\"" ] \
+    || fail "the software centre's releases do not begin with version $version"
+
+# The desktop entry and the software centre's entry.
+if can desktop-file-validate; then
+    desktop-file-validate "$root/$share/applications/voidmoth.desktop" || fail "desktop-file-validate"
+fi
+if can appstreamcli; then
+    appstreamcli validate --pedantic --no-net --no-color \
+        "$metainfo" >"$scratch/appstream" 2>&1 \
+        || { cat "$scratch/appstream" >&2; fail "appstreamcli validate"; }
+    grep -E '^[EW]:' "$scratch/appstream" && fail "appstreamcli validate warns"
+fi
 
 # A game saved, then restored in the next run.
 save='1\n16\n\nsave\ns\nfirst game\nquit\ny\nn\n'
@@ -52,6 +215,7 @@ play "$scratch/here" "$save" "$scratch/here.save"
 play "$scratch/here" "$restore" "$scratch/here.restore"
 grep -q '1) first game' "$scratch/here.restore" || fail "the reference game restored nothing"
 
+rm -rf "$scratch/home"    # whatever an earlier start left there
 mkdir "$scratch/empty"
 play "$scratch/empty" "$save" "$scratch/empty.save"
 cmp "$scratch/here.save" "$scratch/empty.save" || fail "the installed game played differently"
@@ -66,14 +230,18 @@ cmp "$scratch/here.restore" "$scratch/empty.restore" || fail "the installed game
 play "$scratch/empty" "$save" "$scratch/xdg.save" XDG_DATA_HOME="$scratch/data-home"
 [ -f "$scratch/data-home/voidmoth/voidmoth.001" ] || fail "no save in XDG_DATA_HOME"
 
-# The man page renders without a warning.
-page=$root/$share/man/man6/voidmoth.6
-if has groff; then
-    warnings=$(groff -ww -z -man "$page" 2>&1) || fail "groff failed"
+# The man page renders without a warning and names where the data was installed.
+page=$root/$share/man/man6/voidmoth.6.gz
+zcat "$page" | grep -q '@[A-Z_]*@' && fail "the man page has an unfilled @VARIABLE@"
+if can groff; then
+    warnings=$(zcat "$page" | groff -ww -z -man 2>&1) || fail "groff failed"
     [ -z "$warnings" ] || fail "groff: $warnings"
 fi
-if has man; then
-    MANWIDTH=80 man -l "$page" 2>"$scratch/man.err" | grep -q 'voidmoth - a text adventure' || fail "man -l"
+if can man; then
+    MANWIDTH=80 man -l "$page" 2>"$scratch/man.err" >"$scratch/man.out" || fail "man -l"
+    grep -q 'voidmoth - a text adventure' "$scratch/man.out" || fail "man -l shows no name"
     [ ! -s "$scratch/man.err" ] || fail "man: $(cat "$scratch/man.err")"
+    [ "$mode" != package ] || grep -q '/usr/share/games/voidmoth' "$scratch/man.out" \
+        || fail "the man page does not name /usr/share/games/voidmoth"
 fi
 echo "ok: $mode"

@@ -59,7 +59,7 @@ TEST(OptionsTest, HelpAndVersionAnswerAndABadArgumentIsAUsageError) {
         {"--help", 0, {"Usage: voidmoth", "--record FILE", "--transcript FILE", "current directory", "share/voidmoth",
                        "/nowhere/data/voidmoth",
                        "/nowhere/state/voidmoth/history"}, nullptr},
-        {"--version", 0, {"voidmoth 1.0.0\nCopyright (C) 2026 The Void Moth makers\n", "GPL version 3 or later"}, nullptr},
+        {"--version", 0, {"voidmoth " VOIDMOTH_VERSION "\nCopyright (C) 2026 The Void Moth makers\n", "GPL version 3 or later"}, nullptr},
         {"--help --bogus", 0, {"Usage: voidmoth"}, nullptr},
         {"--bogus", 2, {}, "unrecognized option '--bogus'"},
         {"-x", 2, {}, "invalid option '-x'"},
