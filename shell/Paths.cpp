@@ -53,15 +53,14 @@ const char* Home(const Environment& environment, const char*& variable) {
     return nullptr;
 }
 
-// $variable/voidmoth, or, when the variable is unset, empty or not absolute, ~/fallback/voidmoth.
+// base/voidmoth, or, when base (a variable's value) is unset, empty or not absolute,
+// ~/fallback/voidmoth; tooLong is the problem of a base too long for a name.
 void FindUnresolvedDirectory(GameDirectory& directory, const Environment& environment, const char* base,
-                             const char* variable, const char* fallback) {
+                             const char* tooLong, const char* fallback) {
     directory.path[0] = '\0';
     directory.problem = nullptr;
     if (base != nullptr && base[0] == '/') {
-        if (!JoinPath(directory.path, base, "voidmoth"))
-            directory.problem = std::strcmp(variable, "XDG_DATA_HOME") == 0 ? "the name in XDG_DATA_HOME is too long"
-                                                                           : "the name in XDG_STATE_HOME is too long";
+        if (!JoinPath(directory.path, base, "voidmoth")) directory.problem = tooLong;
         return;
     }
     const char* homeVariable = nullptr;
@@ -77,8 +76,8 @@ void FindUnresolvedDirectory(GameDirectory& directory, const Environment& enviro
 
 // The same, named without "." or "..".
 void FindGameDirectory(GameDirectory& directory, const Environment& environment, const char* base,
-                       const char* variable, const char* fallback) {
-    FindUnresolvedDirectory(directory, environment, base, variable, fallback);
+                       const char* tooLong, const char* fallback) {
+    FindUnresolvedDirectory(directory, environment, base, tooLong, fallback);
     char resolved[PATH_MAX];
     if (directory.problem == nullptr && ResolvePath(directory.path, resolved)) std::strcpy(directory.path, resolved);
 }
@@ -145,8 +144,10 @@ Environment TheEnvironment(const char* dataFromProgram) {
 
 void FindPaths(const Environment& environment, GamePaths& paths) {
     FindInstalledData(environment, paths.installedData);
-    FindGameDirectory(paths.saves, environment, environment.dataHome, "XDG_DATA_HOME", ".local/share");
-    FindGameDirectory(paths.state, environment, environment.stateHome, "XDG_STATE_HOME", ".local/state");
+    FindGameDirectory(paths.saves, environment, environment.dataHome, "the name in XDG_DATA_HOME is too long",
+                      ".local/share");
+    FindGameDirectory(paths.state, environment, environment.stateHome, "the name in XDG_STATE_HOME is too long",
+                      ".local/state");
 }
 
 int MakeGameDirectory(const char* path) {

@@ -33,15 +33,13 @@ struct SlotFile {
 
 // The positions as the player last saw them listed: each one's name and what its file held.
 struct Listed {
-    int count = 0;
     char names[SaveSlots + 1][SaveNameLength + 1] = {};
     uint64_t files[SaveSlots + 1] = {};
 };
 Listed Shown;
 
 void ListPositions() {
-    Shown.count = PositionsInUse();
-    for (int i = 1; i <= Shown.count; ++i) {
+    for (int i = 1; i <= PositionsInUse(); ++i) {
         WriteLine(i, ") ", SaveNames[i]);
         CopyText(Shown.names[i], SaveNames[i]);
         Shown.files[i] = FileFingerprint(SlotFile(i).name);
