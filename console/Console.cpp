@@ -67,11 +67,13 @@ void ReadLine(char* buffer, int limit, bool keepInHistory) {
 char ReadKey() {
     BeforeRead();
     char key = Active->ReadKey();
-    // The Enter a player types after a key, as after every other answer, goes with the key.
+    // An addition: the Enter a player types after a key, as after every other answer, goes
+    // with the key.
     if (key != '\r' && Active->TypedByHand()) Active->SkipEnterTypedNext();
     return key;
 }
 
+// An addition: the sign, where a person would otherwise wait on a silent screen.
 char PauseForKey() {
     bool sign = Active->TypedByHand();
     if (sign) Active->ShowPauseSign(true);
@@ -87,6 +89,7 @@ void WriteKey(char key) {
     }
 }
 
+// An addition: what is typed during a pause is no answer to the next question.
 void Wait(int milliseconds) {
     Active->Wait(milliseconds);
     if (milliseconds > 0 && Active->TypedByHand()) DropBeforeNextRead = true;
