@@ -7,6 +7,7 @@
 #include "world/Story.h"
 #include "world/WorldFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -240,6 +241,35 @@ TEST_F(ShippedWorld, TheDriveRoomWarnsOfWhatTheGreenButtonDoes) {
     EXPECT_NE(pressed.find("we have arrived at Earth"), std::string::npos) << pressed;
     EXPECT_TRUE(GreenButtonPressed());
     EXPECT_EQ(text(), before);
+}
+
+// A passage that ends with the player arriving somewhere is set off from the room by an
+// empty line, as every room shown after a command is: Odile waiting on the green, and every
+// room title in every walkthrough's transcript.
+TEST_F(ShippedWorld, ARoomShownAfterAPassageIsSetOffByAnEmptyLine) {
+    Playing = true;
+    Verbose = true;
+    ObjectLocation[Odile] = Rooms::OdilesMeetingPlace;
+    CurrentRoom = Rooms::Riverbank;
+    Lines arrival = Say("w");
+    const std::string green = Centred(RoomText[Rooms::OdilesMeetingPlace][0]);
+    auto title = std::find(arrival.begin(), arrival.end(), green);
+    ASSERT_NE(title, arrival.end());
+    ASSERT_GT(title - arrival.begin(), 2);
+    EXPECT_EQ(*(title - 1), "");
+    EXPECT_NE(*(title - 2), "") << "Odile's paragraph comes first";
+
+    std::set<std::string> titles;
+    for (int r = 1; r <= RoomCount; ++r) titles.insert(Centred(RoomText[r][0]));
+    for (const char* walk : {"winning", "lonely", "dream-helmet", "spacesuit-removed",
+                             "spacesuit-taken", "no-spacesuit", "crew-deck", "poison",
+                             "suicide", "arrest", "taxi", "cat-betrayed"}) {
+        Lines lines = SplitLines(SourceFile(std::string("tests/walkthroughs/") + walk + ".out"));
+        for (size_t k = 1; k < lines.size(); ++k) {
+            if (titles.count(lines[k]) == 0) continue;
+            EXPECT_EQ(lines[k - 1], "") << walk << ".out line " << k + 1 << ": " << lines[k];
+        }
+    }
 }
 
 // Whether the player, standing in room at the start of the story, can name an object by word.
