@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -261,15 +262,19 @@ TEST_F(ShippedWorld, ARoomShownAfterAPassageIsSetOffByAnEmptyLine) {
 
     std::set<std::string> titles;
     for (int r = 1; r <= RoomCount; ++r) titles.insert(Centred(RoomText[r][0]));
-    for (const char* walk : {"winning", "lonely", "dream-helmet", "spacesuit-removed",
-                             "spacesuit-taken", "no-spacesuit", "crew-deck", "poison",
-                             "suicide", "arrest", "taxi", "cat-betrayed"}) {
-        Lines lines = SplitLines(SourceFile(std::string("tests/walkthroughs/") + walk + ".out"));
+    int transcripts = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(VOIDMOTH_SOURCE_DIR "/tests/walkthroughs")) {
+        const std::string walk = entry.path().filename().string();
+        if (entry.path().extension() != ".out") continue;
+        ++transcripts;
+        Lines lines = SplitLines(SourceFile("tests/walkthroughs/" + walk));
         for (size_t k = 1; k < lines.size(); ++k) {
             if (titles.count(lines[k]) == 0) continue;
-            EXPECT_EQ(lines[k - 1], "") << walk << ".out line " << k + 1 << ": " << lines[k];
+            EXPECT_EQ(lines[k - 1], "") << walk << " line " << k + 1 << ": " << lines[k];
         }
     }
+    EXPECT_GT(transcripts, 0);
 }
 
 // Whether the player, standing in room at the start of the story, can name an object by word.
