@@ -4,6 +4,7 @@
 
 #include "shell/Game.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -184,6 +185,32 @@ TEST_F(GameLoopTest, ANewGameStartsWithNoIt) {
                         game.begin() + static_cast<long>(Opening().size() + noIt.size())),
                   noIt);
     }
+}
+
+// The blind play's case, played through the program on the shipped data: the lonely ending
+// comes from "use panel"; after the restart "use it" on Gullet Street flies nothing.
+TEST(NewGameAfterAnEnding, UseItOnTheStreetFliesNoShuttle) {
+    std::string script = SourceFile("tests/walkthroughs/lonely.in");
+    script = script.substr(script.find('\n') + 1);
+    ASSERT_GE(script.size(), 2u);
+    ASSERT_EQ(script.substr(script.size() - 2), "n\n") << "the walkthrough ends by declining";
+    script = script.substr(0, script.size() - 2) + "y\n\nuse it\ntake it\n";
+    TempDirectory directory;
+    directory.Write("voidmoth.dat", SourceFile("data/voidmoth.dat"));
+    directory.Write("voidmoth.000", SourceFile("data/voidmoth.000"));
+    int status = -1;
+    Lines lines = SplitLines(RunProgram(directory.Path(), script, status));
+    EXPECT_EQ(status, 0);
+    const Lines noIt{"Which \"it\" do you mean?  I don't read minds!", "",
+                     "You do not see a \"it\" in the room."};
+    for (const char* command : {">use it", ">take it"}) {
+        auto at = std::find(lines.begin(), lines.end(), command);
+        ASSERT_GE(lines.end() - at, 4) << command;
+        EXPECT_EQ(Lines(at + 1, at + 4), noIt) << command;
+    }
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "    You operate the controls, and clumsily Nightjar responds..."),
+              1);
 }
 
 TEST_F(GameLoopTest, ANounThatDoesNotResolveRunsNothing) {

@@ -29,13 +29,23 @@ protected:
         CopyText(InputLine, InputLength, line);
         return ParseCommand();
     }
-};
 
-struct ParseCase {
-    const char* line;
-    const char* verb;
-    int preposition, indirect, direct;
-    bool result;
+    struct ParseCase {
+        const char* line;
+        const char* verb;
+        int preposition, indirect, direct;
+        bool result;
+    };
+
+    // Parses the case's line and checks every value the parser leaves.
+    void ExpectParse(const ParseCase& c) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(Parse(c.line), c.result);
+        EXPECT_STREQ(Verb, c.verb);
+        EXPECT_EQ(Preposition, c.preposition);
+        EXPECT_EQ(IndirectObject, c.indirect);
+        EXPECT_EQ(DirectObject, c.direct);
+    }
 };
 
 TEST_F(ParserTest, SplitsVerbPrepositionAndNouns) {
@@ -65,14 +75,7 @@ TEST_F(ParserTest, SplitsVerbPrepositionAndNouns) {
         {".", "", 0, 0, 0, true},
         {"take fish..", "take", 0, 0, -1, false},
     };
-    for (const ParseCase& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(Parse(c.line), c.result);
-        EXPECT_STREQ(Verb, c.verb);
-        EXPECT_EQ(Preposition, c.preposition);
-        EXPECT_EQ(IndirectObject, c.indirect);
-        EXPECT_EQ(DirectObject, c.direct);
-    }
+    for (const ParseCase& c : cases) ExpectParse(c);
 }
 
 TEST_F(ParserTest, NotFoundMessagesFollowTheEmptyLine) {
@@ -135,14 +138,7 @@ TEST_F(ParserTest, ReflexAbbreviationsStandForTheirWords) {
         {"take x", "take", 0, 0, -1, false},       // only the verb is short for anything
         {"g pail", "again", 0, 0, PailSlot, true}, // as "again pail": no repeat
     };
-    for (const ParseCase& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(Parse(c.line), c.result);
-        EXPECT_STREQ(Verb, c.verb);
-        EXPECT_EQ(Preposition, c.preposition);
-        EXPECT_EQ(IndirectObject, c.indirect);
-        EXPECT_EQ(DirectObject, c.direct);
-    }
+    for (const ParseCase& c : cases) ExpectParse(c);
     Parse("put fish in box");
     EXPECT_TRUE(Parse("g"));
     EXPECT_STREQ(Verb, "put");

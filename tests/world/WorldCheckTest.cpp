@@ -7,8 +7,10 @@
 #include "world/Story.h"
 #include "world/WorldFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -233,6 +235,39 @@ TEST_F(ShippedWorld, TheDriveRoomWarnsOfWhatTheGreenButtonDoes) {
     EXPECT_NE(pressed.find("we have arrived at Earth"), std::string::npos) << pressed;
     EXPECT_TRUE(GreenButtonPressed());
     EXPECT_EQ(text(), before);
+}
+
+// A passage that ends with the player arriving somewhere is set off from the room by an
+// empty line, as every room shown after a command is: Odile waiting on the green, and every
+// room title in every walkthrough's transcript.
+TEST_F(ShippedWorld, ARoomShownAfterAPassageIsSetOffByAnEmptyLine) {
+    Playing = true;
+    Verbose = true;
+    ObjectLocation[Odile] = Rooms::OdilesMeetingPlace;
+    CurrentRoom = Rooms::Riverbank;
+    Lines arrival = Say("w");
+    const std::string green = Centred(RoomText[Rooms::OdilesMeetingPlace][0]);
+    auto title = std::find(arrival.begin(), arrival.end(), green);
+    ASSERT_NE(title, arrival.end());
+    ASSERT_GT(title - arrival.begin(), 2);
+    EXPECT_EQ(*(title - 1), "");
+    EXPECT_NE(*(title - 2), "") << "Odile's paragraph comes first";
+
+    std::set<std::string> titles;
+    for (int r = 1; r <= RoomCount; ++r) titles.insert(Centred(RoomText[r][0]));
+    int transcripts = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(VOIDMOTH_SOURCE_DIR "/tests/walkthroughs")) {
+        const std::string walk = entry.path().filename().string();
+        if (entry.path().extension() != ".out") continue;
+        ++transcripts;
+        Lines lines = SplitLines(SourceFile("tests/walkthroughs/" + walk));
+        for (size_t k = 1; k < lines.size(); ++k) {
+            if (titles.count(lines[k]) == 0) continue;
+            EXPECT_EQ(lines[k - 1], "") << walk << " line " << k + 1 << ": " << lines[k];
+        }
+    }
+    EXPECT_GT(transcripts, 0);
 }
 
 // Whether the player, standing in room at the start of the story, can name an object by word.
