@@ -7,11 +7,8 @@
 set(VOIDMOTH_SHELL_SOURCES
     shell/Colours.cpp
     shell/Credits.cpp
-    shell/FileSaveStore.cpp
     shell/Game.cpp
-    shell/Options.cpp
     shell/Output.cpp
-    shell/Paths.cpp
     shell/SaveMenus.cpp
     shell/SaveStore.cpp
     shell/Undo.cpp)
@@ -57,6 +54,12 @@ set(VOIDMOTH_TERMINAL_CONSOLE_SOURCES
     console/TerminalKind.cpp
     console/TerminalModes.cpp
     console/TerminalOutput.cpp)
+# The terminal program's own shell: its options, where its files are, and the save directory
+# that games in other terminals share.
+set(VOIDMOTH_TERMINAL_SHELL_SOURCES
+    shell/FileSaveStore.cpp
+    shell/Options.cpp
+    shell/Paths.cpp)
 set(VOIDMOTH_TERMINAL_PROGRAM_SOURCES
     shell/Main.cpp)
 
@@ -110,7 +113,8 @@ set(VOIDMOTH_TEST_SOURCES
 # (The folders are looked through only for this check; the build uses the lists alone.)
 function(voidmoth_check_every_source_listed)
   set(listed
-      ${VOIDMOTH_RULES_SOURCES} ${VOIDMOTH_TERMINAL_CONSOLE_SOURCES} ${VOIDMOTH_TERMINAL_PROGRAM_SOURCES}
+      ${VOIDMOTH_RULES_SOURCES} ${VOIDMOTH_TERMINAL_CONSOLE_SOURCES} ${VOIDMOTH_TERMINAL_SHELL_SOURCES}
+      ${VOIDMOTH_TERMINAL_PROGRAM_SOURCES}
       ${VOIDMOTH_WEB_CONSOLE_SOURCES} ${VOIDMOTH_WEB_PROGRAM_SOURCES} ${VOIDMOTH_SCRIPTED_SOURCES}
       ${VOIDMOTH_TEST_SUPPORT_SOURCES} ${VOIDMOTH_TEST_SOURCES})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
