@@ -119,9 +119,10 @@ install(FILES packaging/voidmoth.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR
 install(FILES "${VOIDMOTH_ICON}" DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
 install(FILES "${VOIDMOTH_PACKAGING_DIR}/${VOIDMOTH_APPSTREAM_ID}.metainfo.xml"
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
-# The spelling of the game's own messages, kept as the game always wrote it.
+# The spelling of the game's own messages, kept as the game always wrote it: for the Debian
+# package's checker only, so no other installation holds it.
 install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
-        RENAME voidmoth)
+        RENAME voidmoth COMPONENT debian EXCLUDE_FROM_ALL)
 
 # The packages. The version is the project's (the game's own screens keep theirs).
 set(CPACK_PACKAGE_NAME voidmoth)
@@ -164,10 +165,13 @@ set(CPACK_SOURCE_IGNORE_FILES
     "^${source_pattern}/(.*/)?__pycache__/"
     "^${source_pattern}/(CMakeCache\\\\.txt|CMakeFiles/|_CPack_Packages/|Testing/)"
     "~$" "\\\\.swp$" "/\\\\.#")
+# The Debian package takes the files of no component and the lintian overrides (not the
+# licence's text); the tarballs take what cmake --install does.
 set(CPACK_PROJECT_CONFIG_FILE "${VOIDMOTH_PACKAGING_DIR}/CPackProject.cmake")
 file(WRITE "${CPACK_PROJECT_CONFIG_FILE}" "\
 if(CPACK_GENERATOR STREQUAL \"DEB\")
-  set(CPACK_INSTALL_CMAKE_PROJECTS \"${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/\")
+  set(CPACK_INSTALL_CMAKE_PROJECTS
+      \"${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/;${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/\")
 endif()
 ")
 include(CPack)

@@ -161,12 +161,15 @@ for file in "$bin/voidmoth" "$data/voidmoth/voidmoth.dat" "$data/voidmoth/voidmo
     [ -f "$root/$file" ] || fail "$file is not installed"
 done
 # The licence's text beside the game, but not in the package: its systems hold it already.
+# Only the package has the lintian overrides.
 licence=$root/$share/doc/voidmoth/LICENSE
 if [ "$mode" = package ]; then
     [ ! -e "$licence" ] || fail "the package holds a copy of the licence"
     grep -q '/usr/share/common-licenses/GPL-3' "$root/$share/doc/voidmoth/copyright" || fail "copyright"
+    [ -f "$root/$share/lintian/overrides/voidmoth" ] || fail "no lintian overrides in the package"
 else
     cmp -s "$licence" "$source/LICENSE" || fail "the licence is not installed"
+    [ ! -e "$root/$share/lintian" ] || fail "lintian overrides outside the package"
 fi
 if can rsvg-convert; then
     for size in 16 22 24 32 48 64 128 256; do
