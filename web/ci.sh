@@ -10,7 +10,7 @@ cd "$root"
 
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
-apt-get install -y --no-install-recommends emscripten chromium
+apt-get install -y --no-install-recommends emscripten chromium librsvg2-bin
 (cd web && npm ci --no-audit --no-fund)
 
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DVOIDMOTH_WERROR=ON
