@@ -63,8 +63,8 @@ foreach(size 192 512)
                      COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${SITE_DIR}/voidmoth-${size}.png
                              ${CMAKE_SOURCE_DIR}/packaging/voidmoth.svg
                      DEPENDS ${CMAKE_SOURCE_DIR}/packaging/voidmoth.svg)
+  # Installing the page fetches these; the service worker does not keep them.
   list(APPEND SITE_COPIES ${SITE_DIR}/voidmoth-${size}.png)
-  list(APPEND SITE_NAMES voidmoth-${size}.png)
 endforeach()
 list(JOIN SITE_NAMES "," SITE_LIST)
 # The service worker, stamped with a digest of everything it keeps, written once the

@@ -57,6 +57,8 @@
   let rowText = '';
   let previous = null;       // the finished row before it: { flow, long }
   const RowsKept = 2000;
+  // A menu's choice: "1) Black", "s) save new game".
+  const MenuChoice = /^\w\) /;
 
   function newRow() {
     row = document.createElement('div');
@@ -76,7 +78,7 @@
     const long = text.trimEnd().length >= 60;
     let flow = false;
     if (trimmed === '') kinds.push('blank');
-    else if (/^\d+\)/.test(trimmed)) kinds.push('menu');
+    else if (MenuChoice.test(trimmed)) kinds.push('menu');
     else if (leading >= 8) kinds.push('centre');
     else if (!/\S {3,}\S/.test(trimmed)) {
       flow = long || (previous?.flow && previous.long);
@@ -85,7 +87,6 @@
     } else kinds.push('laid');
     row.className = kinds.join(' ');
     previous = { flow, long };
-    logRow(text);
     newRow();
   }
 
@@ -184,15 +185,18 @@
     const trimmed = text.trim();
     if (trimmed === '') return;
     if (entry === null) newEntry();
-    if (/^\d+\)/.test(trimmed)) {
+    if (MenuChoice.test(trimmed)) {
       let list = entry.lastElementChild;
       if (list?.tagName !== 'UL') {
         list = document.createElement('ul');
         entry.append(list);
       }
-      const item = document.createElement('li');
-      item.textContent = trimmed;
-      list.append(item);
+      // A row of two columns holds two choices.
+      for (const choice of trimmed.split(/ {3,}/)) {
+        const item = document.createElement('li');
+        item.textContent = choice;
+        list.append(item);
+      }
     } else {
       const paragraph = document.createElement('p');
       paragraph.textContent = trimmed;
@@ -233,8 +237,11 @@
   let reader = null;         // { line, keepInHistory, resolve } while the game waits
   let skipEnter = false;     // the next Enter on an empty line belongs to the key before
 
-  const history = loadHistory();
-  let recalled = history.length;
+  // The commands typed before, in this visit and the ones before it: read when the first line
+  // is typed or recalled, not while the page starts.
+  let history = null;
+  let recalled = null;       // the entry recalled; null while none is
+  function commands() { return history ??= loadHistory(); }
   let draft = '';
 
   function loadHistory() {
@@ -247,7 +254,7 @@
   }
 
   function remember(line) {
-    history.push(line);
+    commands().push(line);
     if (history.length > HistoryLimit) history.splice(0, history.length - HistoryLimit);
     try {
       localStorage.setItem(HistoryKey, JSON.stringify(history));
@@ -287,7 +294,7 @@
     logText(echo);
     keepInView();
     if (waiting.keepInHistory && line !== '') remember(line);
-    recalled = history.length;
+    recalled = null;
     draft = '';
     finishRead(line);
   }
@@ -325,7 +332,10 @@
     return new Promise((resolve) => {
       reader = { line, keepInHistory, resolve };
       state.reads += 1;
-      if (state.firstRead === null) state.firstRead = performance.now();
+      if (state.firstRead === null) {
+        state.firstRead = performance.now();
+        performance.mark('voidmoth: first prompt');
+      }
       state.waiting = line ? 'line' : 'key';
       form.classList.toggle('key', !line);
       logPrompt();
@@ -369,6 +379,8 @@
 
   // The up and down arrows go through the command lines typed before, the line being typed kept.
   function recall(step) {
+    const history = commands();
+    recalled ??= history.length;
     const to = recalled + step;
     if (to < 0 || to > history.length) return;
     if (recalled === history.length) draft = input.value;
@@ -380,7 +392,7 @@
   // A tap on the screen reaches the command line; while the game waits for a key, it is the key.
   screen.addEventListener('click', () => {
     if (window.getSelection()?.toString()) return;
-    if (reader !== null && !reader.line && document.activeElement === input) answerKey('\r');
+    if (reader !== null && !reader.line) answerKey('\r');
     input.focus({ preventScroll: true });
   });
 
@@ -520,20 +532,24 @@
       }
       known.set(name, bytes);
     }
-    state.savesChanged?.();
   }
 
-  // Writes to the store what the game changed since it was read.
-  async function persist() {
+  // What the game changed since the store was read, by file (null: taken away).
+  function changes() {
     const changed = new Map();
     for (const name of SavedFiles) {
       const bytes = readPlayFile(name);
       if (!same(bytes, known.get(name) ?? null)) changed.set(name, bytes);
     }
+    return changed;
+  }
+
+  // Writes to the store what the game changed since it was read.
+  async function persist() {
+    const changed = changes();
     if (changed.size === 0) return;
     await store.write(changed);
     for (const [name, bytes] of changed) known.set(name, bytes);
-    state.savesChanged?.();
   }
 
   let held = null;           // the lock's release while this game holds it
@@ -555,7 +571,7 @@
 
   // Before every wait for the player: what the game saved is kept, under the lock.
   async function keep() {
-    if (held !== null) return persist();
+    if (held !== null || changes().size === 0) return persist();
     const release = await store.lock();
     try {
       await persist();
@@ -792,7 +808,9 @@
     }).then((bytes) => [name, new Uint8Array(bytes)]));
   dataFiles.forEach((file) => file.catch(() => {}));
 
+  // The benchmark reads where the first screen's time goes from these marks.
   async function start() {
+    performance.mark('voidmoth: program ready');
     const fs = fileSystem();
     let files;
     try {
@@ -801,10 +819,12 @@
       failedToLoad(error.message);
       return;
     }
+    performance.mark('voidmoth: data files');
     fs.mkdir(PlayDirectory);
     for (const [name, bytes] of files) fs.writeFile(`${PlayDirectory}/${name}`, bytes);
     fs.chdir(PlayDirectory);
     await refresh();
+    performance.mark('voidmoth: saved games');
     clearScreen();
     Module.callMain([]);
   }
@@ -815,9 +835,6 @@
     if (event.reason?.name === 'ExitStatus') event.preventDefault();
   });
 
-  // The game's program that did not come at all.
-  const program = document.querySelector('script[src="voidmoth.js"]');
-  program?.addEventListener('error', () => failedToLoad('voidmoth.js did not arrive'));
   if (location.protocol === 'file:') failedToLoad('it was opened from a file');
 
   window.Module = {
@@ -841,6 +858,7 @@
     onRuntimeInitialized: () => { start(); },
     onAbort: (what) => failedToLoad(String(what)),
     onExit: () => {
+      logPrompt();
       state.ended = true;
       input.disabled = true;
       note('game', 'The game has ended. Reload the page to play again.');
@@ -850,6 +868,12 @@
     printErr: (text) => console.error(text),
   };
   input.focus({ preventScroll: true });
+
+  // The game's program, loaded once Module is there for it to find.
+  const program = document.createElement('script');
+  program.src = 'voidmoth.js';
+  program.addEventListener('error', () => failedToLoad('voidmoth.js did not arrive'));
+  document.body.append(program);
 
   // The site kept for offline play, registered once the first screen is up.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
