@@ -67,7 +67,8 @@ set(VOIDMOTH_TERMINAL_PROGRAM_SOURCES
 set(VOIDMOTH_WEB_CONSOLE_SOURCES
     console/WebConsole.cpp)
 set(VOIDMOTH_WEB_PROGRAM_SOURCES
-    web/WebMain.cpp)
+    web/WebMain.cpp
+    web/WebSaveStore.cpp)
 
 # What the tests, the fuzz targets and the benchmark play the rules on: the scripted console
 # and an empty world. The tests' fixtures add GoogleTest.

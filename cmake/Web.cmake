@@ -1,16 +1,18 @@
 # The web edition: the game compiled to WebAssembly with emscripten, and a folder of static
 # files that any web server can serve: build-web/site/ (index.html, the page's script and
-# styles, the terminal's script and styles, voidmoth.js, voidmoth.wasm and the data files).
+# styles, voidmoth.js, voidmoth.wasm, the data files, the manifest and icons, and the service
+# worker that keeps it all for offline play).
 #
-#     npm ci --prefix web && emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel && cmake --build build-web -j8
+#     emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel && cmake --build build-web -j8
 #
 # The terminal's console, the line-editing library and the tests belong to the terminal
-# edition and stay out of this build.
+# edition and stay out of this build. The icon's PNG sizes are drawn from its SVG with
+# rsvg-convert (Debian's librsvg2-bin).
 
 set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
-set(XTERM_DIR ${CMAKE_SOURCE_DIR}/web/node_modules/@xterm/xterm)
-if(NOT EXISTS ${XTERM_DIR}/lib/xterm.js)
-  message(FATAL_ERROR "The page's terminal is missing: run 'npm ci --prefix web' first.")
+find_program(RSVG_CONVERT rsvg-convert)
+if(NOT RSVG_CONVERT)
+  message(FATAL_ERROR "rsvg-convert draws the page's icons: install librsvg2-bin.")
 endif()
 
 # emscripten's optimiser needs the JavaScript parser that Debian ships as node-acorn.
@@ -31,23 +33,41 @@ target_link_options(voidmoth PRIVATE
   -sINITIAL_MEMORY=16MB
   -sINVOKE_RUN=0
   -sEXPORTED_RUNTIME_METHODS=FS,callMain
-  -lidbfs.js)
+  -sEXPORTED_FUNCTIONS=_main,_VoidMothCanRestore)
 
 # The page and what it loads, copied beside the program.
 set(SITE_FILES
     ${CMAKE_SOURCE_DIR}/web/index.html
     ${CMAKE_SOURCE_DIR}/web/page.js
     ${CMAKE_SOURCE_DIR}/web/page.css
-    ${XTERM_DIR}/lib/xterm.js
-    ${XTERM_DIR}/css/xterm.css
+    ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
+    ${CMAKE_SOURCE_DIR}/packaging/voidmoth.svg
     ${CMAKE_SOURCE_DIR}/data/voidmoth.dat
     ${CMAKE_SOURCE_DIR}/data/voidmoth.000)
 set(SITE_COPIES)
+set(SITE_NAMES voidmoth.js voidmoth.wasm)
 foreach(source ${SITE_FILES})
   get_filename_component(name ${source} NAME)
   add_custom_command(OUTPUT ${SITE_DIR}/${name}
                      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${SITE_DIR}/${name}
                      DEPENDS ${source})
   list(APPEND SITE_COPIES ${SITE_DIR}/${name})
+  list(APPEND SITE_NAMES ${name})
 endforeach()
-add_custom_target(voidmoth_site ALL DEPENDS ${SITE_COPIES})
+foreach(size 192 512)
+  add_custom_command(OUTPUT ${SITE_DIR}/voidmoth-${size}.png
+                     COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${SITE_DIR}/voidmoth-${size}.png
+                             ${CMAKE_SOURCE_DIR}/packaging/voidmoth.svg
+                     DEPENDS ${CMAKE_SOURCE_DIR}/packaging/voidmoth.svg)
+  # Installing the page fetches these; the service worker does not keep them.
+  list(APPEND SITE_COPIES ${SITE_DIR}/voidmoth-${size}.png)
+endforeach()
+list(JOIN SITE_NAMES "," SITE_LIST)
+# The service worker, stamped with a digest of everything it keeps, written once the
+# program and the copies are in place.
+add_custom_command(OUTPUT ${SITE_DIR}/sw.js
+                   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js
+                           -DFILES=${SITE_LIST} -P ${CMAKE_SOURCE_DIR}/web/StampServiceWorker.cmake
+                   DEPENDS voidmoth ${SITE_COPIES} ${CMAKE_SOURCE_DIR}/web/sw.js
+                           ${CMAKE_SOURCE_DIR}/web/StampServiceWorker.cmake $<TARGET_FILE:voidmoth>)
+add_custom_target(voidmoth_site ALL DEPENDS ${SITE_COPIES} ${SITE_DIR}/sw.js)

@@ -1,13 +1,28 @@
-// The web page's entry: the game on the page's console. The page has mounted the saved-games
-// directory and made it the current one, with the data files in it, before this runs.
+// The web page's entry: the game on the page's console, its saved games in the browser's
+// store. The page has put the data files and the saved games in the current directory before
+// this runs.
 #include "console/WebConsole.h"
 #include "shell/Game.h"
+#include "web/WebSaveStore.h"
+#include "world/StateFiles.h"
+
+#include <emscripten.h>
 
 #include <cstdlib>
 
+// The page asks this of a file it is given to upload, which it has put in the current
+// directory as voidmoth.chk, before it replaces any saved game: 1 when the game would restore
+// it, 0 when it would refuse it as damaged or foreign. The page calls it while the game waits
+// for the player, so it takes nothing the page would have to place on the game's stack.
+extern "C" EMSCRIPTEN_KEEPALIVE int VoidMothCanRestore() {
+    return StateFileIsWhole("voidmoth.chk") ? 1 : 0;
+}
+
 int main() {
     static WebConsole console;
+    static WebSaveStore store;
     UseConsole(console);
+    UseSaveStore(store);
     StartVoidMoth();
     console.Finish();
     // The program was suspended while it waited for the player, so it ends by exit rather

@@ -1,31 +1,101 @@
-// The web edition's size and start-up time, printed (no limits are checked): the size of
-// voidmoth.wasm, raw and gzipped, and the time from opening the page to the game's first
-// prompt in headless Chromium, for a first visit (a fresh browser context) served on loopback.
+// The web edition's budgets, checked: the whole page (every file a first visit fetches) at
+// most 100 KB gzipped, and the first screen (opening the page to the game's first prompt) at
+// most 3 times as long as a blank page takes to load, both served by the same server on
+// loopback, first visits in fresh browser contexts. It prints where the time goes: the
+// requests, compiling the program, and the game's own start.
 //
-//     VOIDMOTH_WEB_URL=http://127.0.0.1:8731/ node web/benchmark.mjs
+//     node web/benchmark.mjs
 import { readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { extname, join, normalize } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { SiteUrl, launchBrowser } from './test/browser.mjs';
+import { launchBrowser } from './test/browser.mjs';
 
-const Runs = 7;
-const wasm = readFileSync(new URL('../build-web/site/voidmoth.wasm', import.meta.url));
+const Runs = 9;
+const SizeBudget = 100 * 1024;
+const TimeBudget = 3;
+const Site = new URL('../build-web/site/', import.meta.url).pathname;
+const Blank = '<!doctype html><html lang="en"><head><meta charset="utf-8"><title>Blank</title></head><body></body></html>';
+const Types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png' };
+
+// The site's files and the blank page, from one server, as they are on disk.
+const server = createServer((request, response) => {
+  const path = new URL(request.url, 'http://localhost').pathname;
+  if (path === '/blank.html') {
+    response.writeHead(200, { 'Content-Type': 'text/html' });
+    response.end(Blank);
+    return;
+  }
+  const file = join(Site, normalize(path === '/' ? '/index.html' : path));
+  try {
+    const bytes = readFileSync(file);
+    response.writeHead(200, { 'Content-Type': Types[extname(file)] ?? 'application/octet-stream' });
+    response.end(bytes);
+  } catch (error) {
+    response.writeHead(404);
+    response.end();
+  }
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
 const kilobytes = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
-console.log(`voidmoth.wasm: ${kilobytes(wasm.length)} raw, ${kilobytes(gzipSync(wasm, { level: 9 }).length)} gzipped`);
+const median = (values) => values.slice().sort((a, b) => a - b)[values.length >> 1];
 
 const browser = await launchBrowser();
-const times = [];
+const game = [];
+const blank = [];
+const files = new Set(['/sw.js', '/manifest.webmanifest']);
 try {
   for (let run = 0; run < Runs; run += 1) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.goto(SiteUrl);
-    const handle = await page.waitForFunction(() => window.voidmothPage.firstRead, { timeout: 30000 });
-    times.push(await handle.jsonValue());
+    let context = await browser.createBrowserContext();
+    let page = await context.newPage();
+    await page.goto(`${origin}/blank.html`, { waitUntil: 'load' });
+    blank.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd));
+    await context.close();
+
+    context = await browser.createBrowserContext();
+    page = await context.newPage();
+    page.on('requestfinished', (request) => {
+      const url = new URL(request.url());
+      if (url.origin === origin) files.add(url.pathname === '/' ? '/index.html' : url.pathname);
+    });
+    await page.goto(`${origin}/`);
+    await page.waitForFunction(() => window.voidmothPage.firstRead, { timeout: 30000 });
+    game.push(await page.evaluate(() => {
+      const at = { 'the page': performance.getEntriesByType('navigation')[0].responseEnd };
+      for (const entry of performance.getEntriesByType('resource')) at[entry.name.split('/').pop()] = entry.responseEnd;
+      for (const mark of performance.getEntriesByType('mark')) at[mark.name] = mark.startTime;
+      return at;
+    }));
+    // The service worker fetches the rest of the site once the game is up.
+    await page.evaluate(() => navigator.serviceWorker.ready);
     await context.close();
   }
 } finally {
   await browser.close();
+  server.close();
 }
-times.sort((a, b) => a - b);
-console.log(`opening the page to the first prompt: median ${times[Runs >> 1].toFixed(0)} ms, ` +
-  `fastest ${times[0].toFixed(0)} ms, slowest ${times[Runs - 1].toFixed(0)} ms (${Runs} first visits)`);
+
+let total = 0;
+for (const name of [...files].sort()) {
+  const size = gzipSync(readFileSync(join(Site, name)), { level: 9 }).length;
+  total += size;
+  console.log(`  ${name}: ${kilobytes(size)} gzipped`);
+}
+console.log(`the whole page: ${kilobytes(total)} gzipped in ${files.size} files (budget ${kilobytes(SizeBudget)})`);
+const first = median(game.map((at) => at['voidmoth: first prompt']));
+const ratio = first / median(blank);
+console.log(`a blank page loads in ${median(blank).toFixed(0)} ms; the first prompt comes after ${first.toFixed(0)} ms, ` +
+  `${ratio.toFixed(1)} times as long (budget ${TimeBudget} times; medians of ${Runs} first visits)`);
+console.log('  where the time goes (median milliseconds from opening the page):');
+for (const step of ['the page', 'page.css', 'page.js', 'voidmoth.js', 'voidmoth.wasm', 'voidmoth.dat', 'voidmoth.000',
+  'voidmoth: program ready', 'voidmoth: data files', 'voidmoth: saved games', 'voidmoth: first prompt']) {
+  const times = game.map((at) => at[step]).filter((time) => time !== undefined);
+  if (times.length > 0) console.log(`    ${step.replace('voidmoth: ', '')}${step.startsWith('voidmoth:') ? '' : ' arrived'}: ${median(times).toFixed(0)}`);
+}
+let failed = false;
+if (total > SizeBudget) { console.error('the page is over its size budget'); failed = true; }
+if (ratio > TimeBudget) { console.error('the first screen is over its time budget'); failed = true; }
+process.exit(failed ? 1 : 0);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The web edition's CI stage: installs emscripten, Chromium and the page's npm packages,
-# builds the page into build-web/site, serves it on 127.0.0.1, prints the benchmark and runs
-# the browser tests.
+# The web edition's CI stage: installs emscripten, Chromium, rsvg-convert and the page's npm
+# packages, builds the page into build-web/site, serves it on 127.0.0.1, runs the browser
+# tests (one of them carries saves to the terminal edition in build/, built here if it is not
+# there yet), then checks the page's budgets.
 #
 #     bash web/ci.sh
 set -euo pipefail
@@ -10,9 +11,12 @@ cd "$root"
 
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
-apt-get install -y --no-install-recommends emscripten chromium
+apt-get install -y --no-install-recommends emscripten chromium librsvg2-bin
 (cd web && npm ci --no-audit --no-fund)
 
+if [ ! -x build/voidmoth ]; then
+  cmake -S . -B build -DVOIDMOTH_WERROR=ON && cmake --build build -j"$(nproc)" --target voidmoth
+fi
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DVOIDMOTH_WERROR=ON
 cmake --build build-web -j"$(nproc)"
 
@@ -32,5 +36,5 @@ for _ in range(100):
 WAIT
 
 export VOIDMOTH_WEB_URL="http://127.0.0.1:$port/"
-node web/benchmark.mjs
 (cd web && node --test test/)
+node web/benchmark.mjs

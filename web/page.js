@@ -1,370 +1,831 @@
-// The page around the game: the terminal that shows the 80 by 25 screen, the line editor and
-// the single keys the game reads, the timed pauses, and the saved games kept in the browser.
-// The game (voidmoth.js) calls the functions of Module.voidmoth below.
+// The page around the game: the screen drawn as the page's own text, the command line (a
+// native text input, so phone keyboards, dictation, paste and screen readers work), a polite
+// log that hears every reply, the transcript, the timed pauses, and the saved games kept in
+// the browser. The game (voidmoth.js) calls the functions of Module.voidmoth below.
 'use strict';
 
 (function () {
-  // The game plays in PlayDirectory, where the data files are put for it. Its saved games are
-  // copied to StoreDirectory, which the browser keeps (IndexedDB), whenever they change.
+  // The game plays in PlayDirectory, where the data files and the saved games are put for it.
   const PlayDirectory = '/voidmoth';
-  const StoreDirectory = '/voidmoth-saves';
-  const SavedFiles = ['voidmoth.tbl', ...[1, 2, 3, 4, 5, 6, 7, 8, 9].map((position) => `voidmoth.00${position}`)];
+  const TableFile = 'voidmoth.tbl';
+  const SavedFiles = [TableFile, ...[1, 2, 3, 4, 5, 6, 7, 8, 9].map((position) => stateFile(position))];
   const Columns = 80;
-  const Rows = 25;
+  const HistoryLimit = 500;
+  const HistoryKey = 'voidmoth.history';
   // Added for the browser tests: "?pauses=off" plays the closing credits without their pauses,
   // as a script does.
   const pausesOn = new URLSearchParams(location.search).get('pauses') !== 'off';
 
-  // What the page's tests and benchmark look at: the terminal, how many reads the game has
-  // begun, what the latest waits for ('line', 'key' or null once answered), when the first
-  // began (milliseconds since the page was opened), and whether the game has ended.
-  const state = { terminal: null, reads: 0, waiting: null, firstRead: null, ended: false };
+  function stateFile(position) { return `voidmoth.00${position}`; }
+
+  // What the page's tests and benchmark look at: how many reads the game has begun, what the
+  // latest waits for ('line', 'key' or null once answered), when the first began (milliseconds
+  // since the page was opened), whether the game has ended, and the transcript so far.
+  const state = {
+    reads: 0, waiting: null, firstRead: null, ended: false,
+    transcript: () => transcript.join(''),
+  };
   window.voidmothPage = state;
 
+  const screen = document.getElementById('screen');
+  const rowsBox = document.getElementById('rows');
+  const form = document.getElementById('command-line');
+  const input = document.getElementById('command');
+  const sign = document.getElementById('pause-sign');
+  const log = document.getElementById('log');
   const statusLine = document.getElementById('status');
-  const filesStatus = document.getElementById('files-status');
 
-  // ---- The screen ---------------------------------------------------------------------
-  // The PC text-mode palette, in ANSI order: ANSI yellow is PC brown, and black is black.
-  const terminal = new Terminal({
-    cols: Columns,
-    rows: Rows,
-    convertEol: true,
-    screenReaderMode: true,
-    // A clear keeps what was shown in the scrollback, so the whole game can be read back.
-    scrollOnEraseInDisplay: true,
-    scrollback: 10000,
-    cursorBlink: false,
-    fontFamily: 'monospace',
-    fontSize: 16,
-    theme: {
-      foreground: '#aaaaaa', background: '#000000', cursor: '#aaaaaa',
-      black: '#000000', red: '#aa0000', green: '#00aa00', yellow: '#aa5500',
-      blue: '#0000aa', magenta: '#aa00aa', cyan: '#00aaaa', white: '#aaaaaa',
-      brightBlack: '#555555', brightRed: '#ff5555', brightGreen: '#55ff55',
-      brightYellow: '#ffff55', brightBlue: '#5555ff', brightMagenta: '#ff55ff',
-      brightCyan: '#55ffff', brightWhite: '#ffffff',
-    },
-  });
-  terminal.open(document.getElementById('screen'));
-  state.terminal = terminal;
-  // Tab leaves the screen for the buttons beside it: the game reads no Tab.
-  terminal.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
-  terminal.focus();
+  // The page's own sentences: the latest of each kind, so the status always says what is true now.
+  const notes = new Map();
+  function note(kind, text) {
+    if (text) notes.set(kind, text); else notes.delete(kind);
+    statusLine.textContent = Array.from(notes.values()).join(' ');
+  }
+  state.note = note;
 
-  function show(text) {
-    return new Promise((resolve) => terminal.write(text, resolve));
+  // ---- The transcript -------------------------------------------------------------------
+  // What the screen shows without its colours, and each line typed, as a scripted run
+  // writes it: a key's answer and the pause sign are no part of it.
+  const transcript = [];
+
+  // ---- The screen -----------------------------------------------------------------------
+  // An element per row of 80 columns, spans in the game's colours. A clear starts a new
+  // screen. Each finished row is marked with what it is, so that a narrow window can flow
+  // the game's paragraphs and keep its menus and centred lines as they are laid out.
+  const colours = { text: null, background: null };
+  let row = null;            // the row being written
+  let rowText = '';
+  let previous = null;       // the finished row before it: { flow, long }
+  const RowsKept = 2000;
+  // A menu's choice: "1) Black", "s) save new game".
+  const MenuChoice = /^\w\) /;
+
+  function newRow() {
+    row = document.createElement('div');
+    row.className = 'row open';
+    rowText = '';
+    rowsBox.append(row);
+    while (rowsBox.childElementCount > RowsKept) rowsBox.firstElementChild.remove();
   }
 
-  // ---- What the player types ------------------------------------------------------------
-  // Typed input is cut into keys (an escape sequence is one key) and queued until the game
-  // reads it, so nothing typed ahead is lost.
-  const keys = [];
-  let reader = null;      // { line: bool, keepInHistory, resolve } while the game waits
-  let pumping = false;
+  // What a finished row is: blank, a centred line, a menu's choice, a row of a paragraph
+  // (which flows on into the next when the game broke it near the right edge), or laid out.
+  function finishRow() {
+    const text = rowText;
+    const kinds = ['row'];
+    const trimmed = text.trim();
+    const leading = text.length - text.trimStart().length;
+    const long = text.trimEnd().length >= 60;
+    let flow = false;
+    if (trimmed === '') kinds.push('blank');
+    else if (MenuChoice.test(trimmed)) kinds.push('menu');
+    else if (leading >= 8) kinds.push('centre');
+    else if (!/\S {3,}\S/.test(trimmed)) {
+      flow = long || (previous?.flow && previous.long);
+      kinds.push(flow ? 'flow' : 'prose');
+      if (flow && !(previous?.flow && previous.long)) kinds.push('start');
+    } else kinds.push('laid');
+    row.className = kinds.join(' ');
+    previous = { flow, long };
+    newRow();
+  }
 
-  function cutIntoKeys(data) {
+  function clearScreen() {
+    rowsBox.replaceChildren();
+    screen.style.backgroundColor = colours.background ? `var(--c${colours.background})` : '';
+    previous = null;
+    newRow();
+  }
+
+  function addText(text) {
+    if (text === '') return;
+    const last = row.lastChild;
+    if (last && last.dataset.text === String(colours.text) && last.dataset.background === String(colours.background)) {
+      last.textContent += text;
+    } else {
+      const span = document.createElement('span');
+      span.dataset.text = String(colours.text);
+      span.dataset.background = String(colours.background);
+      if (colours.text !== null) span.style.color = `var(--c${colours.text})`;
+      if (colours.background !== null) span.style.backgroundColor = `var(--c${colours.background})`;
+      span.textContent = text;
+      row.append(span);
+    }
+    rowText += text;
+  }
+
+  // Writes plain text: a line end finishes the row; a row that reaches 80 columns goes on in
+  // the next, as a terminal wraps.
+  function writePlain(text) {
     let k = 0;
-    while (k < data.length) {
-      let end = k + 1;
-      if (data[k] === '\x1b' && data[end] === '[') {
-        end += 1;
-        while (end < data.length && !(data.charCodeAt(end) >= 0x40 && data.charCodeAt(end) <= 0x7e)) end += 1;
-        end = Math.min(end + 1, data.length);
-      } else if (data[k] === '\x1b' && data[end] === 'O') {
-        end = Math.min(end + 2, data.length);
-      } else if (data.codePointAt(k) > 0xffff) {
-        end = k + 2;
+    while (k < text.length) {
+      if (text[k] === '\n') {
+        finishRow();
+        k += 1;
+        continue;
       }
-      keys.push(data.slice(k, end));
+      if (text[k] === '\r') { k += 1; continue; }
+      if (rowText.length >= Columns) finishRow();
+      let end = text.indexOf('\n', k);
+      if (end < 0) end = text.length;
+      end = Math.min(end, k + Columns - rowText.length);
+      addText(text.slice(k, end).replace(/\r/g, ''));
       k = end;
     }
   }
 
-  terminal.onData((data) => {
-    cutIntoKeys(data);
-    pump();
-  });
-
-  // The line editor: Backspace, Delete, the left and right arrows, Home and End, and the up
-  // and down arrows through the command lines typed before.
-  const history = [];
-  // The line starts at a marker of the terminal, which follows its row as the screen scrolls
-  // and old rows leave the scrollback.
-  const editor = { text: [], cursor: 0, start: null, startColumn: 0, recalled: 0, draft: [] };
-
-  async function startLine() {
-    await show('');
-    const buffer = terminal.buffer.active;
-    editor.text = [];
-    editor.cursor = 0;
-    editor.start?.dispose();
-    editor.start = terminal.registerMarker(0);
-    editor.startColumn = Math.min(buffer.cursorX, Columns - 1);
-    editor.recalled = history.length;
-    editor.draft = [];
-  }
-
-  // Writes the line anew from where it starts and puts the cursor where the editor has it.
-  async function redraw() {
-    const row = editor.start.line - terminal.buffer.active.baseY;
-    await show(`\x1b[${row + 1};${editor.startColumn + 1}H\x1b[J` + editor.text.join(''));
-    if (editor.cursor === editor.text.length) return;
-    const top = editor.start.line - terminal.buffer.active.baseY;
-    const at = editor.startColumn + editor.cursor;
-    await show(`\x1b[${top + Math.floor(at / Columns) + 1};${(at % Columns) + 1}H`);
-  }
-
-  function recall(entry) {
-    editor.text = Array.from(entry);
-    editor.cursor = editor.text.length;
-  }
-
-  // Handles one key of a line being typed; the finished line, or null while it goes on.
-  async function editLine(key) {
-    const text = editor.text;
-    switch (key) {
-      case '\r':
-      case '\n': {
-        if (editor.cursor !== text.length) {
-          editor.cursor = text.length;
-          await redraw();
-        }
-        await show('\n');
-        return text.join('');
+  // The game's colours: SGR 30-37 and 90-97 for the text, 40-47 for the background, by ANSI
+  // number (the page's palette gives each its PC shade); 2J clears.
+  function show(text) {
+    let k = 0;
+    const escape = /\x1b\[([0-9;]*)([A-Za-z])/g;
+    let match;
+    while ((match = escape.exec(text)) !== null) {
+      const plain = text.slice(k, match.index);
+      writePlain(plain);
+      transcript.push(plain);
+      logText(plain);
+      k = escape.lastIndex;
+      if (match[2] === 'J' && match[1] === '2') clearScreen();
+      if (match[2] !== 'm') continue;
+      for (const part of match[1].split(';')) {
+        const n = Number(part || 0);
+        if (n === 0) colours.text = colours.background = null;
+        else if (n >= 30 && n <= 37) colours.text = n - 30;
+        else if (n >= 90 && n <= 97) colours.text = n - 90 + 8;
+        else if (n >= 40 && n <= 47) colours.background = n - 40;
       }
-      case '\x7f':
-      case '\b':
-        if (editor.cursor === 0) return null;
-        text.splice(--editor.cursor, 1);
-        break;
-      case '\x1b[3~':
-        if (editor.cursor === text.length) return null;
-        text.splice(editor.cursor, 1);
-        break;
-      case '\x1b[D': case '\x1bOD':
-        if (editor.cursor === 0) return null;
-        editor.cursor -= 1;
-        break;
-      case '\x1b[C': case '\x1bOC':
-        if (editor.cursor === text.length) return null;
-        editor.cursor += 1;
-        break;
-      case '\x1b[H': case '\x1bOH': case '\x1b[1~':
-        editor.cursor = 0;
-        break;
-      case '\x1b[F': case '\x1bOF': case '\x1b[4~':
-        editor.cursor = text.length;
-        break;
-      case '\x1b[A': case '\x1bOA':
-        if (editor.recalled === 0) return null;
-        if (editor.recalled === history.length) editor.draft = text.slice();
-        recall(history[--editor.recalled]);
-        break;
-      case '\x1b[B': case '\x1bOB':
-        if (editor.recalled === history.length) return null;
-        editor.recalled += 1;
-        recall(editor.recalled === history.length ? editor.draft.join('') : history[editor.recalled]);
-        break;
-      default:
-        if (key.charCodeAt(0) < 32 || key === '\x7f') return null;  // other keys mean nothing here
-        text.splice(editor.cursor++, 0, key);
-        if (editor.cursor === text.length) {
-          await show(key);
-          return null;
-        }
     }
-    await redraw();
-    return null;
+    const rest = text.slice(k);
+    writePlain(rest);
+    transcript.push(rest);
+    logText(rest);
+    keepInView();
   }
 
-  // The key the game reads: the first byte of what the key sends, 13 for Enter.
+  function keepInView() {
+    requestAnimationFrame(() => form.scrollIntoView({ block: 'nearest' }));
+  }
+
+  // ---- The log --------------------------------------------------------------------------
+  // Each reply, as the game writes it, goes into an entry of the log: a paragraph a line, a
+  // menu's choices as a list. A new entry begins with each command typed.
+  const EntriesKept = 200;
+  let entry = null;
+  let logLine = '';
+  let logColumn = 0;
+
+  function newEntry() {
+    entry = document.createElement('div');
+    log.append(entry);
+    while (log.childElementCount > EntriesKept) log.firstElementChild.remove();
+  }
+
+  function logRow(text) {
+    const trimmed = text.trim();
+    if (trimmed === '') return;
+    if (entry === null) newEntry();
+    if (MenuChoice.test(trimmed)) {
+      let list = entry.lastElementChild;
+      if (list?.tagName !== 'UL') {
+        list = document.createElement('ul');
+        entry.append(list);
+      }
+      // A row of two columns holds two choices.
+      for (const choice of trimmed.split(/ {3,}/)) {
+        const item = document.createElement('li');
+        item.textContent = choice;
+        list.append(item);
+      }
+    } else {
+      const paragraph = document.createElement('p');
+      paragraph.textContent = trimmed;
+      entry.append(paragraph);
+    }
+  }
+
+  // The log's rows are cut as the screen's are, but written out when a read begins, so that
+  // the prompt is heard too.
+  function logText(text) {
+    for (const c of text) {
+      if (c === '\n') {
+        logRow(logLine);
+        logLine = '';
+        logColumn = 0;
+      } else if (c !== '\r') {
+        if (logColumn >= Columns) {
+          logRow(logLine);
+          logLine = '';
+          logColumn = 0;
+        }
+        logLine += c;
+        logColumn += 1;
+      }
+    }
+  }
+
+  function logPrompt() {
+    logRow(logLine);
+    logLine = '';
+    logColumn = 0;
+  }
+
+  // ---- What the player types ------------------------------------------------------------
+  // What is typed while the game is busy is queued as keys ('\r' for Enter) until the game
+  // reads it, so nothing typed ahead is lost.
+  const keys = [];
+  let reader = null;         // { line, keepInHistory, resolve } while the game waits
+  let skipEnter = false;     // the next Enter on an empty line belongs to the key before
+
+  // The commands typed before, in this visit and the ones before it: read when the first line
+  // is typed or recalled, not while the page starts.
+  let history = null;
+  let recalled = null;       // the entry recalled; null while none is
+  function commands() { return history ??= loadHistory(); }
+  let draft = '';
+
+  function loadHistory() {
+    try {
+      const kept = JSON.parse(localStorage.getItem(HistoryKey) ?? '[]');
+      return Array.isArray(kept) ? kept.filter((line) => typeof line === 'string').slice(-HistoryLimit) : [];
+    } catch (error) {
+      return [];
+    }
+  }
+
+  function remember(line) {
+    commands().push(line);
+    if (history.length > HistoryLimit) history.splice(0, history.length - HistoryLimit);
+    try {
+      localStorage.setItem(HistoryKey, JSON.stringify(history));
+    } catch (error) {
+      // A browser that keeps nothing keeps the history for the visit.
+    }
+  }
+
+  // A key's code as the game reads it: the first byte of what the key sends, 13 for Enter.
   function keyCode(key) {
     if (key === '\r' || key === '\n') return 13;
     return new TextEncoder().encode(key)[0];
-  }
-
-  async function pump() {
-    if (pumping) return;
-    pumping = true;
-    while (reader !== null && keys.length > 0) {
-      const key = keys.shift();
-      const waiting = reader;
-      if (!waiting.line) {
-        finishRead(keyCode(key));
-        continue;
-      }
-      const line = await editLine(key);
-      if (line === null) continue;
-      if (waiting.keepInHistory && line !== '') history.push(line);
-      finishRead(line);
-    }
-    pumping = false;
   }
 
   function finishRead(answer) {
     const resolve = reader.resolve;
     reader = null;
     state.waiting = null;
+    form.classList.remove('key');
     resolve(answer);
+  }
+
+  // An Enter on an empty line right after a menu key is that key's: dropped, not an answer.
+  function dropsEnter(line) {
+    const skip = skipEnter;
+    skipEnter = false;
+    return skip && line === '';
+  }
+
+  function answerLine(line) {
+    if (dropsEnter(line)) return;
+    const waiting = reader;
+    const echo = `${line}\n`;
+    transcript.push(echo);
+    newEntry();
+    writePlain(echo);
+    logText(echo);
+    keepInView();
+    if (waiting.keepInHistory && line !== '') remember(line);
+    recalled = null;
+    draft = '';
+    finishRead(line);
+  }
+
+  function answerKey(key) {
+    if (key === '\r' && dropsEnter('')) return;
+    skipEnter = false;
+    newEntry();
+    finishRead(keyCode(key));
+  }
+
+  // Hands the game what was typed ahead, as far as it goes.
+  function pump() {
+    while (reader !== null) {
+      if (!reader.line) {
+        if (keys.length > 0) answerKey(keys.shift());
+        else if (input.value !== '') {
+          const [first] = input.value;
+          input.value = input.value.slice(first.length);
+          answerKey(first);
+        } else return;
+      } else {
+        const end = keys.indexOf('\r');
+        if (end < 0) {
+          if (keys.length > 0) input.value = keys.splice(0).join('') + input.value;
+          return;
+        }
+        const line = keys.splice(0, end + 1).slice(0, -1).join('');
+        answerLine(line);
+      }
+    }
   }
 
   function waitFor(line, keepInHistory) {
     return new Promise((resolve) => {
       reader = { line, keepInHistory, resolve };
       state.reads += 1;
-      if (state.firstRead === null) state.firstRead = performance.now();
+      if (state.firstRead === null) {
+        state.firstRead = performance.now();
+        performance.mark('voidmoth: first prompt');
+      }
       state.waiting = line ? 'line' : 'key';
+      form.classList.toggle('key', !line);
+      logPrompt();
       pump();
     });
   }
 
+  // Enter: the line is the answer, or, while the game is busy, queued with its Enter.
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    const line = input.value;
+    input.value = '';
+    if (reader?.line) answerLine(line);
+    else if (reader) answerKey('\r');
+    else keys.push(...line, '\r');
+    pump();
+  });
+
+  // A key question takes the first key typed: a key that a keyboard sends as itself, or the
+  // text a phone's keyboard inserts (its keydown is code 229), or the end of a composition.
+  input.addEventListener('keydown', (event) => {
+    if (event.isComposing || event.keyCode === 229) return;
+    if (reader !== null && !reader.line && event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey) {
+      event.preventDefault();
+      answerKey(event.key);
+      return;
+    }
+    if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
+      event.preventDefault();
+      recall(event.key === 'ArrowUp' ? -1 : 1);
+    }
+  });
+
+  input.addEventListener('input', (event) => {
+    if (event.isComposing) return;
+    if (reader !== null && !reader.line) pump();
+  });
+  input.addEventListener('compositionend', () => {
+    if (reader !== null && !reader.line) pump();
+  });
+
+  // The up and down arrows go through the command lines typed before, the line being typed kept.
+  function recall(step) {
+    const history = commands();
+    recalled ??= history.length;
+    const to = recalled + step;
+    if (to < 0 || to > history.length) return;
+    if (recalled === history.length) draft = input.value;
+    recalled = to;
+    input.value = to === history.length ? draft : history[to];
+    input.setSelectionRange(input.value.length, input.value.length);
+  }
+
+  // A tap on the screen reaches the command line; while the game waits for a key, it is the key.
+  screen.addEventListener('click', () => {
+    if (window.getSelection()?.toString()) return;
+    if (reader !== null && !reader.line) answerKey('\r');
+    input.focus({ preventScroll: true });
+  });
+
+  // ---- The browser's store --------------------------------------------------------------
+  // readAll() gives every kept file by name, write(files) keeps the files given (once it is
+  // done they survive a reload), lock() waits until this tab alone may save and gives the
+  // function that lets the others in again.
+  function openStore() {
+    const Files = 'files';
+    let memory = null;
+    const Refused = 'This browser keeps no saved games for this page: they last until the page is closed.';
+    function inMemory(files) {
+      if (memory === null) {
+        memory = new Map(files ?? []);
+        note('store', Refused);
+      }
+      return null;
+    }
+    let database = new Promise((resolve) => {
+      let request;
+      try {
+        request = indexedDB.open('voidmoth', 1);
+      } catch (error) {
+        resolve(null);
+        return;
+      }
+      // A browser that never answers is taken as one that refuses.
+      const late = setTimeout(() => resolve(null), 5000);
+      request.onupgradeneeded = () => request.result.createObjectStore(Files);
+      request.onsuccess = () => { clearTimeout(late); resolve(request.result); };
+      request.onerror = () => { clearTimeout(late); resolve(null); };
+    }).then((opened) => opened ?? inMemory());
+
+    function done(transaction) {
+      return new Promise((resolve, reject) => {
+        transaction.oncomplete = () => resolve();
+        transaction.onerror = transaction.onabort = () => reject(transaction.error ?? new Error('refused'));
+      });
+    }
+
+    async function filesOf(opened) {
+      const transaction = opened.transaction(Files, 'readonly');
+      const names = transaction.objectStore(Files).getAllKeys();
+      const contents = transaction.objectStore(Files).getAll();
+      await done(transaction);
+      return names.result.map((name, k) => [name, new Uint8Array(contents.result[k])]);
+    }
+
+    // A store that fails later goes on in memory, with what it held.
+    async function fallBack(opened) {
+      let files = [];
+      try { files = await filesOf(opened); } catch (error) { /* nothing could be read */ }
+      database = Promise.resolve(inMemory(files));
+    }
+
+    async function readAll() {
+      const opened = await database;
+      if (opened !== null) {
+        try {
+          return new Map(await filesOf(opened));
+        } catch (error) {
+          await fallBack(opened);
+        }
+      }
+      return new Map(memory);
+    }
+
+    async function write(changed) {
+      const opened = await database;
+      if (opened !== null) {
+        try {
+          const transaction = opened.transaction(Files, 'readwrite', { durability: 'strict' });
+          for (const [name, bytes] of changed) {
+            if (bytes === null) transaction.objectStore(Files).delete(name);
+            else transaction.objectStore(Files).put(bytes, name);
+          }
+          await done(transaction);
+          return;
+        } catch (error) {
+          await fallBack(opened);
+        }
+      }
+      for (const [name, bytes] of changed) {
+        if (bytes === null) memory.delete(name); else memory.set(name, bytes);
+      }
+    }
+
+    async function lock() {
+      if (!navigator.locks) return () => {};
+      try {
+        return await new Promise((resolve, reject) => {
+          navigator.locks.request('voidmoth-saves', () => new Promise((release) => resolve(release))).catch(reject);
+        });
+      } catch (error) {
+        return () => {};
+      }
+    }
+
+    return { readAll, write, lock };
+  }
+
   // ---- Saved games ----------------------------------------------------------------------
-  const slotChoice = document.getElementById('slot');
-  const downloadButton = document.getElementById('download');
-  const uploadButton = document.getElementById('upload');
-  const uploadFile = document.getElementById('upload-file');
-  let shownNames = null;
+  // The store is the browser's IndexedDB, or, where the browser refuses it, the page's memory
+  // for the visit. Tabs take turns through a Web Lock, and every save reads the store anew
+  // under it, so no tab writes over a game another tab saved.
+  const store = openStore();
+  state.store = store;
+  // What this game last read from the store or wrote to it, by file.
+  const known = new Map();
 
   function fileSystem() { return Module.FS; }
 
-  function stateFile(position) { return `voidmoth.00${position}`; }
-
-  // The saved games' names as the game keeps them in voidmoth.tbl: the count, then a name a line.
-  function savedNames() {
-    let lines;
+  function readPlayFile(name) {
     try {
-      lines = fileSystem().readFile(`${PlayDirectory}/voidmoth.tbl`, { encoding: 'utf8' }).split(/\r?\n/);
+      return fileSystem().readFile(`${PlayDirectory}/${name}`);
     } catch (error) {
-      return [];
+      return null;
     }
-    const count = Math.max(0, Math.min(9, parseInt(lines[0], 10) || 0));
-    return lines.slice(1, 1 + count);
   }
 
-  function showSavedGames() {
-    const names = savedNames();
-    const key = JSON.stringify(names);
-    if (key === shownNames) return;
-    shownNames = key;
-    const chosen = slotChoice.value;
-    slotChoice.replaceChildren();
-    names.forEach((name, index) => {
-      const option = document.createElement('option');
-      option.value = String(index + 1);
-      option.textContent = `${index + 1}) ${name}`;
-      slotChoice.append(option);
-    });
-    if (names.length === 0) {
-      const option = document.createElement('option');
-      option.textContent = 'none yet: save in the game first';
-      slotChoice.append(option);
-    } else if (chosen && Number(chosen) <= names.length) {
-      slotChoice.value = chosen;
-    }
-    slotChoice.disabled = downloadButton.disabled = uploadButton.disabled = names.length === 0;
+  function same(a, b) {
+    if (a === null || b === null) return a === b;
+    return a.length === b.length && a.every((byte, k) => byte === b[k]);
   }
 
-  // When each saved file was last copied to the store.
-  const keptTimes = new Map();
-
-  // Copies the saved files that changed since they were last kept to the store and writes
-  // the store through to the browser's storage.
-  function keep() {
+  // Brings the game's files up to date with the store.
+  async function refresh() {
+    const files = await store.readAll();
     const fs = fileSystem();
-    let changed = false;
     for (const name of SavedFiles) {
-      let time;
-      try {
-        time = fs.stat(`${PlayDirectory}/${name}`).mtime.getTime();
-      } catch (error) {
-        continue;
+      const bytes = files.get(name) ?? null;
+      if (same(bytes, known.get(name) ?? null) && same(bytes, readPlayFile(name))) continue;
+      if (bytes === null) {
+        try { fs.unlink(`${PlayDirectory}/${name}`); } catch (error) { /* already gone */ }
+      } else {
+        fs.writeFile(`${PlayDirectory}/${name}`, bytes);
       }
-      if (keptTimes.get(name) === time) continue;
-      fs.writeFile(`${StoreDirectory}/${name}`, fs.readFile(`${PlayDirectory}/${name}`));
-      keptTimes.set(name, time);
-      changed = true;
+      known.set(name, bytes);
     }
-    if (!changed) return Promise.resolve();
-    showSavedGames();
-    return new Promise((resolve) => {
-      fs.syncfs(false, (error) => {
-        if (error) statusLine.textContent = `Saved games could not be kept in this browser (${error}).`;
-        resolve();
-      });
-    });
   }
 
-  downloadButton.addEventListener('click', () => {
-    const name = stateFile(slotChoice.value);
-    let bytes;
-    try {
-      bytes = fileSystem().readFile(`${PlayDirectory}/${name}`);
-    } catch (error) {
-      filesStatus.textContent = `${name} is not there.`;
-      return;
+  // What the game changed since the store was read, by file (null: taken away).
+  function changes() {
+    const changed = new Map();
+    for (const name of SavedFiles) {
+      const bytes = readPlayFile(name);
+      if (!same(bytes, known.get(name) ?? null)) changed.set(name, bytes);
     }
+    return changed;
+  }
+
+  // Writes to the store what the game changed since it was read.
+  async function persist() {
+    const changed = changes();
+    if (changed.size === 0) return;
+    await store.write(changed);
+    for (const [name, bytes] of changed) known.set(name, bytes);
+  }
+
+  let held = null;           // the lock's release while this game holds it
+
+  async function lock() {
+    held = await store.lock();
+    await refresh();
+    return true;
+  }
+
+  async function unlock() {
+    try {
+      await persist();
+    } finally {
+      held?.();
+      held = null;
+    }
+  }
+
+  // Before every wait for the player: what the game saved is kept, under the lock.
+  async function keep() {
+    if (held !== null || changes().size === 0) return persist();
+    const release = await store.lock();
+    try {
+      await persist();
+    } finally {
+      release();
+    }
+  }
+
+  state.saves = { refresh, lock, unlock, keep, readPlayFile, known, PlayDirectory, SavedFiles, stateFile };
+
+  // ---- Saved games in and out -----------------------------------------------------------
+  // Download all: one tar of the table and every save, which unpacked into a terminal's save
+  // directory restores them all there. Upload: such a tar (replacing all, after asking), or
+  // one voidmoth.00N into a new position or over a chosen one. Every save uploaded is first
+  // checked as the game checks a file it restores; a damaged or foreign file changes nothing.
+  const filesStatus = document.getElementById('files-status');
+  const ask = document.getElementById('ask');
+  const uploadFile = document.getElementById('upload-file');
+  const TarName = 'voidmoth-saves.tar';
+  const Block = 512;
+
+  function saveNames() {
+    const table = readPlayFile(TableFile);
+    if (table === null) return [];
+    const lines = new TextDecoder('latin1').decode(table).split(/\r?\n/);
+    const count = Math.max(0, Math.min(9, parseInt(lines[0], 10) || 0));
+    return Array.from({ length: count }, (unused, k) => lines[k + 1] ?? '');
+  }
+
+  function tableOf(names) {
+    return latin1([String(names.length), ...names].map((line) => `${line}\r\n`).join(''));
+  }
+
+  function latin1(text) { return Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff); }
+
+  function octal(number, width) { return number.toString(8).padStart(width - 1, '0') + '\0'; }
+
+  function tar(files) {
+    const parts = [];
+    for (const [name, bytes] of files) {
+      const header = new Uint8Array(Block);
+      const put = (offset, text) => header.set(latin1(text), offset);
+      put(0, name);
+      put(100, octal(0o644, 8));
+      put(108, octal(0, 8));
+      put(116, octal(0, 8));
+      put(124, octal(bytes.length, 12));
+      put(136, octal(Math.floor(Date.now() / 1000), 12));
+      put(148, '        ');
+      put(156, '0');
+      put(257, 'ustar\x0000');
+      put(148, octal(header.reduce((sum, byte) => sum + byte, 0), 7) + ' ');
+      parts.push(header, bytes, new Uint8Array((Block - (bytes.length % Block)) % Block));
+    }
+    parts.push(new Uint8Array(2 * Block));
+    return new Blob(parts, { type: 'application/x-tar' });
+  }
+
+  // The files of a tar by name, or null when bytes are no tar.
+  function untar(bytes) {
+    if (bytes.length < Block || new TextDecoder('latin1').decode(bytes.subarray(257, 262)) !== 'ustar') return null;
+    const files = new Map();
+    const text = (from, length) => new TextDecoder('latin1').decode(bytes.subarray(from, from + length)).replace(/\0.*$/s, '');
+    for (let at = 0; at + Block <= bytes.length;) {
+      const name = text(at, 100);
+      if (name === '') break;
+      const size = parseInt(text(at + 124, 12).trim() || '0', 8);
+      const type = text(at + 156, 1);
+      if (!(size >= 0) || at + Block + size > bytes.length) return null;
+      if (type === '0' || type === '') files.set(name.replace(/^(\.\/)+/, ''), bytes.slice(at + Block, at + Block + size));
+      at += Block + Math.ceil(size / Block) * Block;
+    }
+    return files;
+  }
+
+  function offer(blob, name) {
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.href = URL.createObjectURL(blob);
     link.download = name;
     document.body.append(link);
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-    filesStatus.textContent = `Downloaded ${name}.`;
+  }
+
+  document.getElementById('download-all').addEventListener('click', async () => {
+    await refresh();
+    const files = SavedFiles.map((name) => [name, readPlayFile(name)]).filter(([, bytes]) => bytes !== null);
+    if (files.length === 0) {
+      filesStatus.textContent = 'There are no saved games yet: type "save" in the game first.';
+      return;
+    }
+    offer(tar(files), TarName);
+    filesStatus.textContent = `Downloaded ${TarName}: ${saveNames().length} saved games and their names.`;
   });
 
-  // An uploaded file replaces the chosen saved game; the game's own restore reads it (and
-  // refuses it if it is damaged).
-  uploadButton.addEventListener('click', () => uploadFile.click());
+  document.getElementById('transcript').addEventListener('click', () => {
+    offer(new Blob([state.transcript()], { type: 'text/plain' }), 'voidmoth-transcript.txt');
+    filesStatus.textContent = 'Downloaded voidmoth-transcript.txt.';
+  });
+
+  // Whether the game would restore bytes as a saved game.
+  function restorable(bytes) {
+    const check = 'voidmoth.chk';
+    const fs = fileSystem();
+    fs.writeFile(`${PlayDirectory}/${check}`, bytes);
+    try {
+      // Called straight, not through ccall, which would take the game's wait for this call's.
+      return Module._VoidMothCanRestore() === 1;
+    } finally {
+      fs.unlink(`${PlayDirectory}/${check}`);
+    }
+  }
+
+  // Asks a question beside the screen: the choices are [label, action] pairs, an action
+  // given the text typed when the question has a field for it.
+  function question(text, choices, field = null) {
+    ask.replaceChildren();
+    const words = document.createElement('p');
+    words.textContent = text;
+    ask.append(words);
+    let typed = null;
+    if (field !== null) {
+      const label = document.createElement('label');
+      label.textContent = `${field} `;
+      typed = document.createElement('input');
+      typed.type = 'text';
+      typed.maxLength = 40;
+      typed.autocapitalize = 'off';
+      typed.spellcheck = false;
+      label.append(typed);
+      ask.append(label);
+    }
+    const buttons = document.createElement('p');
+    for (const [label, action] of choices) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = label;
+      button.addEventListener('click', async () => {
+        ask.hidden = true;
+        ask.replaceChildren();
+        await action(typed?.value ?? '');
+        input.focus({ preventScroll: true });
+      });
+      buttons.append(button);
+    }
+    ask.append(buttons);
+    ask.hidden = false;
+    (typed ?? buttons.firstElementChild).focus();
+  }
+
+  const Cancel = ['Cancel', () => { filesStatus.textContent = 'Nothing was changed.'; }];
+
+  // Replaces saved games under the lock, as a save does: change(names) edits the game's files
+  // and says what it did.
+  async function underLock(change) {
+    await lock();
+    let said;
+    try {
+      said = change(saveNames());
+    } finally {
+      await unlock();
+    }
+    filesStatus.textContent = said;
+  }
+
+  function uploadAll(name, files) {
+    const saves = SavedFiles.filter((file) => file !== TableFile && files.has(file));
+    const damaged = saves.find((file) => !restorable(files.get(file)));
+    if (damaged !== undefined || !files.has(TableFile)) {
+      filesStatus.textContent = damaged !== undefined
+        ? `${name} is refused: ${damaged} in it is damaged or is no saved game of Void Moth. Nothing was changed.`
+        : `${name} is refused: it holds no ${TableFile}, the table of the saved games' names. Nothing was changed.`;
+      return;
+    }
+    question(`Replace every saved game here with the ${saves.length} in ${name}?`, [
+      ['Replace all', () => underLock(() => {
+        const fs = fileSystem();
+        for (const file of SavedFiles) {
+          if (files.has(file)) fs.writeFile(`${PlayDirectory}/${file}`, files.get(file));
+          else if (readPlayFile(file) !== null) fs.unlink(`${PlayDirectory}/${file}`);
+        }
+        return `The saved games of ${name} are here now: type "restore" to choose one.`;
+      })],
+      Cancel,
+    ]);
+  }
+
+  function uploadOne(name, bytes) {
+    if (!restorable(bytes)) {
+      filesStatus.textContent = `${name} is refused: it is damaged or is no saved game of Void Moth. Nothing was changed.`;
+      return;
+    }
+    const names = saveNames();
+    const put = (position, kept) => {
+      fileSystem().writeFile(`${PlayDirectory}/${stateFile(position)}`, bytes);
+      fileSystem().writeFile(`${PlayDirectory}/${TableFile}`, tableOf(kept));
+      return `${name} is position ${position}, "${kept[position - 1]}": type "restore" and press ${position}.`;
+    };
+    const choices = names.map((saved, k) => [`Over ${k + 1}) ${saved}`,
+      () => underLock((now) => (k < now.length ? put(k + 1, now) : put(now.length + 1, [...now, saved])))]);
+    if (names.length < 9) {
+      choices.unshift(['As a new game', (typed) => underLock((now) => {
+        if (now.length >= 9) return 'All nine positions are in use: upload it over one of them.';
+        return put(now.length + 1, [...now, typed.trim() || name]);
+      })]);
+    }
+    question(`Where does ${name} go? A new game takes the name typed here.`, [...choices, Cancel], names.length < 9 ? 'Name' : null);
+  }
+
+  document.getElementById('upload').addEventListener('click', () => uploadFile.click());
   uploadFile.addEventListener('change', async () => {
     const file = uploadFile.files[0];
     uploadFile.value = '';
     if (!file) return;
-    const position = slotChoice.value;
-    const name = stateFile(position);
-    try {
-      fileSystem().writeFile(`${PlayDirectory}/${name}`, new Uint8Array(await file.arrayBuffer()));
-    } catch (error) {
-      filesStatus.textContent = `${file.name} could not be stored (${error}).`;
-      return;
-    }
-    await keep();
-    filesStatus.textContent = `${file.name} is now position ${position}: type "restore" and press ${position}.`;
-    terminal.focus();
+    await refresh();
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const files = untar(bytes);
+    if (files !== null) uploadAll(file.name, files);
+    else uploadOne(file.name, bytes);
   });
 
   // ---- The game -------------------------------------------------------------------------
+  // The page opened from a file, or a data file that does not come: a sentence saying what to do.
+  const ServeIt = 'Serve the folder with a web server (for example "python3 -m http.server" in it) and open its address.';
+  function failedToLoad(what) {
+    note('load', `The game could not be loaded (${what}). ${location.protocol === 'file:' ? ServeIt : 'Check the connection and reload the page.'}`);
+  }
+
   const dataFiles = ['voidmoth.dat', 'voidmoth.000'].map((name) =>
     fetch(name).then((response) => {
       if (!response.ok) throw new Error(`${name}: ${response.status}`);
       return response.arrayBuffer();
     }).then((bytes) => [name, new Uint8Array(bytes)]));
+  dataFiles.forEach((file) => file.catch(() => {}));
 
+  // The benchmark reads where the first screen's time goes from these marks.
   async function start() {
+    performance.mark('voidmoth: program ready');
     const fs = fileSystem();
-    fs.mkdir(StoreDirectory);
-    fs.mount(fs.filesystems.IDBFS, {}, StoreDirectory);
-    await new Promise((resolve) => fs.syncfs(true, (error) => {
-      if (error) statusLine.textContent = `Saved games are not kept in this browser (${error}).`;
-      resolve();
-    }));
-    fs.mkdir(PlayDirectory);
-    for (const name of SavedFiles) {
-      try {
-        fs.writeFile(`${PlayDirectory}/${name}`, fs.readFile(`${StoreDirectory}/${name}`));
-      } catch (error) {
-        continue;
-      }
-      keptTimes.set(name, fs.stat(`${PlayDirectory}/${name}`).mtime.getTime());
-    }
+    let files;
     try {
-      for (const [name, bytes] of await Promise.all(dataFiles)) fs.writeFile(`${PlayDirectory}/${name}`, bytes);
+      files = await Promise.all(dataFiles);
     } catch (error) {
-      statusLine.textContent = `The game's data could not be loaded (${error.message}).`;
+      failedToLoad(error.message);
+      return;
     }
+    performance.mark('voidmoth: data files');
+    fs.mkdir(PlayDirectory);
+    for (const [name, bytes] of files) fs.writeFile(`${PlayDirectory}/${name}`, bytes);
     fs.chdir(PlayDirectory);
-    showSavedGames();
+    await refresh();
+    performance.mark('voidmoth: saved games');
+    clearScreen();
     Module.callMain([]);
   }
 
@@ -374,20 +835,48 @@
     if (event.reason?.name === 'ExitStatus') event.preventDefault();
   });
 
+  if (location.protocol === 'file:') failedToLoad('it was opened from a file');
+
   window.Module = {
     voidmoth: {
-      show: (text) => { terminal.write(text); },
-      readLine: (keepInHistory) => startLine().then(() => waitFor(true, keepInHistory)),
+      show,
+      readLine: (keepInHistory) => waitFor(true, keepInHistory),
       readKey: () => waitFor(false, false),
       wait: (milliseconds) => new Promise((resolve) => setTimeout(resolve, pausesOn ? milliseconds : 0)),
       keep,
+      refresh,
+      lock,
+      unlock,
+      skipEnterTypedNext: () => { skipEnter = true; },
+      dropTypedAhead: () => {
+        keys.length = 0;
+        input.value = '';
+        skipEnter = false;
+      },
+      pauseSign: (shown) => { sign.hidden = !shown; },
     },
     onRuntimeInitialized: () => { start(); },
+    onAbort: (what) => failedToLoad(String(what)),
     onExit: () => {
+      logPrompt();
       state.ended = true;
-      statusLine.textContent = 'The game has ended. Reload the page to play again.';
+      input.disabled = true;
+      note('game', 'The game has ended. Reload the page to play again.');
     },
+    locateFile: (name) => name,
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
   };
+  input.focus({ preventScroll: true });
+
+  // The game's program, loaded once Module is there for it to find.
+  const program = document.createElement('script');
+  program.src = 'voidmoth.js';
+  program.addEventListener('error', () => failedToLoad('voidmoth.js did not arrive'));
+  document.body.append(program);
+
+  // The site kept for offline play, registered once the first screen is up.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  }
 })();

@@ -185,6 +185,15 @@ bool FinishReplacement(Replacement& out) {
     return !out.failed;
 }
 
+// Reads the open file into Incoming and closes it: true when it is whole and keeps the
+// world's invariants.
+bool ReadIncoming(TextFile& file, const char* fileName) {
+    Incoming = PlayState;
+    bool whole = ReadStateFile(file, fileName, Incoming);
+    CloseTextFile(file);
+    return whole && KeepsInvariants(Incoming);
+}
+
 }  // namespace
 
 void LoadGameState(const char* fileName) {
@@ -194,16 +203,18 @@ void LoadGameState(const char* fileName) {
         ReportStateFile(fileName, "is missing.");
         return;
     }
-    Incoming = PlayState;
-    bool whole = ReadStateFile(file, fileName, Incoming);
-    CloseTextFile(file);
     // A damaged file, or one whose values would break the world (a room that does not exist,
     // an object inside itself), is refused whole, like a foreign one, rather than half loaded.
-    if (!whole || !KeepsInvariants(Incoming)) {
+    if (!ReadIncoming(file, fileName)) {
         ReportStateFile(fileName, "is corrupted or incompatable.");
         return;
     }
     PlayState = Incoming;
+}
+
+bool StateFileIsWhole(const char* fileName) {
+    static TextFile file;
+    return OpenTextFile(file, DataFilePath(fileName)) && ReadIncoming(file, fileName);
 }
 
 bool SaveGameState(const char* fileName) {

@@ -9,6 +9,10 @@
 // name of the file, loaded or not.
 void LoadGameState(const char* fileName);
 
+// True when LoadGameState would take fileName whole; nothing changes (an unknown type letter is reported as a restore reports it)
+// (the web page checks an uploaded file with it before it replaces a saved game).
+bool StateFileIsWhole(const char* fileName);
+
 // Writes the changeable state to fileName, replacing it only once the new file is whole.
 // A write that fails is reported in one line and leaves the old file as it was. StateFileName
 // takes the name of the file, written or not. True when the file was written.

@@ -1,5 +1,6 @@
-// Drives the web edition in headless Chromium: starts the browser, opens the page, types lines
-// and keys as a player would, and reads the screen back from the terminal's buffer.
+// Drives the web edition in headless Chromium: starts the browser, opens the page, types
+// lines and keys into its command line as a player would, from a keyboard or as a phone's
+// on-screen keyboard sends them, and reads back the transcript and the screen.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -24,30 +25,50 @@ export async function launchBrowser() {
   return browser;
 }
 
-// Opens the game, pauses off, noting in page.errors what the page throws, in a page of context (a browser context keeps its own storage).
-export async function openGame(context) {
+// Opens the game, pauses off, noting in page.errors what the page throws, in a page of
+// context (a browser context keeps its own storage).
+export async function openGame(context, query = 'pauses=off') {
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.goto(`${SiteUrl}?pauses=off`);
+  await page.goto(`${SiteUrl}?${query}`);
   return page;
+}
+
+// How text reaches the command line: typed key by key on a keyboard, or as a phone's
+// on-screen keyboard sends it (a keydown of code 229, then the text inserted whole).
+export const Keyboard = {
+  async type(page, text) { await page.keyboard.type(text); },
+};
+export const Phone = {
+  async type(page, text) {
+    const session = await phoneSession(page);
+    await session.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'Unidentified', windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229 });
+    await session.send('Input.insertText', { text });
+    await session.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Unidentified', windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229 });
+  },
+};
+const sessions = new WeakMap();
+async function phoneSession(page) {
+  if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
+  return sessions.get(page);
 }
 
 // Answers the game's reads with lines, as a script does: a line read gets the line typed and
 // Enter; a single-key read gets the line's first character, or Enter for an empty line.
 // Returns what the read after them wants ('line' or 'key'), or 'ended'.
-export async function play(page, lines) {
+export async function play(page, lines, by = Keyboard) {
   for (const line of lines) {
     const waiting = await pendingRead(page);
     if (waiting === 'ended') throw new Error(`the game ended before "${line}"`);
-    await page.focus('#screen textarea');
+    await page.focus('#command');
     if (waiting === 'line') {
-      await page.keyboard.type(line);
+      if (line !== '') await by.type(page, line);
       await page.keyboard.press('Enter');
     } else if (line === '') {
       await page.keyboard.press('Enter');
     } else {
-      await page.keyboard.type(line[0]);
+      await by.type(page, line[0]);
     }
     answeredReads.set(page, answeredReads.get(page) + 1);
   }
@@ -60,7 +81,7 @@ const NamedKeys = new Set(['Backspace', 'Delete', 'ArrowLeft', 'ArrowRight', 'Ar
 // text is typed), then Enter.
 export async function typeLine(page, keys) {
   if (await pendingRead(page) !== 'line') throw new Error('the game waits for no line');
-  await page.focus('#screen textarea');
+  await page.focus('#command');
   for (const key of keys) {
     if (NamedKeys.has(key)) await page.keyboard.press(key);
     else await page.keyboard.type(key);
@@ -73,7 +94,7 @@ export async function typeLine(page, keys) {
 const answeredReads = new WeakMap();
 
 // What the first read not answered yet wants ('line' or 'key'), or 'ended'.
-async function pendingRead(page) {
+export async function pendingRead(page) {
   if (!answeredReads.has(page)) answeredReads.set(page, 0);
   const handle = await page.waitForFunction((answered) => {
     const state = window.voidmothPage;
@@ -86,34 +107,12 @@ async function pendingRead(page) {
 // Starts the count of answered reads anew: for a page that was reloaded.
 export function reloaded(page) { answeredReads.delete(page); }
 
-// Everything the terminal has shown, as lines of text: a row that wrapped joins the row before
-// it, a row ends at its last written cell, and the text ends where the cursor stands.
-export function screenText(page) {
-  return page.evaluate(async () => {
-    const terminal = window.voidmothPage.terminal;
-    await new Promise((resolve) => terminal.write('', resolve));   // all written is on the screen
-    const buffer = terminal.buffer.active;
-    const cursorRow = buffer.baseY + buffer.cursorY;
-    const rows = [];
-    for (let y = 0; y <= cursorRow; y += 1) {
-      const line = buffer.getLine(y);
-      let text = '';
-      let written = 0;
-      for (let x = 0; x < line.length; x += 1) {
-        const chars = line.getCell(x).getChars();
-        text += chars === '' ? ' ' : chars;
-        if (chars !== '') written = text.length;
-      }
-      text = text.slice(0, written);
-      if (line.isWrapped && rows.length > 0) rows[rows.length - 1] += text;
-      else rows.push(text);
-    }
-    const last = rows.pop();
-    return rows.map((row) => `${row}\n`).join('') + last;
-  });
+// The transcript so far: what the screen showed without colours, and each line typed.
+export function transcript(page) {
+  return page.evaluate(() => window.voidmothPage.transcript());
 }
 
-// The answers to the commands of a screen text: for each command line typed at the ">"
+// The answers to the commands of a transcript: for each command line typed at the ">"
 // prompt, the command and the lines written after it, up to the next prompt (a prompt still
 // waiting for its command has no answer yet).
 export function answers(text) {

@@ -2,7 +2,7 @@
 // editing and recall.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { NewGame, answers, launchBrowser, openGame, play, screenText, typeLine } from './browser.mjs';
+import { NewGame, answers, launchBrowser, openGame, play, transcript, typeLine } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -13,9 +13,8 @@ test('a text colour chosen in the colour dialog is the colour the title is drawn
   const page = await openGame(context);
   // Background 2 (PC blue), text 15 (PC yellow): the title screen then waits for a key.
   assert.equal(await play(page, ['2', '15']), 'key');
-  // The screen is drawn at the browser's next frame.
   const drawn = await page.waitForFunction(() => {
-    const spans = Array.from(document.querySelectorAll('#screen .xterm-rows span'));
+    const spans = Array.from(document.querySelectorAll('#rows span'));
     const title = spans.find((span) => span.textContent.includes('Void Moth'));
     if (!title) return false;
     const style = getComputedStyle(title);
@@ -45,10 +44,10 @@ test('the command line is edited and recalled as in a terminal', async () => {
   assert.equal(await play(page, NewGame), 'line');
   for (const keys of cases) await typeLine(page, keys);
   assert.equal(await play(page, []), 'line');
-  const typed = answers(await screenText(page));
+  const typed = answers(await transcript(page));
   assert.equal(typed.length, cases.length);
   for (const [k, answer] of typed.entries()) {
-    assert.equal(answer.command, 'score', `case ${k + 1}: what the screen shows`);
+    assert.equal(answer.command, 'score', `case ${k + 1}: what the transcript shows`);
     assert.match(answer.lines.join('\n'), /^You have -?\d+ points\./m, `case ${k + 1}: what the game read`);
   }
   await context.close();

@@ -1,0 +1,24 @@
+// The saved games as the page keeps them: the browser's storage, shared by every tab of the
+// game. The page (web/page.js) holds the files; the game's directory holds the copy it reads.
+#include "web/WebSaveStore.h"
+
+#include <emscripten.h>
+
+// Copies the browser's saved games into the game's directory.
+EM_ASYNC_JS(void, RefreshFromPage, (), {
+    await Module.voidmoth.refresh();
+});
+
+// Waits until this tab alone may save, then copies the saved games as Refresh does.
+EM_ASYNC_JS(int, LockOnPage, (), {
+    return (await Module.voidmoth.lock()) ? 1 : 0;
+});
+
+// Keeps in the browser what this game wrote, then lets the other tabs in.
+EM_ASYNC_JS(void, UnlockOnPage, (), {
+    await Module.voidmoth.unlock();
+});
+
+void WebSaveStore::Refresh() { RefreshFromPage(); }
+bool WebSaveStore::Lock() { return LockOnPage() != 0; }
+void WebSaveStore::Unlock() { UnlockOnPage(); }

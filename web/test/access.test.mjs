@@ -1,0 +1,147 @@
+// The page for every player: readable on a phone without sideways scrolling, every reply
+// heard once, whole and in order through the accessibility tree, no accessibility violation,
+// offline play after one visit, and the command history kept across reloads.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { AxePuppeteer } from '@axe-core/puppeteer';
+import { NewGame, SiteUrl, launchBrowser, openGame, pendingRead, play, reloaded, transcript, typeLine } from './browser.mjs';
+import { walkthrough } from './walkthroughs.test.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(() => browser?.close());
+
+const PhoneScreen = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+
+// The screens a player meets first: the colour menu, the title, a room, the save menu.
+const Screens = [
+  ['the colour menu', []],
+  ['the title screen', ['1', '16']],
+  ['a room', ['', 'look']],
+  ['a menu', ['save']],
+];
+
+test('on a phone every screen is read at 14 px or more without sideways scrolling', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  await page.setViewport(PhoneScreen);
+  for (const [name, lines] of Screens) {
+    await play(page, lines);
+    const found = await page.evaluate(() => ({
+      width: document.documentElement.scrollWidth,
+      font: parseFloat(getComputedStyle(document.getElementById('screen')).fontSize),
+      widest: Math.max(...Array.from(document.querySelectorAll('.row, #command-line'), (row) => row.getBoundingClientRect().right)),
+    }));
+    assert.ok(found.width <= PhoneScreen.width, `${name}: the page is ${found.width} px wide`);
+    assert.ok(found.widest <= PhoneScreen.width, `${name}: a row reaches ${found.widest} px`);
+    assert.ok(found.font >= 14, `${name}: the text is ${found.font} px`);
+  }
+  // A status that grows moves nothing of the page.
+  const where = () => page.$$eval('#screen, #files', (parts) => parts.map((part) => part.getBoundingClientRect().top));
+  const before = await where();
+  await page.evaluate(() => window.voidmothPage.note('test', 'A sentence long enough to take several lines on a phone. '.repeat(4)));
+  assert.deepEqual(await where(), before);
+  await context.close();
+});
+
+// The colour menu is left out: each of its rows shows a colour the player may choose, in
+// that colour, whatever its contrast.
+test('no accessibility violation on the title, a room and a menu', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  await play(page, Screens[0][1]);
+  for (const [name, lines] of Screens.slice(1)) {
+    await play(page, lines);
+    const { violations } = await new AxePuppeteer(page).analyze();
+    assert.deepEqual(violations.map((found) => `${found.id}: ${found.nodes.map((node) => node.target).join(' ')}`), [], name);
+  }
+  await context.close();
+});
+
+// The words of the log as the accessibility tree gives them to a screen reader.
+async function heard(page) {
+  const log = await page.$('#log');
+  const tree = await page.accessibility.snapshot({ root: log, interestingOnly: false });
+  const words = [];
+  (function walk(node) {
+    if (node.role === 'StaticText') words.push(node.name);
+    for (const child of node.children ?? []) walk(child);
+  })(tree);
+  return words.join('').replace(/\s+/g, '');
+}
+
+// The log reads a prompt and the answer typed at it as two lines, and a row as a paragraph:
+// the text is compared without its spacing.
+const words = (text) => text.replace(/\s+/g, '');
+
+test('the log hears every reply once, whole and in order, after each command', async () => {
+  const { lines } = walkthrough('taxi');
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  await pendingRead(page);
+  assert.equal(await heard(page), words(await transcript(page)), 'the first screen');
+  for (const line of lines) {
+    const next = await play(page, [line]);
+    assert.equal(await heard(page), words(await transcript(page)), `after "${line}"`);
+    if (next === 'ended') break;
+  }
+  await context.close();
+});
+
+test('a menu is heard as a list of its choices', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  await play(page, ['1']);
+  const lists = await page.$$eval('#log ul', (found) => found.map((list) => Array.from(list.children, (item) => item.textContent)));
+  assert.deepEqual(lists[0], ['1) Black', '2) Blue', '3) Green', '4) Cyan', '5) Red', '6) Magenta', '7) Brown', '8) Gray']);
+  assert.deepEqual(lists[1].slice(0, 4), ['1) Black', '9) Dark Gray', '2) Blue', '10) Bright Blue']);
+  await context.close();
+});
+
+test('a key question is answered by one tap on the screen', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  await page.setViewport(PhoneScreen);
+  assert.equal(await play(page, ['1', '16']), 'key');
+  const reads = await page.evaluate(() => window.voidmothPage.reads);
+  await page.tap('#screen');
+  await page.waitForFunction((before) => window.voidmothPage.reads > before && window.voidmothPage.waiting === 'line', {}, reads);
+  assert.match(await transcript(page), /Gullet Street\n[^]*\n>$/);
+  await context.close();
+});
+
+test('after one visit the game starts and plays offline', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+  });
+  await page.setOfflineMode(true);
+  await page.reload();
+  reloaded(page);
+  assert.equal(await play(page, [...NewGame, 'score']), 'line');
+  assert.match(await transcript(page), />score\n\nYou have 0 points\./);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('the command history is kept across a reload, the newest 500 commands', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  const older = Array.from({ length: 499 }, (unused, k) => `older ${k}`);
+  await page.evaluate((older) => localStorage.setItem('voidmoth.history', JSON.stringify(older)), older);
+  await page.reload();
+  reloaded(page);
+  assert.equal(await play(page, [...NewGame, 'score', 'look']), 'line');
+  await page.reload();
+  reloaded(page);
+  assert.equal(await play(page, NewGame), 'line');
+  await typeLine(page, ['ArrowUp', 'ArrowUp']);
+  assert.equal(await pendingRead(page), 'line');
+  assert.match(await transcript(page), />score\n\nYou have 0 points\./, 'the command before the last, recalled');
+  const kept = await page.evaluate(() => JSON.parse(localStorage.getItem('voidmoth.history')));
+  assert.equal(kept.length, 500);
+  assert.deepEqual([kept[0], ...kept.slice(-3)], ['older 2', 'score', 'look', 'score']);
+  await context.close();
+});
