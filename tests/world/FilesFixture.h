@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/support/Harness.h"
+#include "tests/support/WorldNames.h"
 
 #include "world/StateFiles.h"
 #include "world/WorldFile.h"
@@ -53,7 +54,7 @@ inline std::string FirstDifference(const GameState& state) {
     if (CurrentRoom != state.room) return "CurrentRoom " + std::to_string(CurrentRoom);
     if (Score != state.score) return "Score " + std::to_string(Score);
     for (int i = 1; i <= ObjectCount; ++i) {
-        std::string id = " of object " + std::to_string(i);
+        std::string id = " of " + ObjectIdName(i);
         if (std::strcmp(ObjectName[i], state.names[i]) != 0)
             return "name" + id + " \"" + ObjectName[i] + "\"";
         if (ObjectLocation[i] != state.locations[i])
@@ -63,7 +64,7 @@ inline std::string FirstDifference(const GameState& state) {
     for (int r = 1; r <= RoomCount; ++r)
         for (int d = North; d <= West; ++d)
             if (RoomExits[r][d] != state.exits[r][d])
-                return "exit " + std::to_string(d) + " of room " + std::to_string(r) + " " +
+                return "exit " + std::to_string(d) + " of " + RoomIdName(r) + " " +
                        std::to_string(RoomExits[r][d]);
     return "";
 }
