@@ -105,7 +105,8 @@ TEST_F(PlacesTest, ThingsAndPersonsAreListedInOneScanByIdWithTheArticleRule) {
     PlaceShipped(ViewscreenQuarters, UsedUp, TypeThing);               // used up
     PlaceShipped(Quell, Carried);    // accompanying the player
     PlaceShipped(Key, Rooms::StreetFurtherOn);
-    EXPECT_EQ(Show(), (Lines{"  Room 3", "    A rat is standing here.", "    There is a uniform here.",
+    EXPECT_EQ(Show(), (Lines{"  Room 3", "    A rat is standing here.",
+                             "    There is a uniform here.",
                              "    Quell is standing here.", "    There is a key here."}));
 
     CurrentRoom = Rooms::OutsideCaptainsOffice;

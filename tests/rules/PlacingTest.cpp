@@ -221,7 +221,8 @@ TEST_F(PutTest, TheCatInTheVentBringsQuellAndTheRoller) {
     EXPECT_EQ(Dispatch("put", AirVent, PetCat, PrepInto),
               (Lines{"    The cat sniffs the vent and slips inside.", "The grille clicks shut."}));
     EXPECT_EQ(before.ChangesSince(),
-              (Changes{"location PetCat: 0 -> 3", "type AirVent: 2 -> 1", "location PaintRoller: 99 -> 0",
+              (Changes{"location PetCat: 0 -> 3", "type AirVent: 2 -> 1",
+                       "location PaintRoller: 99 -> 0",
                        "location Quell: 99 -> 7", "score: 0 -> 39"}));
     // The cat is gone to the street: there is no cat left to hide.
     EXPECT_EQ(Say("put cat in vent"), (Lines{"", "There is no \"cat\" here at the moment."}));
