@@ -1,5 +1,6 @@
 // Look, inventory, take, drop, open, close, lock and unlock.
 #include "tests/support/Harness.h"
+#include "tests/support/WorldNames.h"
 
 #include "parser/ParseCommand.h"
 #include "places/DescribeObject.h"
@@ -362,54 +363,43 @@ TEST_F(CoreVerbsTest, TheHolyBookOpensAndClosesWithoutChange) {
     EXPECT_EQ(ObjectType[HolyBook], TypeClosedContainer);
 }
 
-TEST_F(CoreVerbsTest, OpenByType) {
+// What opening or closing does by the object's type; the things that are always open say so.
+TEST_F(CoreVerbsTest, OpenAndCloseByType) {
     const struct {
-        uint8_t type;
-        const char* answer;
-        uint8_t typeAfter;
-    } cases[] = {
-        {TypeClosedDoor, "Opened.", TypeOpenDoor},
-        {TypeClosedContainer, "Opened.", TypeOpenContainer},
-        {TypeOpenContainer, "The door is already open.", TypeOpenContainer},
-        {TypeOpenDoor, "The door is already open.", TypeOpenDoor},
-        {TypeLockedDoor, "The door can't be opened.", TypeLockedDoor},
-        {TypeThing, "The door can't be opened.", TypeThing},
-        {TypeSeat, "The door can't be opened.", TypeSeat},
-        {TypePerson, "The door can't be opened.", TypePerson},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.type));
-        PlaceShipped(PlainDoor, Rooms::Store, c.type);
-        EXPECT_EQ(Dispatch("open", PlainDoor), (Lines{c.answer}));
-        EXPECT_EQ(ObjectType[PlainDoor], c.typeAfter);
-    }
-}
-
-TEST_F(CoreVerbsTest, CloseByType) {
-    const struct {
+        const char* verb;
         int id;
         uint8_t type;
         const char* answer;
         uint8_t typeAfter;
     } cases[] = {
-        {PlainDoor, TypeOpenDoor, "Closed.", TypeClosedDoor},
-        {PlainDoor, TypeClosedDoor, "The door is already closed.", TypeClosedDoor},
-        {PlainDoor, TypeClosedContainer, "The door is already closed.", TypeClosedContainer},
-        {PlainDoor, TypeOpenContainer, "Closed.", TypeClosedContainer},
-        {FishTank, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
-        {DevelopingTray, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
-        {FishermansPail, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
-        {FishermansBox, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
-        {Hole, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
-        {FishermansFish, TypeOpenContainer, "Closed.", TypeClosedContainer},
-        {OakDoor, TypeLockedDoor, "The door can't be closed.", TypeLockedDoor},
-        {PlainDoor, TypeThing, "The door can't be closed.", TypeThing},
-        {PlainDoor, TypeDeviceOn, "The door can't be closed.", TypeDeviceOn},
+        {"open", PlainDoor, TypeClosedDoor, "Opened.", TypeOpenDoor},
+        {"open", PlainDoor, TypeClosedContainer, "Opened.", TypeOpenContainer},
+        {"open", PlainDoor, TypeOpenContainer, "The door is already open.", TypeOpenContainer},
+        {"open", PlainDoor, TypeOpenDoor, "The door is already open.", TypeOpenDoor},
+        {"open", PlainDoor, TypeLockedDoor, "The door can't be opened.", TypeLockedDoor},
+        {"open", PlainDoor, TypeThing, "The door can't be opened.", TypeThing},
+        {"open", PlainDoor, TypeSeat, "The door can't be opened.", TypeSeat},
+        {"open", PlainDoor, TypePerson, "The door can't be opened.", TypePerson},
+        {"close", PlainDoor, TypeOpenDoor, "Closed.", TypeClosedDoor},
+        {"close", PlainDoor, TypeClosedDoor, "The door is already closed.", TypeClosedDoor},
+        {"close", PlainDoor, TypeClosedContainer, "The door is already closed.",
+         TypeClosedContainer},
+        {"close", PlainDoor, TypeOpenContainer, "Closed.", TypeClosedContainer},
+        {"close", FishTank, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {"close", DevelopingTray, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {"close", FishermansPail, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {"close", FishermansBox, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {"close", Hole, TypeOpenContainer, "It can't be closed.", TypeOpenContainer},
+        {"close", FishermansFish, TypeOpenContainer, "Closed.", TypeClosedContainer},
+        {"close", OakDoor, TypeLockedDoor, "The door can't be closed.", TypeLockedDoor},
+        {"close", PlainDoor, TypeThing, "The door can't be closed.", TypeThing},
+        {"close", PlainDoor, TypeDeviceOn, "The door can't be closed.", TypeDeviceOn},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " type " << static_cast<int>(c.type));
+        SCOPED_TRACE(testing::Message() << c.verb << " " << ObjectIdName(c.id) << " type "
+                                        << static_cast<int>(c.type));
         PlaceShipped(c.id, Rooms::Store, c.type);
-        EXPECT_EQ(Dispatch("close", c.id), (Lines{c.answer}));
+        EXPECT_EQ(Dispatch(c.verb, c.id), (Lines{c.answer}));
         EXPECT_EQ(ObjectType[c.id], c.typeAfter);
     }
 }

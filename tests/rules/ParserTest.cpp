@@ -167,10 +167,12 @@ TEST_F(ParserTest, AgainRepeatsTheVerbWithTheObjectsAsLeft) {
 }
 
 TEST_F(ParserTest, TheHighestNumberedPresentObjectWins) {
-    Place(Recruiter, "fish", Rooms::Store, TypeThing);
-    Place(BusinessComputer, "fish", Rooms::StreetFurtherOn, TypeThing);
-    EXPECT_TRUE(Parse("take fish"));
-    EXPECT_EQ(DirectObject, Recruiter);
+    // Three shipped doors share their word; the oak door is in another room.
+    PlaceShipped(CaptainsOfficeDoor, Carried);
+    PlaceShipped(DarkroomDoor, Rooms::Store);
+    PlaceShipped(OakDoor, Rooms::StreetFurtherOn);
+    EXPECT_TRUE(Parse("take door"));
+    EXPECT_EQ(DirectObject, DarkroomDoor);
 }
 
 }  // namespace

@@ -95,17 +95,18 @@ TEST_F(PlacesTest, ThingsAndPersonsAreListedInOneScanByIdWithTheArticleRule) {
     CurrentRoom = Rooms::StreetFurtherOn;
     Verbose = false;
     PlaceShipped(Rat, Rooms::StreetFurtherOn);
-    PlaceShipped(BlissFreak, Rooms::RecruitingOffice, TypePerson);   // elsewhere
-    PlaceShipped(Coffee, Rooms::StreetFurtherOn, TypeOpenContainer);   // scenery
-    PlaceShipped(Pillow, -Coffee, TypeThing);                          // inside the coffee
-    PlaceShipped(Guitar, Carried);                                     // carried
-    PlaceShipped(PosterDoor, Worn, TypeThing);                         // worn
-    PlaceShipped(Sock, Rooms::StreetFurtherOn, TypeHidden);            // hidden
-    PlaceShipped(GreenUniform, Rooms::StreetFurtherOn);   // the article is always "a"
-    PlaceShipped(ViewscreenQuarters, UsedUp, TypeThing);               // used up
-    PlaceShipped(Quell, Carried);    // accompanying the player
+    PlaceShipped(BlissFreak, Rooms::RecruitingOffice, TypePerson);    // elsewhere
+    PlaceShipped(Coffee, Rooms::StreetFurtherOn, TypeOpenContainer);  // scenery
+    PlaceShipped(Pillow, -Coffee, TypeThing);                         // inside the coffee
+    PlaceShipped(Guitar, Carried);                                    // carried
+    PlaceShipped(PosterDoor, Worn, TypeThing);                        // worn
+    PlaceShipped(Sock, Rooms::StreetFurtherOn, TypeHidden);           // hidden
+    PlaceShipped(GreenUniform, Rooms::StreetFurtherOn);               // the article is always "a"
+    PlaceShipped(ViewscreenQuarters, UsedUp, TypeThing);              // used up
+    PlaceShipped(Quell, Carried);                                     // accompanying the player
     PlaceShipped(Key, Rooms::StreetFurtherOn);
-    EXPECT_EQ(Show(), (Lines{"  Room 3", "    A rat is standing here.", "    There is a uniform here.",
+    EXPECT_EQ(Show(), (Lines{"  Room 3", "    A rat is standing here.",
+                             "    There is a uniform here.",
                              "    Quell is standing here.", "    There is a key here."}));
 
     CurrentRoom = Rooms::OutsideCaptainsOffice;

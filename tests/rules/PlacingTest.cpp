@@ -1,3 +1,5 @@
+// Putting things on, in and under others, wearing and taking them off: the redirects, the
+// refusals, the cat under the jacket or in the vent, the film in the darkroom, the spacesuit.
 #include "tests/support/Harness.h"
 #include "tests/support/TableSnapshot.h"
 
@@ -49,9 +51,9 @@ protected:
     }
 };
 
-class PutTest : public PlacingTest {};
+// ---------------------------------------------------------------- put
 
-TEST_F(PutTest, RedirectsToWearingAndPouring) {
+TEST_F(PlacingTest, PutRedirectsToWearingAndPouring) {
     RunCommands({
         {"put on jacket", "put", Jacket, 0, PrepOn, {"You are now wearing the jacket."},
          {"location Jacket: 0 -> -8"}},
@@ -83,7 +85,7 @@ TEST_F(PutTest, RedirectsToWearingAndPouring) {
     });
 }
 
-TEST_F(PutTest, RefusalsChangeNothing) {
+TEST_F(PlacingTest, PutRefusalsChangeNothing) {
     RunCommands({
         {"put key", "put", Key, 0, 0, {"Where do you want to put the key?"}, {}},
         {"put grave", "put", Grave, 0, 0, {"Where do you want to put the hole?"}, {}},
@@ -137,7 +139,7 @@ TEST_F(PutTest, RefusalsChangeNothing) {
     });
 }
 
-TEST_F(PutTest, LaysThingsOnSurfacesAndInContainers) {
+TEST_F(PlacingTest, PutLaysThingsOnSurfacesAndInContainers) {
     RunCommands({
         {"put key on desk", "put", CaptainsDesk, Key, PrepOn, {"Done."},
          {"location Key: 0 -> -91"}},
@@ -163,7 +165,7 @@ TEST_F(PutTest, LaysThingsOnSurfacesAndInContainers) {
     });
 }
 
-TEST_F(PutTest, ThroughTheCommandLine) {
+TEST_F(PlacingTest, PutThroughTheCommandLine) {
     EXPECT_EQ(Say("put key in cabinet"), (Lines{"", "Done."}));
     EXPECT_EQ(ObjectLocation[Key], -SteelCabinet);
     EXPECT_EQ(Say("put on jacket"), (Lines{"", "You are now wearing the jacket."}));
@@ -172,7 +174,7 @@ TEST_F(PutTest, ThroughTheCommandLine) {
     EXPECT_EQ(Score, -3 + 15);
 }
 
-TEST_F(PutTest, TheCatGoesUnderTheJacketOnlyInTheStreet) {
+TEST_F(PlacingTest, TheCatGoesUnderTheJacketOnlyInTheStreet) {
     struct RoomCase {
         int room;
         int preposition;
@@ -212,7 +214,7 @@ TEST_F(PutTest, TheCatGoesUnderTheJacketOnlyInTheStreet) {
     EXPECT_EQ(ObjectLocation[PetCat], Carried);
 }
 
-TEST_F(PutTest, TheCatInTheVentBringsQuellAndTheRoller) {
+TEST_F(PlacingTest, TheCatInTheVentBringsQuellAndTheRoller) {
     SetBlock(Blocks::CatInVent, {"    The cat sniffs the vent and slips inside.",
                                  "The grille clicks shut."});
     CurrentRoom = Rooms::Quarters;
@@ -221,13 +223,14 @@ TEST_F(PutTest, TheCatInTheVentBringsQuellAndTheRoller) {
     EXPECT_EQ(Dispatch("put", AirVent, PetCat, PrepInto),
               (Lines{"    The cat sniffs the vent and slips inside.", "The grille clicks shut."}));
     EXPECT_EQ(before.ChangesSince(),
-              (Changes{"location PetCat: 0 -> 3", "type AirVent: 2 -> 1", "location PaintRoller: 99 -> 0",
+              (Changes{"location PetCat: 0 -> 3", "type AirVent: 2 -> 1",
+                       "location PaintRoller: 99 -> 0",
                        "location Quell: 99 -> 7", "score: 0 -> 39"}));
     // The cat is gone to the street: there is no cat left to hide.
     EXPECT_EQ(Say("put cat in vent"), (Lines{"", "There is no \"cat\" here at the moment."}));
 }
 
-TEST_F(PutTest, DevelopingTheFilmNeedsTheShutDarkroom) {
+TEST_F(PlacingTest, DevelopingTheFilmNeedsTheShutDarkroom) {
     struct FilmCase {
         const char* what;
         int room;
@@ -271,9 +274,9 @@ TEST_F(PutTest, DevelopingTheFilmNeedsTheShutDarkroom) {
     EXPECT_EQ(Say("put film in tray"), (Lines{"", "There is no \"film\" here at the moment."}));
 }
 
-class WearTest : public PlacingTest {};
+// ---------------------------------------------------------------- wear and remove
 
-TEST_F(WearTest, GarmentsAndEverythingElse) {
+TEST_F(PlacingTest, WearingGarmentsAndEverythingElse) {
     RunCommands({
         {"wear jacket", "wear", Jacket, 0, 0, {"You are now wearing the jacket."},
          {"location Jacket: 0 -> -8"}},
@@ -308,7 +311,7 @@ TEST_F(WearTest, GarmentsAndEverythingElse) {
     });
 }
 
-TEST_F(WearTest, TheDreamHelmetEndsTheGame) {
+TEST_F(PlacingTest, TheDreamHelmetEndsTheGame) {
     TableSnapshot before = TableSnapshot::Take();
     Lines output = Dispatch("wear", DreamHelmet);
     ASSERT_EQ(output.size(), 4u);
@@ -316,7 +319,7 @@ TEST_F(WearTest, TheDreamHelmetEndsTheGame) {
     EXPECT_EQ(before.ChangesSince(), (Changes{"score: 0 -> -26", "playing: 1 -> 0"}));
 }
 
-TEST_F(WearTest, RemovingTakesOffWornThingsOnly) {
+TEST_F(PlacingTest, RemovingTakesOffWornThingsOnly) {
     RunCommands({
         {"remove sock", "remove", Sock, 0, 0, {"You are no longer wearing the sock."},
          {"location Sock: -8 -> 0"}, [] { ObjectLocation[Sock] = Worn; }},
@@ -327,7 +330,7 @@ TEST_F(WearTest, RemovingTakesOffWornThingsOnly) {
     });
 }
 
-TEST_F(WearTest, TheSpacesuitComesOffSafelyOnlyIndoors) {
+TEST_F(PlacingTest, TheSpacesuitComesOffSafelyOnlyIndoors) {
     const Lines off = {"You are no longer wearing the spacesuit."};
     const Lines dead = {"You are no longer wearing the spacesuit.",
                         "Since you insist, you are now dead.",

@@ -41,9 +41,11 @@ protected:
 TEST_F(PuzzlesSecondTest, PaintingTheHugeThing) {
     SetBlock(Blocks::Painting, {"    You slap paint on the corridor until it looks like a door.",
                                 "It is one."});
-    const Lines painted = {"    You slap paint on the corridor until it looks like a door.", "It is one."};
+    const Lines painted = {"    You slap paint on the corridor until it looks like a door.",
+                           "It is one."};
     RunCommands({
-        {"paint corridor", "paint", HugeThing, 0, 0, painted, {"exit OutsideCaptainsOffice/west: 0 -> 19", "score: 0 -> 9"}},
+        {"paint corridor", "paint", HugeThing, 0, 0, painted,
+         {"exit OutsideCaptainsOffice/west: 0 -> 19", "score: 0 -> 9"}},
         {"paint corridor with roller", "paint", PaintRoller, HugeThing, PrepWith, painted,
          {"exit OutsideCaptainsOffice/west: 0 -> 19", "score: 0 -> 9"}},
         {"paint key", "paint", Key, 0, 0, {"It doesn't need to be painted."}, {}},
@@ -130,10 +132,12 @@ TEST_F(PuzzlesSecondTest, TheAirlockDoors) {
          {"exit Airlock/north: 0 -> 8"}},
         {"press button after the stasis", "press", InnerDoorButton, 0, 0,
          {"The inner doors slide open."},
-         {"exit Airlock/north: 0 -> 12"}, [] { RoomExits[Rooms::Quarters][West] = Rooms::DeadCrewDeck; }},
+         {"exit Airlock/north: 0 -> 12"},
+         [] { RoomExits[Rooms::Quarters][West] = Rooms::DeadCrewDeck; }},
         {"push button, inner open", "push", InnerDoorButton, 0, 0,
          {"The inner doors close and seal tightly."},
-         {"exit Airlock/north: 8 -> 0"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck; }},
+         {"exit Airlock/north: 8 -> 0"},
+         [] { RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck; }},
         {"push button, both open", "push", InnerDoorButton, 0, 0,
          {"The inner doors close and seal tightly."},
          {"exit Airlock/north: 12 -> 0"},
@@ -146,13 +150,15 @@ TEST_F(PuzzlesSecondTest, TheAirlockDoors) {
          [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
         {"pull lever, outer open", "pull", AirlockLever, 0, 0,
          {"The outer doors clang shut, and the room slowly repressurizes."},
-         {"exit Airlock/south: 11 -> 0"}, [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
+         {"exit Airlock/south: 11 -> 0"},
+         [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
         {"pull lever, suited and alone", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space..."},
          {"exit Airlock/south: 0 -> 11"}},
         {"pull lever, inner open onto the dead deck", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space..."},
-         {"exit Airlock/south: 0 -> 11"}, [] { RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck; }},
+         {"exit Airlock/south: 0 -> 11"},
+         [] { RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck; }},
         {"pull lever with Cat along", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space...",
           "Cat, who is not wearing a spacesuit, bursts into pieces."},
@@ -193,7 +199,8 @@ TEST_F(PuzzlesSecondTest, OnePullKillsEveryoneAtOnce) {
     EXPECT_EQ(output[5], "Cat, who is not wearing a spacesuit, bursts into pieces.");
     EXPECT_EQ(output[6], "Your darling Odile, who is not wearing a spacesuit, explodes.");
     EXPECT_EQ(before.ChangesSince(),
-              (Changes{"location Odile: 0 -> 98", "location Cat: 0 -> 99", "exit Airlock/south: 0 -> 11",
+              (Changes{"location Odile: 0 -> 98", "location Cat: 0 -> 99",
+                       "exit Airlock/south: 0 -> 11",
                        "score: 0 -> -211", "playing: 1 -> 0"}));
 }
 

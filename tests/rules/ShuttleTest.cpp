@@ -73,7 +73,8 @@ TEST_F(ShuttleTest, OnlyBothCompanionsTogetherReachTheStrangeWorld) {
             EXPECT_EQ(Lines(output.begin() + 3, output.end()),
                       (Lines{"    Through the hole you glide, and land in a meadow.", "Cows stare."}));
             EXPECT_EQ(before.ChangesSince(),
-                      WithThePoint(before, {"location Quell: 0 -> 28", "exit Shuttle/south: 27 -> 41"}));
+                      WithThePoint(before,
+                                   {"location Quell: 0 -> 28", "exit Shuttle/south: 27 -> 41"}));
             EXPECT_EQ(Dispatch("look", Windscreen),
                       (Lines{"Through the windscreen you see an inviting, Earthly landscape."}));
         } else {
