@@ -96,6 +96,7 @@ set(VOIDMOTH_TEST_SOURCES
     tests/rules/ParserTest.cpp
     tests/rules/PlacesTest.cpp
     tests/rules/PlacingTest.cpp
+    tests/rules/PresenceTest.cpp
     tests/rules/PuzzlesFirstTest.cpp
     tests/rules/PuzzlesSecondTest.cpp
     tests/rules/SaveFaultsTest.cpp
@@ -104,11 +105,12 @@ set(VOIDMOTH_TEST_SOURCES
     tests/rules/ShuttleTest.cpp
     tests/rules/SittingTest.cpp
     tests/rules/UndoTest.cpp
-    tests/rules/WorldTablesTest.cpp
     tests/world/GeneratedFilesTest.cpp
+    tests/world/SaveNamesTest.cpp
+    tests/world/StateFileTest.cpp
     tests/world/WalkthroughTest.cpp
     tests/world/WorldCheckTest.cpp
-    tests/world/WorldFilesTest.cpp)
+    tests/world/WorldFileTest.cpp)
 
 # Stops the configure step on a source file of the game's folders that no list above names.
 # (The folders are looked through only for this check; the build uses the lists alone.)
