@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-    // Under a file-size limit a save that grows too large fails like a full disk and is
-    // reported, instead of the signal killing the game in the middle of it.
+    // An addition: under a file-size limit a save that grows too large fails like a full disk
+    // and is reported, instead of the signal killing the game in the middle of it.
     std::signal(SIGXFSZ, SIG_IGN);
     static GamePaths paths;
     FindPaths(TheEnvironment(VOIDMOTH_DATA_FROM_BINARY), paths);

@@ -90,8 +90,8 @@ void ReadGameName(char (&name)[SaveNameLength + 1]) {
     ReadLine(name, SaveNameLength);
 }
 
-// Writes position's file with the game as it stands and, when name is given, renames it. The
-// state file first, then the table: a game whose file could not be written takes no position
+// Writes position's file with the game as it stands and, when name is given, renames it. An
+// addition to the menus as first designed: the state file first, then the table: a game whose file could not be written takes no position
 // and keeps its old name, so the table never names a game that is not there.
 void WriteGame(int position, const char* name) {
     NameSlotFile(position);

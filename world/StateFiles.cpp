@@ -186,7 +186,8 @@ bool FinishReplacement(Replacement& out) {
 }
 
 // Reads the open file into Incoming and closes it: true when it is whole and keeps the
-// world's invariants.
+// world's invariants. An addition: a file whose values the world cannot hold is refused whole,
+// as a damaged one always was.
 bool ReadIncoming(TextFile& file, const char* fileName) {
     Incoming = PlayState;
     bool whole = ReadStateFile(file, fileName, Incoming);
