@@ -335,6 +335,8 @@
       if (state.firstRead === null) {
         state.firstRead = performance.now();
         performance.mark('voidmoth: first prompt');
+        // Focused once there is something to answer: a focus forces the page's first layout.
+        input.focus({ preventScroll: true });
       }
       state.waiting = line ? 'line' : 'key';
       form.classList.toggle('key', !line);
@@ -867,8 +869,6 @@
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
   };
-  input.focus({ preventScroll: true });
-
   // The game's program, loaded once Module is there for it to find.
   const program = document.createElement('script');
   program.src = 'voidmoth.js';
