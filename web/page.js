@@ -173,7 +173,6 @@
   const EntriesKept = 200;
   let entry = null;
   let logLine = '';
-  let logColumn = 0;
 
   function newEntry() {
     entry = document.createElement('div');
@@ -204,30 +203,21 @@
     }
   }
 
-  // The log's rows are cut as the screen's are, but written out when a read begins, so that
-  // the prompt is heard too.
-  function logText(text) {
-    for (const c of text) {
-      if (c === '\n') {
-        logRow(logLine);
-        logLine = '';
-        logColumn = 0;
-      } else if (c !== '\r') {
-        if (logColumn >= Columns) {
-          logRow(logLine);
-          logLine = '';
-          logColumn = 0;
-        }
-        logLine += c;
-        logColumn += 1;
-      }
-    }
-  }
-
-  function logPrompt() {
+  // The log's rows are cut as the screen's are; the row being written goes out when a read
+  // begins, so that the prompt is heard too.
+  function endLogRow() {
     logRow(logLine);
     logLine = '';
-    logColumn = 0;
+  }
+
+  function logText(text) {
+    for (const c of text) {
+      if (c === '\n') endLogRow();
+      else if (c !== '\r') {
+        if (logLine.length >= Columns) endLogRow();
+        logLine += c;
+      }
+    }
   }
 
   // ---- What the player types ------------------------------------------------------------
@@ -340,7 +330,7 @@
       }
       state.waiting = line ? 'line' : 'key';
       form.classList.toggle('key', !line);
-      logPrompt();
+      endLogRow();
       pump();
     });
   }
@@ -860,7 +850,7 @@
     onRuntimeInitialized: () => { start(); },
     onAbort: (what) => failedToLoad(String(what)),
     onExit: () => {
-      logPrompt();
+      endLogRow();
       state.ended = true;
       input.disabled = true;
       note('game', 'The game has ended. Reload the page to play again.');
