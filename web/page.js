@@ -510,9 +510,12 @@
     return a.length === b.length && a.every((byte, k) => byte === b[k]);
   }
 
-  // Brings the game's files up to date with the store.
+  // Brings the game's files up to date with the store (with what it held when the page
+  // opened, read while the program loads, the first time).
+  let opening = store.readAll();
   async function refresh() {
-    const files = await store.readAll();
+    const files = await (opening ?? store.readAll());
+    opening = null;
     const fs = fileSystem();
     for (const name of SavedFiles) {
       const bytes = files.get(name) ?? null;
