@@ -4,8 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { AxePuppeteer } from '@axe-core/puppeteer';
-import { NewGame, SiteUrl, launchBrowser, openGame, pendingRead, play, reloaded, transcript, typeLine } from './browser.mjs';
-import { walkthrough } from './walkthroughs.test.mjs';
+import { NewGame, SiteUrl, launchBrowser, walkthrough, openGame, pendingRead, play, reloaded, transcript, typeLine } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
