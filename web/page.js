@@ -491,7 +491,6 @@
   // for the visit. Tabs take turns through a Web Lock, and every save reads the store anew
   // under it, so no tab writes over a game another tab saved.
   const store = openStore();
-  state.store = store;
   // What this game last read from the store or wrote to it, by file.
   const known = new Map();
 
