@@ -292,6 +292,8 @@
   function answerKey(key) {
     if (key === '\r' && dropsEnter('')) return;
     skipEnter = false;
+    // The key the sign asked for has come.
+    sign.hidden = true;
     newEntry();
     finishRead(keyCode(key));
   }
