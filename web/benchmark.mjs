@@ -2,7 +2,8 @@
 // most 100 KB gzipped, and the first screen (opening the page to the game's first prompt) at
 // most 3 times as long as a blank page takes to load, both served by the same server on
 // loopback, first visits in fresh browser contexts. It prints where the time goes: the
-// requests, compiling the program, and the game's own start.
+// requests, the page's first paint (its first layout sets up the fonts, which a blank page
+// never needs), the program's start, reading the saved games, and the game up to its prompt.
 //
 //     node web/benchmark.mjs
 import { readFileSync } from 'node:fs';
@@ -67,6 +68,7 @@ try {
       const at = { 'the page': performance.getEntriesByType('navigation')[0].responseEnd };
       for (const entry of performance.getEntriesByType('resource')) at[entry.name.split('/').pop()] = entry.responseEnd;
       for (const mark of performance.getEntriesByType('mark')) at[mark.name] = mark.startTime;
+      for (const paint of performance.getEntriesByType('paint')) at[paint.name] = paint.startTime;
       return at;
     }));
     // The service worker fetches the rest of the site once the game is up.
@@ -91,9 +93,11 @@ console.log(`a blank page loads in ${median(blank).toFixed(0)} ms; the first pro
   `${ratio.toFixed(1)} times as long (budget ${TimeBudget} times; medians of ${Runs} first visits)`);
 console.log('  where the time goes (median milliseconds from opening the page):');
 for (const step of ['the page', 'page.css', 'page.js', 'voidmoth.js', 'voidmoth.wasm', 'voidmoth.dat', 'voidmoth.000',
-  'voidmoth: program ready', 'voidmoth: data files', 'voidmoth: saved games', 'voidmoth: first prompt']) {
+  'first-paint', 'voidmoth: program ready', 'voidmoth: data files', 'voidmoth: saved games', 'voidmoth: first prompt']) {
   const times = game.map((at) => at[step]).filter((time) => time !== undefined);
-  if (times.length > 0) console.log(`    ${step.replace('voidmoth: ', '')}${step.startsWith('voidmoth:') ? '' : ' arrived'}: ${median(times).toFixed(0)}`);
+  const event = step.startsWith('voidmoth: ') || step === 'first-paint';
+  const label = event ? step.replace('voidmoth: ', '').replace('first-paint', 'the first paint') : `${step} arrived`;
+  if (times.length > 0) console.log(`    ${label}: ${median(times).toFixed(0)}`);
 }
 let failed = false;
 if (total > SizeBudget) { console.error('the page is over its size budget'); failed = true; }

@@ -173,7 +173,6 @@
   const EntriesKept = 200;
   let entry = null;
   let logLine = '';
-  let logColumn = 0;
 
   function newEntry() {
     entry = document.createElement('div');
@@ -204,30 +203,21 @@
     }
   }
 
-  // The log's rows are cut as the screen's are, but written out when a read begins, so that
-  // the prompt is heard too.
-  function logText(text) {
-    for (const c of text) {
-      if (c === '\n') {
-        logRow(logLine);
-        logLine = '';
-        logColumn = 0;
-      } else if (c !== '\r') {
-        if (logColumn >= Columns) {
-          logRow(logLine);
-          logLine = '';
-          logColumn = 0;
-        }
-        logLine += c;
-        logColumn += 1;
-      }
-    }
-  }
-
-  function logPrompt() {
+  // The log's rows are cut as the screen's are; the row being written goes out when a read
+  // begins, so that the prompt is heard too.
+  function endLogRow() {
     logRow(logLine);
     logLine = '';
-    logColumn = 0;
+  }
+
+  function logText(text) {
+    for (const c of text) {
+      if (c === '\n') endLogRow();
+      else if (c !== '\r') {
+        if (logLine.length >= Columns) endLogRow();
+        logLine += c;
+      }
+    }
   }
 
   // ---- What the player types ------------------------------------------------------------
@@ -302,6 +292,8 @@
   function answerKey(key) {
     if (key === '\r' && dropsEnter('')) return;
     skipEnter = false;
+    // The key the sign asked for has come.
+    sign.hidden = true;
     newEntry();
     finishRead(keyCode(key));
   }
@@ -335,10 +327,12 @@
       if (state.firstRead === null) {
         state.firstRead = performance.now();
         performance.mark('voidmoth: first prompt');
+        // Focused once there is something to answer: a focus forces the page's first layout.
+        input.focus({ preventScroll: true });
       }
       state.waiting = line ? 'line' : 'key';
       form.classList.toggle('key', !line);
-      logPrompt();
+      endLogRow();
       pump();
     });
   }
@@ -499,7 +493,6 @@
   // for the visit. Tabs take turns through a Web Lock, and every save reads the store anew
   // under it, so no tab writes over a game another tab saved.
   const store = openStore();
-  state.store = store;
   // What this game last read from the store or wrote to it, by file.
   const known = new Map();
 
@@ -518,9 +511,12 @@
     return a.length === b.length && a.every((byte, k) => byte === b[k]);
   }
 
-  // Brings the game's files up to date with the store.
+  // Brings the game's files up to date with the store (with what it held when the page
+  // opened, read while the program loads, the first time).
+  let opening = store.readAll();
   async function refresh() {
-    const files = await store.readAll();
+    const files = await (opening ?? store.readAll());
+    opening = null;
     const fs = fileSystem();
     for (const name of SavedFiles) {
       const bytes = files.get(name) ?? null;
@@ -858,7 +854,7 @@
     onRuntimeInitialized: () => { start(); },
     onAbort: (what) => failedToLoad(String(what)),
     onExit: () => {
-      logPrompt();
+      endLogRow();
       state.ended = true;
       input.disabled = true;
       note('game', 'The game has ended. Reload the page to play again.');
@@ -867,8 +863,6 @@
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
   };
-  input.focus({ preventScroll: true });
-
   // The game's program, loaded once Module is there for it to find.
   const program = document.createElement('script');
   program.src = 'voidmoth.js';

@@ -4,8 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { AxePuppeteer } from '@axe-core/puppeteer';
-import { NewGame, SiteUrl, launchBrowser, openGame, pendingRead, play, reloaded, transcript, typeLine } from './browser.mjs';
-import { walkthrough } from './walkthroughs.test.mjs';
+import { NewGame, SiteUrl, launchBrowser, walkthrough, openGame, pendingRead, play, reloaded, transcript, typeLine } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -46,6 +45,30 @@ test('on a phone every screen is read at 14 px or more without sideways scrollin
 
 // The colour menu is left out: each of its rows shows a colour the player may choose, in
 // that colour, whatever its contrast.
+test('on a wide window the screen is 80 columns and its rows are as the game laid them out', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  await page.setViewport({ width: 1280, height: 900 });
+  await play(page, ['1', '16']);
+  const found = await page.evaluate(() => {
+    const screen = document.getElementById('screen');
+    const rows = Array.from(document.querySelectorAll('#rows .row:not(.open)'));
+    const widest = rows.reduce((a, b) => (b.textContent.length > a.textContent.length ? b : a));
+    const width = Array.from(widest.children).reduce((sum, span) => sum + span.getBoundingClientRect().width, 0);
+    const column = width / widest.textContent.length;
+    return {
+      columns: Math.round(screen.clientWidth / column),
+      rows: Math.round(screen.clientHeight / rows[0].getBoundingClientRect().height),
+      oneLineEach: rows.every((row) => row.getBoundingClientRect().height === rows[0].getBoundingClientRect().height),
+    };
+  });
+  // The screen's padding adds about a column and a row.
+  assert.ok(found.columns >= 80 && found.columns <= 81, `${found.columns} columns`);
+  assert.ok(found.rows >= 25 && found.rows <= 26, `${found.rows} rows`);
+  assert.ok(found.oneLineEach, 'a row wrapped');
+  await context.close();
+});
+
 test('no accessibility violation on the title, a room and a menu', async () => {
   const context = await browser.createBrowserContext();
   const page = await openGame(context);

@@ -1,7 +1,7 @@
 // Drives the web edition in headless Chromium: starts the browser, opens the page, types
 // lines and keys into its command line as a player would, from a keyboard or as a phone's
 // on-screen keyboard sends them, and reads back the transcript and the screen.
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -124,3 +124,13 @@ export function answers(text) {
 
 // Starts a game in white on black, past the title screen, up to the first command.
 export const NewGame = ['1', '16', ''];
+
+// The walkthroughs of the game: each a script (its first line a title) and the transcript the
+// terminal edition writes when it plays it.
+export const Walkthroughs = new URL('../../tests/walkthroughs/', import.meta.url);
+export function walkthrough(name) {
+  const script = readFileSync(new URL(`${name}.in`, Walkthroughs), 'utf8');
+  const lines = script.split('\n').slice(1);
+  if (lines.at(-1) === '') lines.pop();
+  return { lines, expected: readFileSync(new URL(`${name}.out`, Walkthroughs), 'utf8') };
+}

@@ -101,3 +101,27 @@ test('save, s, then an Enter typed at once, then the name: the name is the name'
     assert.match(await transcript(page), /Enter a name for this game> north\n/);
     await context.close();
   });
+
+// A phone's keyboard composes a word, then commits it; a key question takes the committed key.
+test('text composed on a phone keyboard is typed when it is committed', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  const session = await page.createCDPSession();
+  const compose = async (parts) => {
+    await page.focus('#command');
+    for (const part of parts.slice(0, -1)) {
+      await session.send('Input.imeSetComposition', { text: part, selectionStart: part.length, selectionEnd: part.length });
+    }
+    await session.send('Input.insertText', { text: parts.at(-1) });
+  };
+  assert.equal(await play(page, ['1', '16']), 'key');
+  const before = await reads(page);
+  await compose(['x', 'x']);
+  await page.waitForFunction((n) => window.voidmothPage.reads > n && window.voidmothPage.waiting === 'line', {}, before);
+  await compose(['s', 'sc', 'sco', 'score']);
+  assert.equal(await page.$eval('#command', (input) => input.value), 'score');
+  await press(page, 'Enter');
+  await pendingRead(page);
+  assert.match(await transcript(page), />score\n\nYou have 0 points\./);
+  await context.close();
+});

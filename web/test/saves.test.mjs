@@ -7,7 +7,7 @@ import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFile
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { NewGame, SiteUrl, answers, launchBrowser, openGame, pendingRead, play, reloaded, transcript } from './browser.mjs';
+import { NewGame, SiteUrl, answers, walkthrough, launchBrowser, openGame, pendingRead, play, reloaded, transcript } from './browser.mjs';
 
 const Root = new URL('../../', import.meta.url).pathname;
 const Terminal = process.env.VOIDMOTH_TERMINAL ?? join(Root, 'build/voidmoth');
@@ -281,5 +281,15 @@ test('a damaged or foreign upload is refused and changes nothing', async () => {
   const { lines, score } = await restore(page, 2);
   assert.ok(lines.some((line) => line.trim() === 'Gullet Street'), lines.join('\n'));
   assert.equal(score, 'You have -1 points.', 'position 2 is the game saved there');
+  await context.close();
+});
+
+test('Download transcript gives what the terminal writes for the same game', async () => {
+  const { lines, expected } = walkthrough('taxi');
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  assert.equal(await play(page, lines), 'ended');
+  const file = await downloaded(page, context, '#transcript', 'voidmoth-transcript.txt');
+  assert.equal(readFileSync(file, 'utf8'), expected);
   await context.close();
 });

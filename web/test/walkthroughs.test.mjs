@@ -2,19 +2,11 @@
 // edition writes when it plays the same script: typed on a keyboard, and sent as a phone's
 // on-screen keyboard sends text.
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync } from 'node:fs';
+import { readdirSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { Keyboard, Phone, launchBrowser, openGame, play, transcript } from './browser.mjs';
+import { Keyboard, Phone, Walkthroughs, launchBrowser, openGame, play, transcript, walkthrough } from './browser.mjs';
 
-const Walkthroughs = new URL('../../tests/walkthroughs/', import.meta.url);
 const names = readdirSync(Walkthroughs).filter((name) => name.endsWith('.in')).map((name) => name.slice(0, -3));
-
-export function walkthrough(name) {
-  const script = readFileSync(new URL(`${name}.in`, Walkthroughs), 'utf8');
-  const lines = script.split('\n').slice(1);
-  if (lines.at(-1) === '') lines.pop();
-  return { lines, expected: readFileSync(new URL(`${name}.out`, Walkthroughs), 'utf8') };
-}
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
