@@ -58,6 +58,8 @@ async function phoneSession(page) {
 // Enter; a single-key read gets the line's first character, or Enter for an empty line.
 // Returns what the read after them wants ('line' or 'key'), or 'ended'.
 export async function play(page, lines, by = Keyboard) {
+  // A player types into the tab in front of him; keys sent to a tab behind another are lost.
+  await page.bringToFront();
   for (const line of lines) {
     const waiting = await pendingRead(page);
     if (waiting === 'ended') throw new Error(`the game ended before "${line}"`);

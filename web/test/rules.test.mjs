@@ -90,17 +90,15 @@ test('the pause sign shows while the game waits for a key, and is never heard or
   await context.close();
 });
 
-// This needs the game to apply the rule above the console, calling the page as it does so.
-test('save, s, then an Enter typed at once, then the name: the name is the name',
-  { todo: 'the game calls skipEnterTypedNext after a menu key' }, async () => {
-    const context = await browser.createBrowserContext();
-    const page = await openGame(context);
-    assert.equal(await play(page, [...NewGame, 'save']), 'key');
-    await press(page, 's', 'Enter', 'n', 'o', 'r', 't', 'h', 'Enter');
-    await page.waitForFunction(() => window.voidmothPage.transcript().endsWith('\n>'));
-    assert.match(await transcript(page), /Enter a name for this game> north\n/);
-    await context.close();
-  });
+test('save, s, then an Enter typed at once, then the name: the name is the name', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  assert.equal(await play(page, [...NewGame, 'save']), 'key');
+  await press(page, 's', 'Enter', 'n', 'o', 'r', 't', 'h', 'Enter');
+  await page.waitForFunction(() => window.voidmothPage.transcript().endsWith('\n>'));
+  assert.match(await transcript(page), /Enter a name for this game> north\n/);
+  await context.close();
+});
 
 // A phone's keyboard composes a word, then commits it; a key question takes the committed key.
 test('text composed on a phone keyboard is typed when it is committed', async () => {

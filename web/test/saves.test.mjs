@@ -92,8 +92,7 @@ test('two tabs: a save in either is never written over by the other', async (t) 
     assert.deepEqual(await savedNames(tabA), ['alpha one', 'alpha two', 'beta']);
     await context.close();
   });
-  // Needs the menus that call the store when they open and around every save.
-  await t.test('through the game in both tabs', { todo: 'the save menu calls the store', timeout: 20000 }, async () => {
+  await t.test('through the game in both tabs', { timeout: 20000 }, async () => {
     const context = await browser.createBrowserContext();
     const tabB = await openGame(context);
     assert.equal(await play(tabB, NewGame), 'line');
