@@ -5,6 +5,7 @@
 #include "actions/DispatchVerb.h"
 #include "parser/ParseCommand.h"
 #include "shell/Game.h"
+#include "shell/Undo.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +98,15 @@ void GameTest::RunEachCase(const std::vector<CommandCase>& cases, bool pointImpl
         EXPECT_EQ(before.ChangesSince(), pointImplied ? WithThePoint(before, c.changes) : c.changes)
             << c.what;
     }
+}
+
+void ThingsInTheStoreTest::SetUp() {
+    GameTest::SetUp();
+    PlaceShipped(Taxis, Rooms::Store, TypeThing);
+    PlaceShipped(Sidewalk, Rooms::Store, TypeThing);
+    PlaceShipped(Gutter, Rooms::Store, TypeOpenContainer);
+    Score = 10;
+    ForgetUndo();
 }
 
 Changes WithThePoint(const TableSnapshot& before, Changes listed) {

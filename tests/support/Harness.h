@@ -73,6 +73,14 @@ private:
     void RunEachCase(const std::vector<CommandCase>& cases, bool pointImplied);
 };
 
+// The store with three plain things lying in it: the taxis, the sidewalk and the gutter, an
+// open container. Ten points and nothing to take back: the ground the command loop's tests
+// stand on.
+class ThingsInTheStoreTest : public GameTest {
+protected:
+    void SetUp() override;
+};
+
 // A temporary directory that the test runs in; removed with everything in it afterwards.
 class TempDirectory {
 public:
