@@ -19,8 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the saved games hold: a fish, which game A picks up and no other game does.
-constexpr int FishSlot = Taxis;
+// What the saved games hold: the taxis, which game A picks up and no other game does.
 // The score of the games saved before a case begins.
 constexpr int SetUpScore = 99;
 
@@ -121,7 +120,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         SetRoom(Rooms::DeadCrewDeck, "Hangar", {"A wide hangar."});
-        Place(FishSlot, "fish", Rooms::DeadCrewDeck, TypeThing);
+        PlaceShipped(Taxis, Rooms::DeadCrewDeck, TypeThing);
         CurrentRoom = Rooms::DeadCrewDeck;
         Score = -5;
         WriteFixtureFiles(directory);
@@ -141,7 +140,7 @@ protected:
         Score = score;
     }
 
-    // Whose game each position's file holds, a letter a position: A (it carries the fish), B,
+    // Whose game each position's file holds, a letter a position: A (it carries the taxis), B,
     // or S (saved before the case began); "-" for a position without a file.
     std::string Owners() const {
         std::string owners;
@@ -149,7 +148,7 @@ protected:
             std::string name = "voidmoth.00" + std::to_string(k);
             if (!directory.Exists(name)) break;
             std::string text = directory.Read(name);
-            bool carried = FileLine(text, 3 * FishSlot + 2) == std::to_string(Carried);
+            bool carried = FileLine(text, 3 * Taxis + 2) == std::to_string(Carried);
             owners += carried ? 'A' : FileLine(text, 3) == std::to_string(SetUpScore) ? 'S' : 'B';
         }
         return owners;
@@ -213,7 +212,7 @@ TEST_F(SharedSavesTest, TwoGamesWhoseSavesInterleaveLoseNothing) {
         SaveBefore(c.before);
 
         RunningGame a(directory.Path());
-        a.Send(Start() + "take fish\n" + c.first);
+        a.Send(Start() + "take taxis\n" + c.first);
         ASSERT_TRUE(a.WaitFor(c.waitsAt)) << a.output;
         int status = -1;
         std::string other = RunProgram(directory.Path(), Start() + c.other, status);

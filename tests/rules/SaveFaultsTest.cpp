@@ -18,9 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the saved games hold: a fish, which is picked up, and a pebble in a can.
-constexpr int FishSlot = Taxis, PebbleSlot = Pillow, CanSlot = PopTopCan;
-
 struct Outcome {
     std::string output;     // standard output
     std::string errors;     // standard error
@@ -86,11 +83,8 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         SetRoom(Rooms::DeadCrewDeck, "Hangar", {"A wide hangar."});
-        Place(FishSlot, "fish", Rooms::DeadCrewDeck, TypeThing);
-        Place(PebbleSlot, "pebble", -CanSlot, TypeThing);
-        Place(CanSlot, "can", Rooms::DeadCrewDeck, TypeOpenContainer);
+        PlaceWhatTheSavesHold();
         RoomExits[Rooms::DeadCrewDeck][North] = Rooms::Chapel;
-        CurrentRoom = Rooms::DeadCrewDeck;
         Score = -5;
         WriteFixtureFiles(directory);
     }
@@ -100,7 +94,7 @@ protected:
 
     // A game saved by the program itself as position 1, named "first".
     void SaveFirstGame() {
-        Outcome made = RunGame(directory.Path(), Start() + "take fish\nsave\ns\nfirst\n");
+        Outcome made = RunGame(directory.Path(), Start() + "take taxis\nsave\ns\nfirst\n");
         ASSERT_EQ(made.status, 0);
         ASSERT_EQ(directory.Read("voidmoth.tbl"), "1\r\nfirst\r\n");
         ASSERT_TRUE(directory.Exists("voidmoth.001"));
@@ -153,8 +147,8 @@ TEST_F(SaveFaultsTest, ValuesThatWouldBreakTheWorldAreRefusedAtRestoreAndAtStart
         {"negative room", 2, "-160"},
         {"the room after the last", 2, "49"},
         {"an exit beyond the rooms", 668 + 4 * Rooms::DeadCrewDeck + North, "32767"},
-        {"a location that is no encoding", 3 * FishSlot + 2, "-490"},
-        {"an object inside itself", 3 * CanSlot + 2, "-212"},
+        {"a location that is no encoding", 3 * Taxis + 2, "-490"},
+        {"an object inside itself", 3 * PopTopCan + 2, "-212"},
     };
     const std::string state = StateFileText();
     for (const Value& value : cases) {
@@ -219,7 +213,7 @@ TEST_F(SaveFaultsTest, ASaveThatCannotBeWrittenLeavesEveryFileAsItWasAndTakesNoP
         SCOPED_TRACE(obstacle.what);
         obstacle.place(directory);
         auto before = Contents(directory);
-        Outcome run = RunGame(directory.Path(), Start() + "drop fish\nsave\ns\nsecond\nsave\nr\n1\nno\nrestore\nc\n",
+        Outcome run = RunGame(directory.Path(), Start() + "drop taxis\nsave\ns\nsecond\nsave\nr\n1\nno\nrestore\nc\n",
                               obstacle.before);
         fs::permissions(directory.Path(), fs::perms::owner_write, fs::perm_options::add);
         EXPECT_EQ(run.status, 0);

@@ -51,6 +51,13 @@ void GameTest::PlaceShipped(int id, int location, uint8_t type) {
     Place(id, ShippedWord(id).c_str(), location, type);
 }
 
+void GameTest::PlaceWhatTheSavesHold() {
+    PlaceShipped(Taxis, Rooms::DeadCrewDeck, TypeThing);
+    PlaceShipped(Pillow, -PopTopCan, TypeThing);
+    PlaceShipped(PopTopCan, Rooms::DeadCrewDeck, TypeOpenContainer);
+    CurrentRoom = Rooms::DeadCrewDeck;
+}
+
 void GameTest::SetRoom(int r, const char* title, std::initializer_list<const char*> lines) {
     CopyText(RoomText[r][0], LineLength, title);
     int l = 1;

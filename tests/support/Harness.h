@@ -50,6 +50,9 @@ protected:
     // gives one of its own (a door left open, a cabinet shut).
     static void PlaceShipped(int id, int location);
     static void PlaceShipped(int id, int location, uint8_t type);
+    // What the saved games of the program's tests hold, on the later crew deck where the player
+    // stands: the taxis, which are picked up, and the pillow in the pop-top can.
+    static void PlaceWhatTheSavesHold();
     // Sets room r's title and description lines ("." for the empty slots).
     static void SetRoom(int r, const char* title, std::initializer_list<const char*> lines = {});
     // Sets text block n's lines; the rest read ".".
