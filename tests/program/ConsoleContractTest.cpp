@@ -256,7 +256,7 @@ TEST_F(ConsoleRulesTest, KeysTypedDuringThePausesOfTheCreditsAreDroppedBeforeThe
 TEST_F(ConsoleRulesTest, ThePauseSignShowsWhileMabelWaitsForAKeyAndNeverInAScript) {
     SetRoom(Rooms::Quarters, "Quarters", {"Two bunks."});
     SetBlock(Blocks::MabelsWelcome, {"    Welcome aboard."});
-    Place(ViewscreenArrivals, "viewscreen", Rooms::ShipArrival, TypeSeat);
+    PlaceShipped(ViewscreenArrivals, Rooms::ShipArrival, TypeSeat);
     const Lines scene = {"    You clear your throat to begin.", "    Welcome aboard.", "    You walk to your room...", "",
                          Centred("Quarters"), "Two bunks."};
     const std::string beforeSign =

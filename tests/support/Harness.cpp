@@ -20,14 +20,10 @@ void GameTest::SetUp() {
     TheCommand = {};
     FillPrepositions();
     UseConsole(console);
-    const char* words[] = {"", "north", "east", "south", "west", "all", "nothing", "down", "me"};
     for (int id = 1; id <= ObjectCount; ++id) Place(id, "", OutOfPlay, TypeThing);
-    for (int id = North; id <= Player; ++id) Place(id, words[id], Carried, TypeHidden);
-    Place(TheRoom, "room", Carried, TypeHidden);
-    Place(Floor, "floor", Carried, TypeHidden);
-    Place(Body, "body", Carried, TypeHidden);
-    Place(Neck, "self", Carried, TypeHidden);
-    Place(Head, "myself", Carried, TypeHidden);
+    // The words every world has, carried and hidden as the shipped one has them.
+    for (int id = North; id <= Player; ++id) PlaceShipped(id, Carried, TypeHidden);
+    for (int id : {TheRoom, Floor, Body, Neck, Head}) PlaceShipped(id, Carried, TypeHidden);
     for (int r = 1; r <= RoomCount; ++r) {
         char title[16];
         std::snprintf(title, sizeof title, "Room %d", r);
