@@ -12,9 +12,6 @@
 
 namespace {
 
-// The start of every scripted game: black background, white text, a key for the title.
-const std::string Start = "1\n16\n\n";
-
 bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }

@@ -35,9 +35,6 @@ protected:
         return output;
     }
 
-    // Colours white on black and the title screen's key, as every scripted game begins.
-    static std::string Start() { return "1\n16\n\n"; }
-
     TempDirectory directory;
     int status = -1;
     Lines lines;
@@ -75,7 +72,7 @@ TEST_F(EndToEndTest, MissingOrDamagedStartUpFilesEndTheProgramAfterTheirMessages
         std::remove(directory.File("voidmoth.000").c_str());
         if (c.world != nullptr) directory.Write("voidmoth.dat", *c.world);
         if (c.state != nullptr) directory.Write("voidmoth.000", *c.state);
-        std::string output = Run(Start() + "quit\ny\nn\n");
+        std::string output = Run(Start + "quit\ny\nn\n");
         EXPECT_EQ(status, 0);
         // Without a world file, a line on standard error says where the game looked for it.
         if (c.world == nullptr) {
@@ -90,7 +87,7 @@ TEST_F(EndToEndTest, MissingOrDamagedStartUpFilesEndTheProgramAfterTheirMessages
 
 TEST_F(EndToEndTest, QuittingOrTheEndOfTheScriptEndsTheProgram) {
     WriteFixtureFiles(directory);
-    std::string output = Run(Start() + "quit\ny\nn\n");
+    std::string output = Run(Start + "quit\ny\nn\n");
     EXPECT_EQ(status, 0);
     const std::string ending =
         "\n>quit\n\nDo you really want to quit the game?y\n\nGame Over.\n\nYou have -5 points.\n"
@@ -107,7 +104,7 @@ TEST_F(EndToEndTest, QuittingOrTheEndOfTheScriptEndsTheProgram) {
         Run(script);
         EXPECT_EQ(status, 0);
     }
-    Run(Start() + "wait\n");
+    Run(Start + "wait\n");
     EXPECT_EQ(lines.back(), ">");
     EXPECT_FALSE(directory.Exists("voidmoth.tbl"));
 }
@@ -115,7 +112,7 @@ TEST_F(EndToEndTest, QuittingOrTheEndOfTheScriptEndsTheProgram) {
 TEST_F(EndToEndTest, SavedGamesKeepNegativeNumbersThroughRestoreAndRestart) {
     WriteFixtureFiles(directory);
     const std::string initial = StateFileText();
-    Run(Start() + "take taxis\nsave\ns\nfirst try\ndrop taxis\nscore\nrestore\n1\nscore\n"
+    Run(Start + "take taxis\nsave\ns\nfirst try\ndrop taxis\nscore\nrestore\n1\nscore\n"
                   "inventory\nrestart\ny\n\n\nscore\ninventory\n");
     EXPECT_EQ(status, 0);
 
@@ -154,7 +151,7 @@ TEST_F(EndToEndTest, TheMenusRefuseWhatIsNotListedAndNameTheFilesByPosition) {
     directory.Write("voidmoth.tbl", "3\nalpha\n\ngamma\n");
     const std::string second = directory.Read("voidmoth.002");
 
-    Run(Start() + "restore\n4\nrestore\n0\nrestore\nc\nsave\nS\nsave\nr\n2\nno\n"
+    Run(Start + "restore\n4\nrestore\n0\nrestore\nc\nsave\nS\nsave\nr\n2\nno\n"
                   "restore\n3\nscore\nsave\ns\ndelta\nsave\nr\n2\nyes\nbeta\n");
     EXPECT_EQ(status, 0);
     const Lines list{"1) alpha", "2) ", "3) gamma", "", "c) cancel", ""};

@@ -101,9 +101,6 @@ private:
     size_t seen = 0;
 };
 
-// Colours white on black and the title screen's key, as every scripted game begins.
-std::string Start() { return "1\n16\n\n"; }
-
 // The files' lines, numbered from 1.
 std::string FileLine(const std::string& text, size_t number) {
     size_t start = 0;
@@ -212,10 +209,10 @@ TEST_F(SharedSavesTest, TwoGamesWhoseSavesInterleaveLoseNothing) {
         SaveBefore(c.before);
 
         RunningGame a(directory.Path());
-        a.Send(Start() + "take taxis\n" + c.first);
+        a.Send(Start + "take taxis\n" + c.first);
         ASSERT_TRUE(a.WaitFor(c.waitsAt)) << a.output;
         int status = -1;
-        std::string other = RunProgram(directory.Path(), Start() + c.other, status);
+        std::string other = RunProgram(directory.Path(), Start + c.other, status);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(other.find("Could not"), std::string::npos) << other;
         a.Send(c.rest);
@@ -245,7 +242,7 @@ TEST_F(SharedSavesTest, ACrowdOfGamesSavingAtOnceKeepsEveryNewSaveOrSaysWhyNot) 
                 fs::remove(entry.path());
         std::vector<pid_t> games;
         for (int g = 0; g < Games; ++g) {
-            std::string script = Start() + "save\ns\ngame " + std::to_string(g) + "\n";
+            std::string script = Start + "save\ns\ngame " + std::to_string(g) + "\n";
             for (int r = 0; r < Replacements; ++r) script += "save\nr\n1\nno\n";
             directory.Write("in" + std::to_string(g), script);
         }

@@ -102,6 +102,9 @@ private:
     std::string previous;
 };
 
+// Colours white on black and the title screen's key, as every scripted game begins.
+inline const std::string Start = "1\n16\n\n";
+
 // Runs build/voidmoth in directory with input as its standard input; returns its standard
 // output and sets status to its exit status.
 std::string RunProgram(const std::string& directory, const std::string& input, int& status);
