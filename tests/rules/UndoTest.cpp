@@ -278,10 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Walkthroughs, UndoWalkthroughTest,
                                            Walk{"arrest", false}, Walk{"taxi", false},
                                            Walk{"cat-betrayed", true}),
                          [](const ::testing::TestParamInfo<Walk>& param) {
-                             std::string name;
-                             for (const char* c = param.param.name; *c != '\0'; ++c)
-                                 if (*c != '-') name += *c;
-                             return name;
+                             return WalkthroughTestName(param.param.name);
                          });
 
 }  // namespace

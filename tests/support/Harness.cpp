@@ -196,6 +196,13 @@ Lines SplitLines(const std::string& text, const std::string& lineEnd) {
     return lines;
 }
 
+std::string WalkthroughTestName(const std::string& walkthrough) {
+    std::string name;
+    for (char c : walkthrough)
+        if (c != '-') name += c;
+    return name;
+}
+
 Lines Joined(std::initializer_list<Lines> parts) {
     Lines all;
     for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());

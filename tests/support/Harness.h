@@ -113,6 +113,9 @@ std::string RunProgram(const std::string& directory, const std::string& input, i
 // a last unfinished line is kept.
 Lines SplitLines(const std::string& text, const std::string& lineEnd = "\n");
 
+// A walkthrough's name as a test's: its name without the hyphens ("catbetrayed").
+std::string WalkthroughTestName(const std::string& walkthrough);
+
 // The parts one after the other.
 Lines Joined(std::initializer_list<Lines> parts);
 
