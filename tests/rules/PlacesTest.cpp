@@ -166,9 +166,12 @@ TEST_F(PlacesTest, RefusedStepsAnswerByRoomAndDirection) {
 }
 
 TEST_F(PlacesTest, TheRefusalNamesTheDirectionByItsObjectName) {
-    // A word of the test's own, to show where the refusal finds it.
-    Place(East, "eastward", Carried, TypeHidden);
-    EXPECT_EQ(Move(East), (Lines{"You can't go eastward."}));
+    for (int direction : {North, East, South, West})
+        EXPECT_EQ(Move(direction), (Lines{"You can't go " + ShippedWord(direction) + "."}))
+            << ObjectIdName(direction);
+    // The name is read where the world keeps it: one cleared shows as nothing.
+    CopyText(ObjectName[East], NameLength, "");
+    EXPECT_EQ(Move(East), (Lines{"You can't go ."}));
 }
 
 TEST_F(PlacesTest, WalkingWestFromTheStreetEndsUnderATaxi) {
