@@ -6,7 +6,7 @@
 #     cmake --build build --target world
 #
 # and commit what changes. The ordinary build does not run it: the test that the committed files
-# are current (GeneratedFiles) would otherwise pass on a fresh clone whatever was committed.
+# are current (GeneratedFilesTest) would otherwise pass on a fresh clone whatever was committed.
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
   set(VOIDMOTH_WORLD_FILES

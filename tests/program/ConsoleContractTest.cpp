@@ -12,9 +12,6 @@
 
 namespace {
 
-// The start of every scripted game: black background, white text, a key for the title.
-const std::string Start = "1\n16\n\n";
-
 bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -256,7 +253,7 @@ TEST_F(ConsoleRulesTest, KeysTypedDuringThePausesOfTheCreditsAreDroppedBeforeThe
 TEST_F(ConsoleRulesTest, ThePauseSignShowsWhileMabelWaitsForAKeyAndNeverInAScript) {
     SetRoom(Rooms::Quarters, "Quarters", {"Two bunks."});
     SetBlock(Blocks::MabelsWelcome, {"    Welcome aboard."});
-    Place(ViewscreenArrivals, "viewscreen", Rooms::ShipArrival, TypeSeat);
+    PlaceShipped(ViewscreenArrivals, Rooms::ShipArrival, TypeSeat);
     const Lines scene = {"    You clear your throat to begin.", "    Welcome aboard.", "    You walk to your room...", "",
                          Centred("Quarters"), "Two bunks."};
     const std::string beforeSign =

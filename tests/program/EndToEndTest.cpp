@@ -7,9 +7,6 @@
 
 namespace {
 
-// What the saved games hold: a fish, which is picked up, and a pebble in a can.
-constexpr int FishSlot = Taxis, PebbleSlot = Pillow, CanSlot = PopTopCan;
-
 // Whether lines holds expected as one run of consecutive lines.
 bool HasRun(const Lines& lines, const Lines& expected) {
     if (expected.size() > lines.size()) return false;
@@ -28,10 +25,7 @@ protected:
         SetBlock(Blocks::Opening, {"    Toby Fenwick signs on."});
         SetRoom(Rooms::DeadCrewDeck, "Hangar", {"A wide hangar."});
         SetRoom(Rooms::Chapel, "Galley", {"Pans everywhere."});
-        Place(FishSlot, "fish", Rooms::DeadCrewDeck, TypeThing);
-        Place(PebbleSlot, "pebble", -CanSlot, TypeThing);
-        Place(CanSlot, "can", Rooms::DeadCrewDeck, TypeOpenContainer);
-        CurrentRoom = Rooms::DeadCrewDeck;
+        PlaceWhatTheSavesHold();
         Score = -5;
     }
 
@@ -40,9 +34,6 @@ protected:
         lines = SplitLines(output);
         return output;
     }
-
-    // Colours white on black and the title screen's key, as every scripted game begins.
-    static std::string Start() { return "1\n16\n\n"; }
 
     TempDirectory directory;
     int status = -1;
@@ -81,7 +72,7 @@ TEST_F(EndToEndTest, MissingOrDamagedStartUpFilesEndTheProgramAfterTheirMessages
         std::remove(directory.File("voidmoth.000").c_str());
         if (c.world != nullptr) directory.Write("voidmoth.dat", *c.world);
         if (c.state != nullptr) directory.Write("voidmoth.000", *c.state);
-        std::string output = Run(Start() + "quit\ny\nn\n");
+        std::string output = Run(Start + "quit\ny\nn\n");
         EXPECT_EQ(status, 0);
         // Without a world file, a line on standard error says where the game looked for it.
         if (c.world == nullptr) {
@@ -96,7 +87,7 @@ TEST_F(EndToEndTest, MissingOrDamagedStartUpFilesEndTheProgramAfterTheirMessages
 
 TEST_F(EndToEndTest, QuittingOrTheEndOfTheScriptEndsTheProgram) {
     WriteFixtureFiles(directory);
-    std::string output = Run(Start() + "quit\ny\nn\n");
+    std::string output = Run(Start + "quit\ny\nn\n");
     EXPECT_EQ(status, 0);
     const std::string ending =
         "\n>quit\n\nDo you really want to quit the game?y\n\nGame Over.\n\nYou have -5 points.\n"
@@ -113,7 +104,7 @@ TEST_F(EndToEndTest, QuittingOrTheEndOfTheScriptEndsTheProgram) {
         Run(script);
         EXPECT_EQ(status, 0);
     }
-    Run(Start() + "wait\n");
+    Run(Start + "wait\n");
     EXPECT_EQ(lines.back(), ">");
     EXPECT_FALSE(directory.Exists("voidmoth.tbl"));
 }
@@ -121,12 +112,12 @@ TEST_F(EndToEndTest, QuittingOrTheEndOfTheScriptEndsTheProgram) {
 TEST_F(EndToEndTest, SavedGamesKeepNegativeNumbersThroughRestoreAndRestart) {
     WriteFixtureFiles(directory);
     const std::string initial = StateFileText();
-    Run(Start() + "take fish\nsave\ns\nfirst try\ndrop fish\nscore\nrestore\n1\nscore\n"
+    Run(Start + "take taxis\nsave\ns\nfirst try\ndrop taxis\nscore\nrestore\n1\nscore\n"
                   "inventory\nrestart\ny\n\n\nscore\ninventory\n");
     EXPECT_EQ(status, 0);
 
-    // The file holds the game as it was saved: fish carried, the pebble in the can.
-    ObjectLocation[FishSlot] = Carried;
+    // The file holds the game as it was saved: taxis carried, the pillow in the can.
+    ObjectLocation[Taxis] = Carried;
     Score = -6;
     EXPECT_EQ(directory.Read("voidmoth.001"), StateFileText());
     EXPECT_NE(directory.Read("voidmoth.001").find("\r\n-212\r\n"), std::string::npos);
@@ -134,15 +125,15 @@ TEST_F(EndToEndTest, SavedGamesKeepNegativeNumbersThroughRestoreAndRestart) {
     EXPECT_EQ(directory.Read("voidmoth.000"), initial);
 
     const std::string verdict = "Wait until you have evolved further before playing this game again.";
-    EXPECT_TRUE(HasRun(lines, {">take fish", "", "Ok.", "", ">save", "", "s) save new game",
+    EXPECT_TRUE(HasRun(lines, {">take taxis", "", "Ok.", "", ">save", "", "s) save new game",
                                "r) replace existing game", "c) cancel", "", "Which would you like? s",
-                               "", "Enter a name for this game> first try", "", ">drop fish"}));
+                               "", "Enter a name for this game> first try", "", ">drop taxis"}));
     EXPECT_TRUE(HasRun(lines, {">score", "", "You have -7 points.", verdict}));
     EXPECT_TRUE(HasRun(lines, {">restore", "", "1) first try", "", "c) cancel", "",
                                "Restore from which position? 1", "",
                                std::string(37, ' ') + "Hangar", "A wide hangar.", "", ">score", "",
                                "You have -6 points.", verdict, "", ">inventory", "",
-                               "You are carrying:", "     fish", "You are wearing:"}));
+                               "You are carrying:", "     taxis", "You are wearing:"}));
     EXPECT_TRUE(HasRun(lines, {">restart", "", "Do you really want to restart?y", "", "Game Over.",
                                "", "You have -5 points.", verdict, ""}));
     EXPECT_TRUE(HasRun(lines, {">score", "", "You have -5 points.", verdict, "", ">inventory", "",
@@ -160,7 +151,7 @@ TEST_F(EndToEndTest, TheMenusRefuseWhatIsNotListedAndNameTheFilesByPosition) {
     directory.Write("voidmoth.tbl", "3\nalpha\n\ngamma\n");
     const std::string second = directory.Read("voidmoth.002");
 
-    Run(Start() + "restore\n4\nrestore\n0\nrestore\nc\nsave\nS\nsave\nr\n2\nno\n"
+    Run(Start + "restore\n4\nrestore\n0\nrestore\nc\nsave\nS\nsave\nr\n2\nno\n"
                   "restore\n3\nscore\nsave\ns\ndelta\nsave\nr\n2\nyes\nbeta\n");
     EXPECT_EQ(status, 0);
     const Lines list{"1) alpha", "2) ", "3) gamma", "", "c) cancel", ""};

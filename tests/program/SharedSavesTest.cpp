@@ -19,8 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the saved games hold: a fish, which game A picks up and no other game does.
-constexpr int FishSlot = Taxis;
+// What the saved games hold: the taxis, which game A picks up and no other game does.
 // The score of the games saved before a case begins.
 constexpr int SetUpScore = 99;
 
@@ -102,9 +101,6 @@ private:
     size_t seen = 0;
 };
 
-// Colours white on black and the title screen's key, as every scripted game begins.
-std::string Start() { return "1\n16\n\n"; }
-
 // The files' lines, numbered from 1.
 std::string FileLine(const std::string& text, size_t number) {
     size_t start = 0;
@@ -121,7 +117,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         SetRoom(Rooms::DeadCrewDeck, "Hangar", {"A wide hangar."});
-        Place(FishSlot, "fish", Rooms::DeadCrewDeck, TypeThing);
+        PlaceShipped(Taxis, Rooms::DeadCrewDeck, TypeThing);
         CurrentRoom = Rooms::DeadCrewDeck;
         Score = -5;
         WriteFixtureFiles(directory);
@@ -141,7 +137,7 @@ protected:
         Score = score;
     }
 
-    // Whose game each position's file holds, a letter a position: A (it carries the fish), B,
+    // Whose game each position's file holds, a letter a position: A (it carries the taxis), B,
     // or S (saved before the case began); "-" for a position without a file.
     std::string Owners() const {
         std::string owners;
@@ -149,7 +145,7 @@ protected:
             std::string name = "voidmoth.00" + std::to_string(k);
             if (!directory.Exists(name)) break;
             std::string text = directory.Read(name);
-            bool carried = FileLine(text, 3 * FishSlot + 2) == std::to_string(Carried);
+            bool carried = FileLine(text, 3 * Taxis + 2) == std::to_string(Carried);
             owners += carried ? 'A' : FileLine(text, 3) == std::to_string(SetUpScore) ? 'S' : 'B';
         }
         return owners;
@@ -213,10 +209,10 @@ TEST_F(SharedSavesTest, TwoGamesWhoseSavesInterleaveLoseNothing) {
         SaveBefore(c.before);
 
         RunningGame a(directory.Path());
-        a.Send(Start() + "take fish\n" + c.first);
+        a.Send(Start + "take taxis\n" + c.first);
         ASSERT_TRUE(a.WaitFor(c.waitsAt)) << a.output;
         int status = -1;
-        std::string other = RunProgram(directory.Path(), Start() + c.other, status);
+        std::string other = RunProgram(directory.Path(), Start + c.other, status);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(other.find("Could not"), std::string::npos) << other;
         a.Send(c.rest);
@@ -246,7 +242,7 @@ TEST_F(SharedSavesTest, ACrowdOfGamesSavingAtOnceKeepsEveryNewSaveOrSaysWhyNot) 
                 fs::remove(entry.path());
         std::vector<pid_t> games;
         for (int g = 0; g < Games; ++g) {
-            std::string script = Start() + "save\ns\ngame " + std::to_string(g) + "\n";
+            std::string script = Start + "save\ns\ngame " + std::to_string(g) + "\n";
             for (int r = 0; r < Replacements; ++r) script += "save\nr\n1\nno\n";
             directory.Write("in" + std::to_string(g), script);
         }

@@ -16,7 +16,7 @@ protected:
         SetBlock(Blocks::Opening, {"    Toby Fenwick signs on.", "", "    The ship hums."});
         SetRoom(Rooms::DeadCrewDeck, "Hangar", {"A wide hangar.", ".", "Oil on the floor."});
         SetRoom(Rooms::Street, "Street", {"A busy street."});
-        Place(Taxis, "fish", Rooms::DeadCrewDeck, TypeThing);
+        PlaceShipped(Taxis, Rooms::DeadCrewDeck, TypeThing);
         RoomExits[Rooms::DeadCrewDeck][North] = Rooms::MessHall;
         CurrentRoom = Rooms::DeadCrewDeck;
         Score = 5;
@@ -48,7 +48,7 @@ protected:
 
     static Lines Opening() {
         return {"", "    Toby Fenwick signs on.", "", "    The ship hums.", "", Centred("Hangar"),
-                "A wide hangar.", "Oil on the floor.", "    There is a fish here."};
+                "A wide hangar.", "Oil on the floor.", "    There is a taxis here."};
     }
 
     TempDirectory directory;
@@ -110,10 +110,10 @@ TEST_F(GameLoopTest, TheTitleScreenIsCentredAndWaitsForAKey) {
 }
 
 TEST_F(GameLoopTest, AConfirmedRestartReloadsAndWaitsForAKeyWithoutAsking) {
-    Play({"1", "16", "", "take fish", "brief", "restart", "y", "K1", "K2", "score"});
+    Play({"1", "16", "", "take taxis", "brief", "restart", "y", "K1", "K2", "score"});
     EXPECT_FALSE(ended);
     ASSERT_EQ(console.Clears, 4);
-    EXPECT_EQ(Screen(2), Joined({Opening(), {"", ">take fish", "", "Ok.", "", ">brief", "",
+    EXPECT_EQ(Screen(2), Joined({Opening(), {"", ">take taxis", "", "Ok.", "", ">brief", "",
                                             "", ">restart", "", "Do you really want to restart?y",
                                             "", "Game Over.", "", "You have 5 points.",
                                             "You have the intelligence of a fern.", ""}}));
@@ -160,7 +160,7 @@ TEST_F(GameLoopTest, ADeathAsksWhetherToRestart) {
 // is in sight everywhere, was the last thing named when a verb ended the game. (A departure:
 // as first designed, "it" reached across the restart into the new game.)
 TEST_F(GameLoopTest, ANewGameStartsWithNoIt) {
-    Place(Player, "me", Carried, TypeHidden);
+    PlaceShipped(Player, Carried);
     const Lines noIt{"", ">take it", "Which \"it\" do you mean?  I don't read minds!", "",
                      "You do not see a \"it\" in the room."};
     struct Case {

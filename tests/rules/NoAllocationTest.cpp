@@ -40,23 +40,21 @@ public:
     }
 };
 
-// The small world of the scripted game, in slots named for the parts they play.
-constexpr int FishSlot = BlissFreak, PailSlot = Taxis, ChairSlot = RoadFurtherOn,
-              CrewmateSlot = PedestrianFurtherOn, BoxSlot = OfficeEntrance, KeySlot = Sidewalk;
-
 class NoAllocationTest : public GameTest {};
 
 TEST_F(NoAllocationTest, AScriptedGameAllocatesNothingAfterStartUp) {
-    Place(FishSlot, "fish", Rooms::Store, TypeThing);
-    Place(PailSlot, "pail", Rooms::Store, TypeOpenContainer);
-    Place(ChairSlot, "chair", Rooms::Store, TypeSeat);
-    Place(CrewmateSlot, "Quell", Rooms::Street, TypePerson);
-    Place(BoxSlot, "box", Rooms::Street, TypeClosedContainer);
-    Place(KeySlot, "key", -BoxSlot, TypeThing);
+    // The small world of the scripted game: a thing to carry, a container, a seat and a person
+    // in the galley and the corridor, and a closed container with a thing inside.
+    PlaceShipped(BlissFreak, Rooms::Store, TypeThing);
+    PlaceShipped(Taxis, Rooms::Store, TypeOpenContainer);
+    PlaceShipped(RoadFurtherOn, Rooms::Store, TypeSeat);
+    PlaceShipped(PedestrianFurtherOn, Rooms::Street, TypePerson);
+    PlaceShipped(OfficeEntrance, Rooms::Street, TypeClosedContainer);
+    PlaceShipped(Sidewalk, -OfficeEntrance, TypeThing);
     RoomExits[Rooms::Store][North] = Rooms::Street;
     RoomExits[Rooms::Street][South] = Rooms::Store;
-    SetRoom(Rooms::Store, "Galley", {"    A narrow galley. A pail stands by a chair.", "."});
-    SetRoom(Rooms::Street, "Corridor", {"    A corridor. Quell stands by a box."});
+    SetRoom(Rooms::Store, "Galley", {"    A narrow galley. Taxis wait by a road.", "."});
+    SetRoom(Rooms::Street, "Corridor", {"    A corridor. A pedestrian stands by an office."});
     SetBlock(Blocks::Opening, {"    You wake up.", "."});
     SetBlock(Blocks::Shortcuts, {"l- look"});
     TempDirectory directory;
@@ -64,14 +62,15 @@ TEST_F(NoAllocationTest, AScriptedGameAllocatesNothingAfterStartUp) {
     ClearWorld();
 
     const char* round[] = {
-        "look",           "take fish",       "put fish in pail", "take all",       "drop all",
-        "examine pail",   "i",               "n",                "open box",       "take key",
-        "talk to Quell",  "give key to Quell", "s",              "sit on chair",   "take fish and pail",
-        "again",          "look under chair", "brief",           "n",              "s",
-        "verbose",        "score",           "xyzzy",            "frob fish",      "help",
-        "",               "go north",        "go south",         "wait",           "take it",
-        "undo",           "x pail",          "z",                "g",              "undo",
-        "undo",
+        "look",            "take freak",    "put freak in taxis",   "take all",
+        "drop all",        "examine taxis", "i",                    "n",
+        "open office",     "take sidewalk", "talk to pedestrian",   "give sidewalk to pedestrian",
+        "s",               "sit on road",   "take freak and taxis", "again",
+        "look under road", "brief",         "n",                    "s",
+        "verbose",         "score",         "xyzzy",                "frob freak",
+        "help",            "",              "go north",             "go south",
+        "wait",            "take it",       "undo",                 "x taxis",
+        "z",               "g",             "undo",                 "undo",
     };
     std::vector<std::string> script = {"1", "16", ""};
     for (int pass = 0; pass < 12; ++pass) {
@@ -80,7 +79,7 @@ TEST_F(NoAllocationTest, AScriptedGameAllocatesNothingAfterStartUp) {
     }
     // Saving, restoring, restarting and taking back allocate nothing either: the states that
     // "undo" goes back to are kept in a ring that exists before play.
-    for (const char* line : {"save", "s", "voyage", "take fish", "save", "r", "1", "no", "restore", "1", "undo",
+    for (const char* line : {"save", "s", "voyage", "take freak", "save", "r", "1", "no", "restore", "1", "undo",
                              "save", "r", "1", "yes", "renamed", "restart", "y", "", "", "look", "restore", "1",
                              "look"})
         script.emplace_back(line);

@@ -6,22 +6,18 @@
 
 namespace {
 
-// The parser knows objects by their names alone: any slots will do.
-constexpr int FishSlot = BlissFreak, PailSlot = Taxis, BoxSlot = RoadFurtherOn,
-              ShelfSlot = PedestrianFurtherOn, CatSlot = OfficeEntrance, KeySlot = Sidewalk,
-              LongSlot = Gutter;
-
+// The parser knows objects by their words alone, whatever rules they have elsewhere.
 class ParserTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(FishSlot, "fish", Carried, TypeThing);
-        Place(PailSlot, "pail", Rooms::Store, TypeOpenContainer);
-        Place(BoxSlot, "box", Rooms::Store, TypeOpenContainer);
-        Place(ShelfSlot, "shelf", Rooms::Store, TypeSeat);
-        Place(CatSlot, "Cat", Rooms::Store, TypePerson);
-        Place(KeySlot, "key", Rooms::Street, TypeThing);         // in another room
-        Place(LongSlot, "abcdefghij", Carried, TypeThing);
+        PlaceShipped(MechanicalFish, Carried, TypeThing);
+        PlaceShipped(Bucket, Rooms::Store, TypeOpenContainer);
+        PlaceShipped(Urn, Rooms::Store, TypeOpenContainer);
+        PlaceShipped(BridgeChair, Rooms::Store, TypeSeat);
+        PlaceShipped(Cat, Rooms::Store, TypePerson);
+        PlaceShipped(Key, Rooms::Street, TypeThing);          // in another room
+        PlaceShipped(Windscreen, Carried, TypeThing);         // a word as long as a word can be
     }
 
     bool Parse(const char* line) {
@@ -53,24 +49,24 @@ TEST_F(ParserTest, SplitsVerbPrepositionAndNouns) {
         {"", "", 0, 0, 0, true},
         {"inventory", "inventory", 0, 0, 0, true},
         {"abcdefghijkl", "abcdefghij", 0, 0, 0, true},
-        {"take fish", "take", 0, 0, FishSlot, true},
-        {"pick up fish", "pick", 0, 0, FishSlot, true},
-        {"put fish in pail", "put", PrepIn, FishSlot, PailSlot, true},
-        {"talk to Cat", "talk", PrepTo, 0, CatSlot, true},
-        {"look behind box on shelf", "look", PrepBehind, BoxSlot, ShelfSlot, true},
-        {"put fish in pail in box", "put", PrepIn, FishSlot, BoxSlot, true},
-        {"take abcdefghijXYZ", "take", 0, 0, LongSlot, true},
+        {"take fish", "take", 0, 0, MechanicalFish, true},
+        {"pick up fish", "pick", 0, 0, MechanicalFish, true},
+        {"put fish in bucket", "put", PrepIn, MechanicalFish, Bucket, true},
+        {"talk to Cat", "talk", PrepTo, 0, Cat, true},
+        {"look behind urn on chair", "look", PrepBehind, Urn, BridgeChair, true},
+        {"put fish in bucket in urn", "put", PrepIn, MechanicalFish, Urn, true},
+        {"take windscreenXYZ", "take", 0, 0, Windscreen, true},
         {"take Fish", "take", 0, 0, -1, false},
         {"take key", "take", 0, 0, -1, false},
-        {"go into pail", "go", PrepInto, 0, PailSlot, true},
+        {"go into bucket", "go", PrepInto, 0, Bucket, true},
         // Blanks around the command and one full stop at its end are dropped.
         {" look", "look", 0, 0, 0, true},
-        {"  take fish  ", "take", 0, 0, FishSlot, true},
+        {"  take fish  ", "take", 0, 0, MechanicalFish, true},
         {"take ", "take", 0, 0, 0, true},
         {"   ", "", 0, 0, 0, true},
-        {"look at pail.", "look", 0, 0, PailSlot, true},
-        {"put fish in pail .", "put", PrepIn, FishSlot, PailSlot, true},
-        {" take fish. ", "take", 0, 0, FishSlot, true},
+        {"look at bucket.", "look", 0, 0, Bucket, true},
+        {"put fish in bucket .", "put", PrepIn, MechanicalFish, Bucket, true},
+        {" take fish. ", "take", 0, 0, MechanicalFish, true},
         {"look.", "look", 0, 0, 0, true},
         {".", "", 0, 0, 0, true},
         {"take fish..", "take", 0, 0, -1, false},
@@ -87,10 +83,10 @@ TEST_F(ParserTest, NotFoundMessagesFollowTheEmptyLine) {
 }
 
 TEST_F(ParserTest, ItNamesThePreviousDirectObject) {
-    Parse("put fish in pail");
+    Parse("put fish in bucket");
     EXPECT_TRUE(Parse("take it"));
-    EXPECT_EQ(DirectObject, PailSlot);
-    EXPECT_EQ(console.OutputLines(), (Lines{"(the pail)", ""}));
+    EXPECT_EQ(DirectObject, Bucket);
+    EXPECT_EQ(console.OutputLines(), (Lines{"(the bucket)", ""}));
     Parse("inventory");
     EXPECT_FALSE(Parse("take it"));
     EXPECT_EQ(console.OutputLines(), (Lines{"Which \"it\" do you mean?  I don't read minds!", "",
@@ -107,10 +103,10 @@ TEST_F(ParserTest, ItNamesNothingThatIsOutOfSight) {
         Lines output;
     };
     const Case cases[] = {
-        {"a thing in another room", KeySlot, false, {"", "You do not see a \"it\" in the room."}},
+        {"a thing in another room", Key, false, {"", "You do not see a \"it\" in the room."}},
         {"a thing gone out of play", Cereal, false, {"", "You do not see a \"it\" in the room."}},
-        {"a thing carried", FishSlot, true, {"(the fish)", ""}},
-        {"a thing in the room", PailSlot, true, {"(the pail)", ""}},
+        {"a thing carried", MechanicalFish, true, {"(the fish)", ""}},
+        {"a thing in the room", Bucket, true, {"(the bucket)", ""}},
     };
     ObjectLocation[Cereal] = OutOfPlay;
     for (const Case& c : cases) {
@@ -118,9 +114,9 @@ TEST_F(ParserTest, ItNamesNothingThatIsOutOfSight) {
         DirectObject = static_cast<int16_t>(c.previous);
         EXPECT_EQ(Parse("take it"), c.result);
         EXPECT_EQ(console.OutputLines(), c.output);
-        // Before the preposition too: "put it in pail".
+        // Before the preposition too: "put it in bucket".
         DirectObject = static_cast<int16_t>(c.previous);
-        EXPECT_EQ(Parse("put it in pail"), c.result);
+        EXPECT_EQ(Parse("put it in bucket"), c.result);
         EXPECT_EQ(IndirectObject, c.result ? c.previous : -1);
     }
 }
@@ -130,36 +126,36 @@ TEST_F(ParserTest, ItNamesNothingThatIsOutOfSight) {
 // designed, which knew none of them.
 TEST_F(ParserTest, ReflexAbbreviationsStandForTheirWords) {
     const ParseCase cases[] = {
-        {"x pail", "examine", 0, 0, PailSlot, true},
+        {"x bucket", "examine", 0, 0, Bucket, true},
         {"x", "examine", 0, 0, 0, true},
         {"z", "wait", 0, 0, 0, true},
-        {"X pail", "X", 0, 0, PailSlot, true},     // the parser is case-sensitive
-        {"xx pail", "xx", 0, 0, PailSlot, true},
+        {"X bucket", "X", 0, 0, Bucket, true},     // the parser is case-sensitive
+        {"xx bucket", "xx", 0, 0, Bucket, true},
         {"take x", "take", 0, 0, -1, false},       // only the verb is short for anything
-        {"g pail", "again", 0, 0, PailSlot, true}, // as "again pail": no repeat
+        {"g bucket", "again", 0, 0, Bucket, true}, // as "again bucket": no repeat
     };
     for (const ParseCase& c : cases) ExpectParse(c);
-    Parse("put fish in box");
+    Parse("put fish in urn");
     EXPECT_TRUE(Parse("g"));
     EXPECT_STREQ(Verb, "put");
-    EXPECT_EQ(IndirectObject, FishSlot);
-    EXPECT_EQ(DirectObject, BoxSlot);
-    Parse("x pail");
+    EXPECT_EQ(IndirectObject, MechanicalFish);
+    EXPECT_EQ(DirectObject, Urn);
+    Parse("x bucket");
     EXPECT_TRUE(Parse("again"));
     EXPECT_STREQ(Verb, "examine");
-    EXPECT_EQ(DirectObject, PailSlot);
-    EXPECT_TRUE(Parse("x on shelf"));     // the preposition straight after the short verb
+    EXPECT_EQ(DirectObject, Bucket);
+    EXPECT_TRUE(Parse("x on chair"));     // the preposition straight after the short verb
     EXPECT_EQ(IndirectObject, 0);
-    EXPECT_EQ(DirectObject, ShelfSlot);
+    EXPECT_EQ(DirectObject, BridgeChair);
 }
 
 TEST_F(ParserTest, AgainRepeatsTheVerbWithTheObjectsAsLeft) {
-    Parse("put fish in pail");
-    ObjectLocation[FishSlot] = Rooms::Dream;     // gone out of sight since: still used
+    Parse("put fish in bucket");
+    ObjectLocation[MechanicalFish] = Rooms::Dream;     // gone out of sight since: still used
     EXPECT_TRUE(Parse("again"));
     EXPECT_STREQ(Verb, "put");
-    EXPECT_EQ(IndirectObject, FishSlot);
-    EXPECT_EQ(DirectObject, PailSlot);
+    EXPECT_EQ(IndirectObject, MechanicalFish);
+    EXPECT_EQ(DirectObject, Bucket);
     EXPECT_EQ(Preposition, PrepIn);
     EXPECT_EQ(console.OutputLines(), (Lines{""}));
     EXPECT_FALSE(Parse("again please"));

@@ -166,9 +166,15 @@ TEST_F(PlacesTest, RefusedStepsAnswerByRoomAndDirection) {
 }
 
 TEST_F(PlacesTest, TheRefusalNamesTheDirectionByItsObjectName) {
-    // A word of the test's own, to show where the refusal finds it.
-    Place(East, "eastward", Carried, TypeHidden);
-    EXPECT_EQ(Move(East), (Lines{"You can't go eastward."}));
+    const struct {
+        int direction;
+        const char* answer;
+    } cases[] = {{North, "You can't go north."}, {East, "You can't go east."},
+                 {South, "You can't go south."}, {West, "You can't go west."}};
+    for (const auto& c : cases) EXPECT_EQ(Move(c.direction), (Lines{c.answer})) << c.answer;
+    // The name is read where the world keeps it: one cleared shows as nothing.
+    CopyText(ObjectName[East], NameLength, "");
+    EXPECT_EQ(Move(East), (Lines{"You can't go ."}));
 }
 
 TEST_F(PlacesTest, WalkingWestFromTheStreetEndsUnderATaxi) {

@@ -2,53 +2,51 @@
 
 namespace {
 
-// Presence follows holders and types alone, never ids: any slots will do.
-constexpr int BoxSlot = BlissFreak, KeySlot = Taxis, OuterSlot = RoadFurtherOn,
-              InnerSlot = PedestrianFurtherOn, CoinSlot = OfficeEntrance, SeatSlot = Sidewalk,
-              CupSlot = Gutter, RingSlot = PetCat, DoorSlot = CreditCard, NoteSlot = AnimalNotice,
-              GoneSlot = Recruiter, UsedSlot = BusinessComputer, CatSlot = RecruitersDesk;
-constexpr int ASlot = BlissFreak, BSlot = Taxis, SelfSlot = RoadFurtherOn;
-
+// Presence follows holders and types alone, never ids or words: any objects will do.
 class PresenceTest : public GameTest {};
 
 TEST_F(PresenceTest, HoldersDecideWhatCanBeSeen) {
-    Place(BoxSlot, "box", Carried, TypeClosedContainer);
-    Place(KeySlot, "key", -BoxSlot, TypeThing);
-    EXPECT_FALSE(IsPresent(KeySlot));
-    ObjectType[BoxSlot] = TypeOpenContainer;
-    EXPECT_TRUE(IsPresent(KeySlot));
+    // Inside a carried container, seen once it is open.
+    PlaceShipped(BlissFreak, Carried, TypeClosedContainer);
+    PlaceShipped(Taxis, -BlissFreak, TypeThing);
+    EXPECT_FALSE(IsPresent(Taxis));
+    ObjectType[BlissFreak] = TypeOpenContainer;
+    EXPECT_TRUE(IsPresent(Taxis));
 
-    Place(OuterSlot, "outer", Rooms::Store, TypeClosedContainer);
-    Place(InnerSlot, "inner", -OuterSlot, TypeOpenContainer);
-    Place(CoinSlot, "coin", -InnerSlot, TypeThing);
-    EXPECT_FALSE(IsPresent(CoinSlot));
+    // Inside an open container inside a closed one.
+    PlaceShipped(RoadFurtherOn, Rooms::Store, TypeClosedContainer);
+    PlaceShipped(PedestrianFurtherOn, -RoadFurtherOn, TypeOpenContainer);
+    PlaceShipped(OfficeEntrance, -PedestrianFurtherOn, TypeThing);
+    EXPECT_FALSE(IsPresent(OfficeEntrance));
 
-    Place(SeatSlot, "seat", Rooms::Store, TypeSeat);
-    Place(CupSlot, "cup", -SeatSlot, TypeThing);
-    EXPECT_TRUE(IsPresent(CupSlot));
-    ObjectLocation[SeatSlot] = Rooms::Street;
-    EXPECT_FALSE(IsPresent(CupSlot));
+    // On a seat, in the room or not.
+    PlaceShipped(Sidewalk, Rooms::Store, TypeSeat);
+    PlaceShipped(Gutter, -Sidewalk, TypeThing);
+    EXPECT_TRUE(IsPresent(Gutter));
+    ObjectLocation[Sidewalk] = Rooms::Street;
+    EXPECT_FALSE(IsPresent(Gutter));
 
-    Place(RingSlot, "ring", Worn, TypeThing);
+    // Worn; behind a closed door; out of play; used up; carried though hidden.
+    PlaceShipped(PetCat, Worn, TypeThing);
     CurrentRoom = Rooms::DriveRoom;
-    EXPECT_TRUE(IsPresent(RingSlot));
-    Place(DoorSlot, "door", Rooms::DriveRoom, TypeClosedDoor);
-    Place(NoteSlot, "note", -DoorSlot, TypeThing);
-    EXPECT_TRUE(IsPresent(NoteSlot));
-    Place(GoneSlot, "gone", OutOfPlay, TypeThing);
-    Place(UsedSlot, "used", UsedUp, TypePerson);
-    EXPECT_FALSE(IsPresent(GoneSlot));
-    EXPECT_FALSE(IsPresent(UsedSlot));
-    Place(CatSlot, "cat", Carried, TypeHidden);
-    EXPECT_TRUE(IsPresent(CatSlot));
+    EXPECT_TRUE(IsPresent(PetCat));
+    PlaceShipped(CreditCard, Rooms::DriveRoom, TypeClosedDoor);
+    PlaceShipped(AnimalNotice, -CreditCard, TypeThing);
+    EXPECT_TRUE(IsPresent(AnimalNotice));
+    PlaceShipped(Recruiter, OutOfPlay, TypeThing);
+    PlaceShipped(BusinessComputer, UsedUp, TypePerson);
+    EXPECT_FALSE(IsPresent(Recruiter));
+    EXPECT_FALSE(IsPresent(BusinessComputer));
+    PlaceShipped(RecruitersDesk, Carried, TypeHidden);
+    EXPECT_TRUE(IsPresent(RecruitersDesk));
 }
 
 TEST_F(PresenceTest, AHolderLoopNeverHangs) {
-    Place(ASlot, "a", -BSlot, TypeOpenContainer);
-    Place(BSlot, "b", -ASlot, TypeOpenContainer);
-    Place(SelfSlot, "self", -SelfSlot, TypeOpenContainer);
-    EXPECT_FALSE(IsPresent(ASlot));
-    EXPECT_FALSE(IsPresent(SelfSlot));
+    PlaceShipped(BlissFreak, -Taxis, TypeOpenContainer);
+    PlaceShipped(Taxis, -BlissFreak, TypeOpenContainer);
+    PlaceShipped(RoadFurtherOn, -RoadFurtherOn, TypeOpenContainer);     // inside itself
+    EXPECT_FALSE(IsPresent(BlissFreak));
+    EXPECT_FALSE(IsPresent(RoadFurtherOn));
 }
 
 TEST_F(PresenceTest, TheScoreNeverWraps) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-class PuzzlesTest : public GameTest {
+class PuzzlesFirstTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -50,7 +50,7 @@ const Lines Digging = {
     "respectable hole.",
 };
 
-TEST_F(PuzzlesTest, DiggingNeedsTheBurialGroundAndTheShovelAtHand) {
+TEST_F(PuzzlesFirstTest, DiggingNeedsTheBurialGroundAndTheShovelAtHand) {
     struct Case {
         int room;
         int shovel;
@@ -79,7 +79,7 @@ TEST_F(PuzzlesTest, DiggingNeedsTheBurialGroundAndTheShovelAtHand) {
     ExpectFitsTheScreen(Digging);
 }
 
-TEST_F(PuzzlesTest, DiggingAgainDigsAgainWithItsPoints) {
+TEST_F(PuzzlesFirstTest, DiggingAgainDigsAgainWithItsPoints) {
     CurrentRoom = Rooms::BurialGround;
     ObjectLocation[Shovel] = Carried;
     EXPECT_EQ(Say("dig hole"), (Lines{"", Digging[0], Digging[1], Digging[2]}));
@@ -87,7 +87,7 @@ TEST_F(PuzzlesTest, DiggingAgainDigsAgainWithItsPoints) {
     EXPECT_EQ(Score, 18);
 }
 
-TEST_F(PuzzlesTest, FillingInTheHoleWithoutTheAshesJustFillsIt) {
+TEST_F(PuzzlesFirstTest, FillingInTheHoleWithoutTheAshesJustFillsIt) {
     struct Case {
         const char* what;
         const char* verb;
@@ -120,7 +120,7 @@ TEST_F(PuzzlesTest, FillingInTheHoleWithoutTheAshesJustFillsIt) {
     }
 }
 
-TEST_F(PuzzlesTest, FillingAnythingElseIsPointless) {
+TEST_F(PuzzlesFirstTest, FillingAnythingElseIsPointless) {
     CurrentRoom = Rooms::BurialGround;
     ObjectType[Hole] = TypeOpenContainer;
     ObjectLocation[Ashes] = -Hole;
@@ -135,7 +135,7 @@ TEST_F(PuzzlesTest, FillingAnythingElseIsPointless) {
     EXPECT_EQ(ObjectLocation[Ashes], -Hole);
 }
 
-TEST_F(PuzzlesTest, BuryingTheAshesBringsOdileBackThroughADream) {
+TEST_F(PuzzlesFirstTest, BuryingTheAshesBringsOdileBackThroughADream) {
     SetRoom(Rooms::Dream, "A Dream", {"You float in a warm haze."});
     SetRoom(Rooms::BurialGround, "Burial Ground", {"Loose earth."});
     // The ashes straight in the hole, or in the bucket that is in the hole; naming the
@@ -198,7 +198,7 @@ const Lines ProjectorOn = {
     "    Truly, this is a remarkable projector.",
 };
 
-TEST_F(PuzzlesTest, TheProjectorNeedsALoadedClosedCarousel) {
+TEST_F(PuzzlesFirstTest, TheProjectorNeedsALoadedClosedCarousel) {
     struct Case {
         int direct;
         int slide;
@@ -233,7 +233,7 @@ TEST_F(PuzzlesTest, TheProjectorNeedsALoadedClosedCarousel) {
     }
 }
 
-TEST_F(PuzzlesTest, SwitchingTheProjectorOnAndOffOpensAndClosesThePicture) {
+TEST_F(PuzzlesFirstTest, SwitchingTheProjectorOnAndOffOpensAndClosesThePicture) {
     CurrentRoom = Rooms::ProjectionRoom;
     Lines said = Say("turn on projector");
     EXPECT_EQ(said, (Lines{"", ProjectorOn[0], ProjectorOn[1], ProjectorOn[2], ProjectorOn[3],
@@ -263,7 +263,7 @@ TEST_F(PuzzlesTest, SwitchingTheProjectorOnAndOffOpensAndClosesThePicture) {
 
 // --- Eating and drinking -----------------------------------------------------------------
 
-TEST_F(PuzzlesTest, DrinkingTheLagerUsesItUpAndTheChemicalKills) {
+TEST_F(PuzzlesFirstTest, DrinkingTheLagerUsesItUpAndTheChemicalKills) {
     ObjectLocation[Lager] = -Mug;
     EXPECT_EQ(Dispatch("drink", Lager),
               (Lines{"There's nothing (hic) like a hearty (urp) English lager!"}));
@@ -280,7 +280,7 @@ TEST_F(PuzzlesTest, DrinkingTheLagerUsesItUpAndTheChemicalKills) {
     EXPECT_FALSE(Playing);
 }
 
-TEST_F(PuzzlesTest, EatingAnswersByWhatIsEaten) {
+TEST_F(PuzzlesFirstTest, EatingAnswersByWhatIsEaten) {
     struct Case {
         int food;
         const char* answer;
@@ -312,7 +312,7 @@ TEST_F(PuzzlesTest, EatingAnswersByWhatIsEaten) {
     }
 }
 
-TEST_F(PuzzlesTest, EatingTheCerealOrTheSandwichUsesItUpForFivePoints) {
+TEST_F(PuzzlesFirstTest, EatingTheCerealOrTheSandwichUsesItUpForFivePoints) {
     PlaceShipped(Sandwich, Rooms::Quarters);
     for (int food : {Cereal, Sandwich}) {
         SCOPED_TRACE(food);
@@ -325,7 +325,7 @@ TEST_F(PuzzlesTest, EatingTheCerealOrTheSandwichUsesItUpForFivePoints) {
 
 // --- Feeding and following ---------------------------------------------------------------
 
-TEST_F(PuzzlesTest, FeedingWantsSomethingGivenToTheHungryCat) {
+TEST_F(PuzzlesFirstTest, FeedingWantsSomethingGivenToTheHungryCat) {
     struct Case {
         int direct;
         int indirect;
@@ -355,7 +355,7 @@ TEST_F(PuzzlesTest, FeedingWantsSomethingGivenToTheHungryCat) {
     EXPECT_EQ(Score, 24);
 }
 
-TEST_F(PuzzlesTest, FollowingTheDirtGoesEastAndCatLeadsOutOfHisWardrobe) {
+TEST_F(PuzzlesFirstTest, FollowingTheDirtGoesEastAndCatLeadsOutOfHisWardrobe) {
     PlaceShipped(Dirt, Rooms::Riverbank, TypeSeat);
     SetRoom(Rooms::BurialGround, "Burial Ground");
     CurrentRoom = Rooms::Riverbank;
@@ -382,7 +382,7 @@ TEST_F(PuzzlesTest, FollowingTheDirtGoesEastAndCatLeadsOutOfHisWardrobe) {
 
 // --- Giving and showing ------------------------------------------------------------------
 
-TEST_F(PuzzlesTest, GivingNeedsAThingAndTheWordTo) {
+TEST_F(PuzzlesFirstTest, GivingNeedsAThingAndTheWordTo) {
     CurrentRoom = Rooms::DriveRoom;
     EXPECT_EQ(Say("give Quell"), (Lines{"", "I don't quite follow.  You want to give what to whom?"}));
     EXPECT_EQ(Dispatch("show", Quell),
@@ -413,7 +413,7 @@ TEST_F(PuzzlesTest, GivingNeedsAThingAndTheWordTo) {
     EXPECT_EQ(ObjectLocation[Cat], Rooms::CatsQuarters);
 }
 
-TEST_F(PuzzlesTest, ReceiversAnswerByWhatTheyAreOffered) {
+TEST_F(PuzzlesFirstTest, ReceiversAnswerByWhatTheyAreOffered) {
     struct Case {
         int receiver;
         int thing;
@@ -483,7 +483,7 @@ TEST_F(PuzzlesTest, ReceiversAnswerByWhatTheyAreOffered) {
     }
 }
 
-TEST_F(PuzzlesTest, CatAsleepTakesNothing) {
+TEST_F(PuzzlesFirstTest, CatAsleepTakesNothing) {
     ObjectLocation[Cat] = Rooms::CatNappingPlace;
     ObjectLocation[YoYo] = Carried;
     for (int thing : {YoYo, Cereal, Mirror}) {
@@ -495,7 +495,7 @@ TEST_F(PuzzlesTest, CatAsleepTakesNothing) {
     EXPECT_EQ(Score, -3);
 }
 
-TEST_F(PuzzlesTest, TheYoYoWinsCatOver) {
+TEST_F(PuzzlesFirstTest, TheYoYoWinsCatOver) {
     PlaceShipped(YoYo, Carried);
     CurrentRoom = Rooms::CatsQuarters;
     Lines said = Say("give yo-yo to Cat");
@@ -513,7 +513,7 @@ TEST_F(PuzzlesTest, TheYoYoWinsCatOver) {
     EXPECT_EQ(Score, 49);
 }
 
-TEST_F(PuzzlesTest, TheCerealFeedsThePetCatForPointsAndCatForNone) {
+TEST_F(PuzzlesFirstTest, TheCerealFeedsThePetCatForPointsAndCatForNone) {
     // Given to the pet cat, it is feeding.
     EXPECT_EQ(Dispatch("give", PetCat, Cereal, PrepTo), (Lines{block[Blocks::CatEatsCereal]}));
     EXPECT_EQ(ObjectLocation[Cereal], OutOfPlay);
@@ -534,7 +534,7 @@ TEST_F(PuzzlesTest, TheCerealFeedsThePetCatForPointsAndCatForNone) {
     EXPECT_EQ(Score, -1);
 }
 
-TEST_F(PuzzlesTest, TheCoinAndTheMugOfLagerChangeHands) {
+TEST_F(PuzzlesFirstTest, TheCoinAndTheMugOfLagerChangeHands) {
     // The barmaid takes only a mug with lager in it, and leaves the coin on the bar.
     EXPECT_EQ(Dispatch("give", Barmaid, Mug, PrepTo), (Lines{"The woman refuses the empty mug."}));
     EXPECT_EQ(ObjectLocation[Mug], Carried);
@@ -563,7 +563,7 @@ TEST_F(PuzzlesTest, TheCoinAndTheMugOfLagerChangeHands) {
     EXPECT_EQ(Score, 39);
 }
 
-TEST_F(PuzzlesTest, OnlyMabelOfThePastTakesTheDrive) {
+TEST_F(PuzzlesFirstTest, OnlyMabelOfThePastTakesTheDrive) {
     PlaceShipped(UnfinishedDrive, Carried);
     PlaceShipped(FinishedDrive, OutOfPlay);
     Lines said = Dispatch("show", MabelLongAgo, UnfinishedDrive, PrepTo);
@@ -582,7 +582,7 @@ TEST_F(PuzzlesTest, OnlyMabelOfThePastTakesTheDrive) {
 
 // --- Moving and searching ----------------------------------------------------------------
 
-TEST_F(PuzzlesTest, SearchingAnswersByWhatIsSearched) {
+TEST_F(PuzzlesFirstTest, SearchingAnswersByWhatIsSearched) {
     struct Case {
         int target;
         const char* answer;
@@ -605,7 +605,7 @@ TEST_F(PuzzlesTest, SearchingAnswersByWhatIsSearched) {
     }
 }
 
-TEST_F(PuzzlesTest, TheDwarfHidesTheKeyAndHalvardsBedTheMagazineOnce) {
+TEST_F(PuzzlesFirstTest, TheDwarfHidesTheKeyAndHalvardsBedTheMagazineOnce) {
     CurrentRoom = Rooms::CaptainsQuarters;
     EXPECT_EQ(Dispatch("move", DwarfStatue), (Lines{"Hidden under the dwarf, you find a key."}));
     EXPECT_EQ(ObjectLocation[Key], -CaptainsDesk);
@@ -626,7 +626,7 @@ TEST_F(PuzzlesTest, TheDwarfHidesTheKeyAndHalvardsBedTheMagazineOnce) {
     EXPECT_EQ(Score, 8);
 }
 
-TEST_F(PuzzlesTest, LookingUnderTheDwarfIsMovingIt) {
+TEST_F(PuzzlesFirstTest, LookingUnderTheDwarfIsMovingIt) {
     PlaceShipped(CaptainsDesk, Rooms::CaptainsQuarters);
     CurrentRoom = Rooms::CaptainsQuarters;
     EXPECT_EQ(Say("look under dwarf"), (Lines{"", "Hidden under the dwarf, you find a key."}));

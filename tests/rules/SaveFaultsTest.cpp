@@ -18,9 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the saved games hold: a fish, which is picked up, and a pebble in a can.
-constexpr int FishSlot = Taxis, PebbleSlot = Pillow, CanSlot = PopTopCan;
-
 struct Outcome {
     std::string output;     // standard output
     std::string errors;     // standard error
@@ -86,21 +83,15 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         SetRoom(Rooms::DeadCrewDeck, "Hangar", {"A wide hangar."});
-        Place(FishSlot, "fish", Rooms::DeadCrewDeck, TypeThing);
-        Place(PebbleSlot, "pebble", -CanSlot, TypeThing);
-        Place(CanSlot, "can", Rooms::DeadCrewDeck, TypeOpenContainer);
+        PlaceWhatTheSavesHold();
         RoomExits[Rooms::DeadCrewDeck][North] = Rooms::Chapel;
-        CurrentRoom = Rooms::DeadCrewDeck;
         Score = -5;
         WriteFixtureFiles(directory);
     }
 
-    // Colours white on black and the title screen's key, as every scripted game begins.
-    static std::string Start() { return "1\n16\n\n"; }
-
     // A game saved by the program itself as position 1, named "first".
     void SaveFirstGame() {
-        Outcome made = RunGame(directory.Path(), Start() + "take fish\nsave\ns\nfirst\n");
+        Outcome made = RunGame(directory.Path(), Start + "take taxis\nsave\ns\nfirst\n");
         ASSERT_EQ(made.status, 0);
         ASSERT_EQ(directory.Read("voidmoth.tbl"), "1\r\nfirst\r\n");
         ASSERT_TRUE(directory.Exists("voidmoth.001"));
@@ -136,7 +127,7 @@ TEST_F(SaveFaultsTest, EveryTruncationOfARealSaveIsRefusedWhole) {
     // The program itself, cut in the middle of the objects: restore refuses it and the game
     // goes on as it was.
     directory.Write("voidmoth.001", save.substr(0, save.size() / 2));
-    Outcome run = RunGame(directory.Path(), Start() + "score\nrestore\n1\nscore\n");
+    Outcome run = RunGame(directory.Path(), Start + "score\nrestore\n1\nscore\n");
     EXPECT_TRUE(Mentions(run.output, "Restore from which position? 1\nFile \"voidmoth.001\" is corrupted or "
                                      "incompatable.\n\n" + std::string(37, ' ') + "Hangar\n"));
     EXPECT_EQ(Count(run.output, "You have -5 points."), 2u);
@@ -153,8 +144,8 @@ TEST_F(SaveFaultsTest, ValuesThatWouldBreakTheWorldAreRefusedAtRestoreAndAtStart
         {"negative room", 2, "-160"},
         {"the room after the last", 2, "49"},
         {"an exit beyond the rooms", 668 + 4 * Rooms::DeadCrewDeck + North, "32767"},
-        {"a location that is no encoding", 3 * FishSlot + 2, "-490"},
-        {"an object inside itself", 3 * CanSlot + 2, "-212"},
+        {"a location that is no encoding", 3 * Taxis + 2, "-490"},
+        {"an object inside itself", 3 * PopTopCan + 2, "-212"},
     };
     const std::string state = StateFileText();
     for (const Value& value : cases) {
@@ -171,7 +162,7 @@ TEST_F(SaveFaultsTest, ValuesThatWouldBreakTheWorldAreRefusedAtRestoreAndAtStart
 
         directory.Write("voidmoth.001", damaged);
         directory.Write("voidmoth.tbl", "1\r\ndamaged\r\n");
-        Outcome run = RunGame(directory.Path(), Start() + "restore\n1\nn\nscore\nsave\nr\n1\nno\n");
+        Outcome run = RunGame(directory.Path(), Start + "restore\n1\nn\nscore\nsave\nr\n1\nno\n");
         EXPECT_EQ(run.status, 0);
         EXPECT_TRUE(Mentions(run.output, "Restore from which position? 1\nFile \"voidmoth.001\" is corrupted or "
                                          "incompatable.\n\n" + std::string(37, ' ') + "Hangar\n"));
@@ -185,7 +176,7 @@ TEST_F(SaveFaultsTest, ValuesThatWouldBreakTheWorldAreRefusedAtRestoreAndAtStart
         EXPECT_EQ(CurrentRoom, Rooms::Chapel);
 
         directory.Write("voidmoth.000", damaged);
-        run = RunGame(directory.Path(), Start() + "score\n");
+        run = RunGame(directory.Path(), Start + "score\n");
         EXPECT_EQ(run.output, "File \"voidmoth.000\" is corrupted or incompatable.\n");
         EXPECT_EQ(run.status, 0);
         directory.Write("voidmoth.000", state);
@@ -219,7 +210,7 @@ TEST_F(SaveFaultsTest, ASaveThatCannotBeWrittenLeavesEveryFileAsItWasAndTakesNoP
         SCOPED_TRACE(obstacle.what);
         obstacle.place(directory);
         auto before = Contents(directory);
-        Outcome run = RunGame(directory.Path(), Start() + "drop fish\nsave\ns\nsecond\nsave\nr\n1\nno\nrestore\nc\n",
+        Outcome run = RunGame(directory.Path(), Start + "drop taxis\nsave\ns\nsecond\nsave\nr\n1\nno\nrestore\nc\n",
                               obstacle.before);
         fs::permissions(directory.Path(), fs::perms::owner_write, fs::perm_options::add);
         EXPECT_EQ(run.status, 0);
@@ -247,7 +238,7 @@ TEST_F(SaveFaultsTest, AnotherGamesTemporaryFilesAreLeftAlone) {
     const std::string partial = "Void Moth Version 2.1\r\n3\r\n";
     for (const char* name : {"voidmoth.001.tmp", "voidmoth.001.1.tmp", "voidmoth.002.tmp", "voidmoth.tbl.tmp"})
         directory.Write(name, partial);
-    Outcome run = RunGame(directory.Path(), Start() + "save\nr\n1\nyes\nagain\nsave\ns\nsecond\n");
+    Outcome run = RunGame(directory.Path(), Start + "save\nr\n1\nyes\nagain\nsave\ns\nsecond\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_FALSE(Mentions(run.output, "Could not"));
     EXPECT_EQ(directory.Read("voidmoth.tbl"), "2\r\nagain\r\nsecond\r\n");
@@ -260,12 +251,12 @@ TEST_F(SaveFaultsTest, OutputThatCannotBeWrittenEndsTheGameWithStatusOne) {
     ASSERT_TRUE(fs::exists("/dev/full"));
     for (const char* script : {"look\nquit\ny\nn\n", "look\n"}) {
         SCOPED_TRACE(script);
-        Outcome run = RunGame(directory.Path(), Start() + script, "", "/dev/full");
+        Outcome run = RunGame(directory.Path(), Start + script, "", "/dev/full");
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.errors, "voidmoth: the game's output could not be written\n");
     }
     // The end of the input on output that is written keeps status 0.
-    EXPECT_EQ(RunGame(directory.Path(), Start() + "look\n", "", "/dev/null").status, 0);
+    EXPECT_EQ(RunGame(directory.Path(), Start + "look\n", "", "/dev/null").status, 0);
 }
 
 }  // namespace

@@ -9,17 +9,11 @@
 
 namespace {
 
-// What the saved games hold: a fish, which is picked up, and a pebble in a can.
-constexpr int FishSlot = Taxis, PebbleSlot = Pillow, CanSlot = PopTopCan;
-
 class SaveMenusTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Place(FishSlot, "fish", Rooms::DeadCrewDeck, TypeThing);
-        Place(PebbleSlot, "pebble", -CanSlot, TypeThing);
-        Place(CanSlot, "can", Rooms::DeadCrewDeck, TypeOpenContainer);
-        CurrentRoom = Rooms::DeadCrewDeck;
+        PlaceWhatTheSavesHold();
         Score = -3;
     }
 
@@ -47,11 +41,11 @@ TEST_F(SaveMenusTest, RestoreLoadsThePositionsFileAndShowsTheRoom) {
     SaveAs(2, "");
     CurrentRoom = Rooms::Chapel;
     Score = -120;
-    ObjectLocation[FishSlot] = Carried;
+    ObjectLocation[Taxis] = Carried;
     SaveAs(3, "third");
     CurrentRoom = Rooms::DeadCrewDeck;
     Score = 7;
-    ObjectLocation[FishSlot] = Rooms::DeadCrewDeck;
+    ObjectLocation[Taxis] = Rooms::DeadCrewDeck;
 
     Verbose = false;
     EXPECT_EQ(Say("restore", {"3"}), (Lines{"", "1) first", "2) ", "3) third", "", "c) cancel", "",
@@ -59,13 +53,13 @@ TEST_F(SaveMenusTest, RestoreLoadsThePositionsFileAndShowsTheRoom) {
     EXPECT_STREQ(StateFileName, "voidmoth.003");
     EXPECT_EQ(CurrentRoom, Rooms::Chapel);
     EXPECT_EQ(Score, -120);
-    EXPECT_EQ(ObjectLocation[FishSlot], Carried);
-    EXPECT_EQ(ObjectLocation[PebbleSlot], -CanSlot);
+    EXPECT_EQ(ObjectLocation[Taxis], Carried);
+    EXPECT_EQ(ObjectLocation[Pillow], -PopTopCan);
     EXPECT_FALSE(Verbose);
     EXPECT_TRUE(Playing);
 
     Verbose = true;
-    EXPECT_EQ(Say("restore", {"1"}).back(), "    There is a fish here.");
+    EXPECT_EQ(Say("restore", {"1"}).back(), "    There is a taxis here.");
     EXPECT_EQ(CurrentRoom, Rooms::DeadCrewDeck);
     EXPECT_EQ(Score, -3);
 }
@@ -77,7 +71,7 @@ TEST_F(SaveMenusTest, RestoringAFileThatHasGoneMissingKeepsTheGame) {
     Lines output = Say("restore", {"2"});
     const Lines tail(output.end() - 5, output.end());
     EXPECT_EQ(tail, (Lines{"Restore from which position? 2", "File \"voidmoth.002\" is missing.", "",
-                           std::string(37, ' ') + "Room 12", "    There is a fish here."}));
+                           std::string(37, ' ') + "Room 12", "    There is a taxis here."}));
     EXPECT_EQ(CurrentRoom, Rooms::DeadCrewDeck);
     EXPECT_EQ(Score, -3);
 }
@@ -118,7 +112,7 @@ TEST_F(SaveMenusTest, ReplacingWithoutRenamingRewritesOnlyTheFile) {
     SaveAs(2, "two");
     const std::string oldFirst = directory.Read("voidmoth.001");
     WriteTable("2\none\ntwo\n");
-    ObjectLocation[FishSlot] = Carried;
+    ObjectLocation[Taxis] = Carried;
     Score = -212;
     EXPECT_EQ(Say("save", {"r", "2", "no"}),
               Joined({Menu(), {"Which would you like? r", "", "1) one", "2) two", "", "c) cancel",
@@ -134,7 +128,7 @@ TEST_F(SaveMenusTest, ReplacingWithARenameRewritesTheTableAndTheFile) {
     SaveAs(1, "one");
     SaveAs(2, "two");
     WriteTable("2\none\ntwo\n");
-    ObjectLocation[FishSlot] = Carried;
+    ObjectLocation[Taxis] = Carried;
     const Lines output = Say("save", {"r", "2", "yes", "renamed"});
     const Lines tail(output.end() - 5, output.end());
     EXPECT_EQ(tail, (Lines{"Save over which file? 2", "", "Change name of file? yes", "",

@@ -11,21 +11,16 @@
 
 namespace {
 
-class ShellTest : public GameTest {
+class ShellTest : public ThingsInTheStoreTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        Place(Taxis, "fish", Rooms::Store, TypeThing);
-        Place(Sidewalk, "key", Rooms::Store, TypeThing);
-        Place(Gutter, "box", Rooms::Store, TypeOpenContainer);
-        Place(RecruitersDesk, "lamp", Carried, TypeThing);
-        Place(Clouds, "hat", Worn, TypeThing);
-        Place(ArrivalDoors, "coin", -Gutter, TypeThing);      // in the box: never part of "all"
-        Place(QuartersToilet, "ghost", Rooms::Store, TypeHidden);
-        Place(Coffee, "rock", Rooms::Street, TypeThing);        // in another room
-        Place(Pillow, "rope", Carried, TypeThing);
-        Score = 10;
-        ForgetUndo();
+        ThingsInTheStoreTest::SetUp();
+        PlaceShipped(RecruitersDesk, Carried, TypeThing);
+        PlaceShipped(Clouds, Worn, TypeThing);
+        PlaceShipped(ArrivalDoors, -Gutter, TypeThing);    // in the gutter: never part of "all"
+        PlaceShipped(QuartersToilet, Rooms::Store, TypeHidden);
+        PlaceShipped(Coffee, Rooms::Street, TypeThing);     // in another room
+        PlaceShipped(Pillow, Carried, TypeThing);
     }
 };
 
@@ -43,7 +38,7 @@ TEST_F(ShellTest, ShellWordsAnswerThemselvesAndCostNothing) {
         {"  ", {}, {"", "I beg your pardon?"}},     // blanks around a command are dropped
         {" wait ", {}, {"", "Nothing happens."}},
         {"wait", {}, {"", "Nothing happens."}},
-        {"wait fish", {}, {"", "Nothing happens."}},
+        {"wait taxis", {}, {"", "Nothing happens."}},
         {"z", {}, {"", "Nothing happens."}},
         {"undo", {}, {"", "There is nothing to take back."}},
         {"thanks", {}, {"", "You're welcome."}},
@@ -61,8 +56,8 @@ TEST_F(ShellTest, ShellWordsAnswerThemselvesAndCostNothing) {
         {"restore", {}, {"", "There are no saved games to restore."}},
         {"save", {"c"}, {"", "s) save new game", "r) replace existing game", "c) cancel", "",
                          "Which would you like? c", ""}},
-        {"go fish", {}, {"", "\"fish\" is not a valid direction."}},
-        {"walk box", {}, {"", "\"box\" is not a valid direction."}},
+        {"go taxis", {}, {"", "\"taxis\" is not a valid direction."}},
+        {"walk gutter", {}, {"", "\"gutter\" is not a valid direction."}},
         // "go" alone has no object to name.
         {"go", {}, {"", "Please specify a direction."}},
         // A noun that does not resolve stops the shell word too.
@@ -110,14 +105,14 @@ TEST_F(ShellTest, OnlyLowerCaseYOrYesQuitsOrRestarts) {
 
 TEST_F(ShellTest, CapitalisedShellWordsGoToTheDispatcher) {
     EXPECT_EQ(Say("Quit"), (Lines{"", "What do you want to Quit?"}));
-    EXPECT_EQ(Say("Quit fish"), (Lines{"", "One cannot \"Quit\" in this game."}));
-    EXPECT_EQ(Say("Wait fish"), (Lines{"", "One cannot \"Wait\" in this game."}));
+    EXPECT_EQ(Say("Quit taxis"), (Lines{"", "One cannot \"Quit\" in this game."}));
+    EXPECT_EQ(Say("Wait taxis"), (Lines{"", "One cannot \"Wait\" in this game."}));
     EXPECT_TRUE(Playing);
     EXPECT_EQ(Score, 10);
 }
 
 TEST_F(ShellTest, DirectionWordsAndGoMoveThePlayer) {
-    Place(WayDown, "stairs", Rooms::DeadCrewDeck, TypeHidden);
+    PlaceShipped(WayDown, Rooms::DeadCrewDeck);
     struct Step {
         const char* line;
         int room;
@@ -149,7 +144,7 @@ TEST_F(ShellTest, DirectionWordsAndGoMoveThePlayer) {
 }
 
 TEST_F(ShellTest, GoInAndGoIntoEnterTheObject) {
-    const char* const lines[] = {"go into box", "go in box", "walk into box"};
+    const char* const lines[] = {"go into gutter", "go in gutter", "walk into gutter"};
     for (const char* line : lines) {
         SCOPED_TRACE(line);
         CopyText(Verb, VerbLength, "");
@@ -158,10 +153,10 @@ TEST_F(ShellTest, GoInAndGoIntoEnterTheObject) {
         EXPECT_EQ(DirectObject, Gutter);
         EXPECT_EQ(IndirectObject, 0);
     }
-    Place(StoreFront, "doorway", Rooms::Store, TypeOpenDoor);  // entered eastward
+    PlaceShipped(StoreFront, Rooms::Store, TypeOpenDoor);   // entered eastward
     RoomExits[Rooms::Store][East] = Rooms::Street;
-    EXPECT_EQ(Say("go into doorway"),
-              (Lines{"", std::string(37, ' ') + "Room 2", "    There is a rock here."}));
+    EXPECT_EQ(Say("go into store"),
+              (Lines{"", std::string(37, ' ') + "Room 2", "    There is a coffee here."}));
     EXPECT_EQ(CurrentRoom, Rooms::Street);
     // "again" then repeats "enter".
     CurrentRoom = Rooms::Store;
@@ -173,33 +168,34 @@ TEST_F(ShellTest, GoInAndGoIntoEnterTheObject) {
 
 TEST_F(ShellTest, AllActsOnWhatLiesInTheRoomInAscendingOrder) {
     EXPECT_EQ(Say("frob all"),
-              (Lines{"", "(fish)", Refused, "(key)", Refused, "(box)", Refused}));
+              (Lines{"", "(taxis)", Refused, "(sidewalk)", Refused, "(gutter)", Refused}));
     EXPECT_EQ(DirectObject, Gutter);    // the last object acted on
     EXPECT_EQ(Score, 10);
 
-    EXPECT_EQ(Say("frob all but key"), (Lines{"", "(fish)", Refused, "(box)", Refused}));
+    EXPECT_EQ(Say("frob all but sidewalk"),
+              (Lines{"", "(taxis)", Refused, "(gutter)", Refused}));
     EXPECT_EQ(IndirectObject, 0);
     EXPECT_EQ(Preposition, 0);
 
     // "all" as the last word: everything, the word before " but " included.
-    EXPECT_EQ(Say("frob key but all"),
-              (Lines{"", "(fish)", Refused, "(key)", Refused, "(box)", Refused}));
+    EXPECT_EQ(Say("frob sidewalk but all"),
+              (Lines{"", "(taxis)", Refused, "(sidewalk)", Refused, "(gutter)", Refused}));
     EXPECT_EQ(IndirectObject, Sidewalk);
     EXPECT_EQ(Preposition, PrepBut);
 }
 
 TEST_F(ShellTest, AllTestsEachObjectWhenItsTurnComes) {
-    // The rope falls into the room on the first put, so the loop meets it there later.
-    EXPECT_EQ(Say("put rope on all"),
-              (Lines{"", "(fish)", "It falls off.", "(key)", "It falls off.", "(box)",
-                     "It falls off.", "(rope)", "It falls off."}));
+    // The pillow falls into the room on the first put, so the loop meets it there later.
+    EXPECT_EQ(Say("put pillow on all"),
+              (Lines{"", "(taxis)", "It falls off.", "(sidewalk)", "It falls off.", "(gutter)",
+                     "It falls off.", "(pillow)", "It falls off."}));
     EXPECT_EQ(ObjectLocation[Pillow], Rooms::Store);
     EXPECT_EQ(Score, 6);
 }
 
 TEST_F(ShellTest, AllRefusesWhatItCannotExpand) {
     EXPECT_EQ(Say("take all but all"), (Lines{"", "You must be more specific."}));
-    EXPECT_EQ(Say("put all in box"), (Lines{"", "You can't use \"all\" in that sentence."}));
+    EXPECT_EQ(Say("put all in gutter"), (Lines{"", "You can't use \"all\" in that sentence."}));
     EXPECT_EQ(Say("look all under all"), (Lines{"", "You must be more specific."}));
     EXPECT_EQ(Score, 10);
     EXPECT_EQ(ObjectLocation[Taxis], Rooms::Store);
@@ -214,16 +210,17 @@ TEST_F(ShellTest, AllWithNothingToActOnWritesNothing) {
     ObjectLocation[RecruitersDesk] = Rooms::Store;
     ObjectLocation[Pillow] = Rooms::Store;
     EXPECT_EQ(Say("drop all"), (Lines{""}));
-    EXPECT_EQ(Say("frob all but hat"), (Lines{""}));
+    EXPECT_EQ(Say("frob all but clouds"), (Lines{""}));
 }
 
 TEST_F(ShellTest, TakeAllChargesEveryObjectItActsOn) {
     EXPECT_EQ(Say("take all"),
-              (Lines{"", "(fish)", "Ok.", "(key)", "Ok.", "(box)", "It can't be done."}));
+              (Lines{"", "(taxis)", "Ok.", "(sidewalk)", "Ok.", "(gutter)",
+                     "It can't be done."}));
     EXPECT_EQ(Score, 7);
     EXPECT_EQ(ObjectLocation[Taxis], Carried);
     EXPECT_EQ(ObjectLocation[Sidewalk], Carried);
-    EXPECT_EQ(ObjectLocation[ArrivalDoors], -Gutter);     // the coin stays in the box
+    EXPECT_EQ(ObjectLocation[ArrivalDoors], -Gutter);     // the doors stay in the gutter
     EXPECT_EQ(ObjectLocation[QuartersToilet], Rooms::Store);
 }
 
@@ -231,10 +228,10 @@ TEST_F(ShellTest, DropAllActsOnCarriedThingsAndLeavesWornOnes) {
     const char* const verbs[] = {"drop all", "discard all"};
     for (const char* line : verbs) {
         SCOPED_TRACE(line);
-        Place(RecruitersDesk, "lamp", Carried, TypeThing);
-        Place(Pillow, "rope", Carried, TypeThing);
+        PlaceShipped(RecruitersDesk, Carried, TypeThing);
+        PlaceShipped(Pillow, Carried, TypeThing);
         Score = 10;
-        EXPECT_EQ(Say(line), (Lines{"", "(lamp)", "Ok.", "(rope)", "Ok."}));
+        EXPECT_EQ(Say(line), (Lines{"", "(desk)", "Ok.", "(pillow)", "Ok."}));
         EXPECT_EQ(Score, 8);
         EXPECT_EQ(ObjectLocation[RecruitersDesk], Rooms::Store);
         EXPECT_EQ(ObjectLocation[Pillow], Rooms::Store);
@@ -243,19 +240,22 @@ TEST_F(ShellTest, DropAllActsOnCarriedThingsAndLeavesWornOnes) {
 }
 
 TEST_F(ShellTest, AndActsOnBothObjects) {
-    EXPECT_EQ(Say("frob fish and key"), (Lines{"", "(fish)", Refused, "(key)", Refused}));
+    EXPECT_EQ(Say("frob taxis and sidewalk"),
+              (Lines{"", "(taxis)", Refused, "(sidewalk)", Refused}));
     EXPECT_EQ(DirectObject, Sidewalk);
     EXPECT_EQ(IndirectObject, 0);
     EXPECT_EQ(Preposition, 0);
 
     // Only the word before the first " and " and the last word take part.
-    EXPECT_EQ(Say("frob fish and lamp and key"),
-              (Lines{"", "(fish)", Refused, "(key)", Refused}));
+    EXPECT_EQ(Say("frob taxis and desk and sidewalk"),
+              (Lines{"", "(taxis)", Refused, "(sidewalk)", Refused}));
 
     // The split comes before "all": the verb sees the word "all" itself once.
-    EXPECT_EQ(Say("frob all and key"), (Lines{"", "(all)", Refused, "(key)", Refused}));
+    EXPECT_EQ(Say("frob all and sidewalk"),
+              (Lines{"", "(all)", Refused, "(sidewalk)", Refused}));
 
-    EXPECT_EQ(Say("take fish and key"), (Lines{"", "(fish)", "Ok.", "(key)", "Ok."}));
+    EXPECT_EQ(Say("take taxis and sidewalk"),
+              (Lines{"", "(taxis)", "Ok.", "(sidewalk)", "Ok."}));
     EXPECT_EQ(Score, 8);
     EXPECT_EQ(ObjectLocation[Taxis], Carried);
     EXPECT_EQ(ObjectLocation[Sidewalk], Carried);

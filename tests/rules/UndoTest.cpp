@@ -15,19 +15,13 @@ namespace {
 
 // ---- Undo in the command loop -------------------------------------------------------------
 
-class UndoTest : public GameTest {
+class UndoTest : public ThingsInTheStoreTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        Place(Taxis, "fish", Rooms::Store, TypeThing);
-        Place(Sidewalk, "key", Rooms::Store, TypeThing);
-        Place(Gutter, "box", Rooms::Store, TypeOpenContainer);
+        ThingsInTheStoreTest::SetUp();
         SetRoom(Rooms::Store, "Galley", {"    A narrow galley."});
         SetRoom(Rooms::Street, "Corridor", {"    A corridor."});
         RoomExits[Rooms::Store][West] = Rooms::Street;
-        Score = 10;
-        Playing = true;
-        ForgetUndo();
     }
 };
 
@@ -35,30 +29,30 @@ struct UndoCase {
     const char* what;
     std::vector<const char*> commands;     // typed one after another, then "undo"
     Lines answer;                           // what "undo" writes
-    int fishAt, room, score;                // and where it leaves the fish, the player, the score
+    int taxisAt, room, score;               // and where it leaves the taxis, the player, the score
 };
 
 TEST_F(UndoTest, TakesBackTheLastCommandThatChangedTheGame) {
     const char* const nothing = "There is nothing to take back.";
     const UndoCase cases[] = {
         {"nothing yet", {}, {"", nothing}, Rooms::Store, Rooms::Store, 10},
-        {"a take, its point included", {"take fish"}, {"", "You take back \"take fish\"."},
+        {"a take, its point included", {"take taxis"}, {"", "You take back \"take taxis\"."},
          Rooms::Store, Rooms::Store, 10},
-        {"a look costs a point, and is taken back", {"take fish", "look"},
+        {"a look costs a point, and is taken back", {"take taxis", "look"},
          {"", "You take back \"look\"."}, Carried, Rooms::Store, 9},
-        {"a move, as typed", {"take fish", " w "}, {"", "You take back \"w\"."}, Carried,
+        {"a move, as typed", {"take taxis", " w "}, {"", "You take back \"w\"."}, Carried,
          Rooms::Store, 9},
         {"what changed nothing is passed over",
-         {"take fish", "wait", "score", "take rock", "z", "brief", "verbose"},
-         {"", "You take back \"take fish\"."}, Rooms::Store, Rooms::Store, 10},
+         {"take taxis", "wait", "score", "take rock", "z", "brief", "verbose"},
+         {"", "You take back \"take taxis\"."}, Rooms::Store, Rooms::Store, 10},
         {"each object of an \"all\" at once", {"take all"}, {"", "You take back \"take all\"."},
          Rooms::Store, Rooms::Store, 10},
-        {"again", {"take fish", "drop fish", "g"}, {"", "You take back \"g\"."}, Rooms::Store,
+        {"again", {"take taxis", "drop taxis", "g"}, {"", "You take back \"g\"."}, Rooms::Store,
          Rooms::Store, 8},
-        {"an undo is never itself taken back", {"take fish", "undo"}, {"", nothing}, Rooms::Store,
+        {"an undo is never itself taken back", {"take taxis", "undo"}, {"", nothing}, Rooms::Store,
          Rooms::Store, 10},
         {"undo after undo goes further back (a noun after it changes nothing)",
-         {"take fish", "w", "undo fish"}, {"", "You take back \"take fish\"."}, Rooms::Store,
+         {"take taxis", "w", "undo taxis"}, {"", "You take back \"take taxis\"."}, Rooms::Store,
          Rooms::Store, 10},
     };
     const GameState start = PlayState;
@@ -68,7 +62,7 @@ TEST_F(UndoTest, TakesBackTheLastCommandThatChangedTheGame) {
         ForgetUndo();
         for (const char* command : c.commands) Say(command);
         EXPECT_EQ(Say("undo"), c.answer);
-        EXPECT_EQ(ObjectLocation[Taxis], c.fishAt);
+        EXPECT_EQ(ObjectLocation[Taxis], c.taxisAt);
         EXPECT_EQ(CurrentRoom, c.room);
         EXPECT_EQ(Score, c.score);
     }
@@ -89,7 +83,7 @@ TEST_F(UndoTest, ReachesBackAFixedDepthAndNoFurther) {
 
 TEST_F(UndoTest, TheLiftsFloorComesBackWithTheRest) {
     LiftFloor = 16;
-    Say("take fish");
+    Say("take taxis");
     LiftFloor = 37;     // as a seat in the lift would leave it
     Say("undo");
     EXPECT_EQ(LiftFloor, 16);
@@ -104,8 +98,8 @@ protected:
         SetBlock(Blocks::Opening, {"    Toby Fenwick signs on."});
         SetRoom(Rooms::Store, "Galley", {"    A narrow galley."});
         SetRoom(Rooms::Street, "Street", {"    A busy street."});
-        Place(Taxis, "fish", Rooms::Store, TypeThing);
-        Place(Player, "me", Carried, TypeHidden);
+        PlaceShipped(Taxis, Rooms::Store, TypeThing);
+        PlaceShipped(Player, Carried);
         CurrentRoom = Rooms::Store;
         Score = 5;
     }
@@ -137,9 +131,9 @@ TEST_F(UndoGameTest, NothingIsTakenBackAcrossARestoreARestartOrAnEnding) {
         std::vector<std::string> commands;
     };
     const Case cases[] = {
-        {"a restore", {"save", "s", "voyage", "take fish", "restore", "1"}},
-        {"a restart", {"take fish", "restart", "y", "", ""}},
-        {"an ending a verb brings about", {"take fish", "kill me", "y", ""}},
+        {"a restore", {"save", "s", "voyage", "take taxis", "restore", "1"}},
+        {"a restart", {"take taxis", "restart", "y", "", ""}},
+        {"an ending a verb brings about", {"take taxis", "kill me", "y", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,8 +148,8 @@ TEST_F(UndoGameTest, NothingIsTakenBackAcrossARestoreARestartOrAnEnding) {
     // A saved game itself is no command: what came before it can still be taken back, and
     // the saved file is as it would be without undo.
     console.ForgetOutput();
-    EXPECT_EQ(AfterLastUndo({"1", "16", "", "take fish", "save", "s", "voyage", "undo"}),
-              (Lines{"", "You take back \"take fish\"."}));
+    EXPECT_EQ(AfterLastUndo({"1", "16", "", "take taxis", "save", "s", "voyage", "undo"}),
+              (Lines{"", "You take back \"take taxis\"."}));
     PlayState = {};
     LoadGameState("voidmoth.001");
     EXPECT_EQ(ObjectLocation[Taxis], Carried);
@@ -284,10 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Walkthroughs, UndoWalkthroughTest,
                                            Walk{"arrest", false}, Walk{"taxi", false},
                                            Walk{"cat-betrayed", true}),
                          [](const ::testing::TestParamInfo<Walk>& param) {
-                             std::string name;
-                             for (const char* c = param.param.name; *c != '\0'; ++c)
-                                 if (*c != '-') name += *c;
-                             return name;
+                             return WalkthroughTestName(param.param.name);
                          });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "actions/DispatchVerb.h"
 #include "parser/ParseCommand.h"
 #include "shell/Game.h"
+#include "shell/Undo.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,14 +20,10 @@ void GameTest::SetUp() {
     TheCommand = {};
     FillPrepositions();
     UseConsole(console);
-    const char* words[] = {"", "north", "east", "south", "west", "all", "nothing", "down", "me"};
     for (int id = 1; id <= ObjectCount; ++id) Place(id, "", OutOfPlay, TypeThing);
-    for (int id = North; id <= Player; ++id) Place(id, words[id], Carried, TypeHidden);
-    Place(TheRoom, "room", Carried, TypeHidden);
-    Place(Floor, "floor", Carried, TypeHidden);
-    Place(Body, "body", Carried, TypeHidden);
-    Place(Neck, "self", Carried, TypeHidden);
-    Place(Head, "myself", Carried, TypeHidden);
+    // The words every world has, carried and hidden as the shipped one has them.
+    for (int id = North; id <= Player; ++id) PlaceShipped(id, Carried, TypeHidden);
+    for (int id : {TheRoom, Floor, Body, Neck, Head}) PlaceShipped(id, Carried, TypeHidden);
     for (int r = 1; r <= RoomCount; ++r) {
         char title[16];
         std::snprintf(title, sizeof title, "Room %d", r);
@@ -48,6 +45,13 @@ void GameTest::PlaceShipped(int id, int location) { PlaceShipped(id, location, S
 
 void GameTest::PlaceShipped(int id, int location, uint8_t type) {
     Place(id, ShippedWord(id).c_str(), location, type);
+}
+
+void GameTest::PlaceWhatTheSavesHold() {
+    PlaceShipped(Taxis, Rooms::DeadCrewDeck, TypeThing);
+    PlaceShipped(Pillow, -PopTopCan, TypeThing);
+    PlaceShipped(PopTopCan, Rooms::DeadCrewDeck, TypeOpenContainer);
+    CurrentRoom = Rooms::DeadCrewDeck;
 }
 
 void GameTest::SetRoom(int r, const char* title, std::initializer_list<const char*> lines) {
@@ -97,6 +101,15 @@ void GameTest::RunEachCase(const std::vector<CommandCase>& cases, bool pointImpl
         EXPECT_EQ(before.ChangesSince(), pointImplied ? WithThePoint(before, c.changes) : c.changes)
             << c.what;
     }
+}
+
+void ThingsInTheStoreTest::SetUp() {
+    GameTest::SetUp();
+    PlaceShipped(Taxis, Rooms::Store, TypeThing);
+    PlaceShipped(Sidewalk, Rooms::Store, TypeThing);
+    PlaceShipped(Gutter, Rooms::Store, TypeOpenContainer);
+    Score = 10;
+    ForgetUndo();
 }
 
 Changes WithThePoint(const TableSnapshot& before, Changes listed) {
@@ -181,6 +194,13 @@ Lines SplitLines(const std::string& text, const std::string& lineEnd) {
         start = end + lineEnd.size();
     }
     return lines;
+}
+
+std::string WalkthroughTestName(const std::string& walkthrough) {
+    std::string name;
+    for (char c : walkthrough)
+        if (c != '-') name += c;
+    return name;
 }
 
 Lines Joined(std::initializer_list<Lines> parts) {

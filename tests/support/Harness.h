@@ -50,6 +50,9 @@ protected:
     // gives one of its own (a door left open, a cabinet shut).
     static void PlaceShipped(int id, int location);
     static void PlaceShipped(int id, int location, uint8_t type);
+    // What the saved games of the program's tests hold, on the later crew deck where the player
+    // stands: the taxis, which are picked up, and the pillow in the pop-top can.
+    static void PlaceWhatTheSavesHold();
     // Sets room r's title and description lines ("." for the empty slots).
     static void SetRoom(int r, const char* title, std::initializer_list<const char*> lines = {});
     // Sets text block n's lines; the rest read ".".
@@ -73,6 +76,14 @@ private:
     void RunEachCase(const std::vector<CommandCase>& cases, bool pointImplied);
 };
 
+// The store with three plain things lying in it: the taxis, the sidewalk and the gutter, an
+// open container. Ten points and nothing to take back: the ground the command loop's tests
+// stand on.
+class ThingsInTheStoreTest : public GameTest {
+protected:
+    void SetUp() override;
+};
+
 // A temporary directory that the test runs in; removed with everything in it afterwards.
 class TempDirectory {
 public:
@@ -91,6 +102,9 @@ private:
     std::string previous;
 };
 
+// Colours white on black and the title screen's key, as every scripted game begins.
+inline const std::string Start = "1\n16\n\n";
+
 // Runs build/voidmoth in directory with input as its standard input; returns its standard
 // output and sets status to its exit status.
 std::string RunProgram(const std::string& directory, const std::string& input, int& status);
@@ -98,6 +112,9 @@ std::string RunProgram(const std::string& directory, const std::string& input, i
 // A text split at its line ends ("\n" for a program's output, "\r\n" for the game's files);
 // a last unfinished line is kept.
 Lines SplitLines(const std::string& text, const std::string& lineEnd = "\n");
+
+// A walkthrough's name as a test's: its name without the hyphens ("catbetrayed").
+std::string WalkthroughTestName(const std::string& walkthrough);
 
 // The parts one after the other.
 Lines Joined(std::initializer_list<Lines> parts);

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(GeneratedFiles, RegeneratingTheWorldChangesNoCommittedFile) {
+TEST(GeneratedFilesTest, RegeneratingTheWorldChangesNoCommittedFile) {
     TempDirectory directory;
     const std::string command = "python3 '" VOIDMOTH_SOURCE_DIR "/tools/build-world.py' --into '" +
                                 directory.Path() + "'";

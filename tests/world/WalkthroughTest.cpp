@@ -159,10 +159,7 @@ TEST(WinningWalkthrough, EndsWithTheEndAndTheCreditsBeforeGameOver) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, WalkthroughTest, ::testing::ValuesIn(Walkthroughs),
                          [](const ::testing::TestParamInfo<Walkthrough>& param) {
-                             std::string name;
-                             for (const char* c = param.param.name; *c != '\0'; ++c)
-                                 if (*c != '-') name += *c;
-                             return name;
+                             return WalkthroughTestName(param.param.name);
                          });
 
 }  // namespace

@@ -63,7 +63,7 @@ std::string RoomWords(int room) {
 const std::set<int> Capitalised = {MabelArrivals, Quell, MabelQuarters, Odile, MabelDriveRoom,
                                    MabelDockingBay, Cat, MabelLongAgo};
 
-class ShippedWorld : public GameTest {
+class WorldCheckTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -78,7 +78,7 @@ protected:
     TempDirectory directory;
 };
 
-TEST_F(ShippedWorld, LoadsWholeAndSilentlyWithEveryLineOfTheFormats) {
+TEST_F(WorldCheckTest, LoadsWholeAndSilentlyWithEveryLineOfTheFormats) {
     EXPECT_EQ(console.Output, "");
     EXPECT_TRUE(Playing);
     EXPECT_GE(CurrentRoom, 1);
@@ -100,7 +100,7 @@ TEST_F(ShippedWorld, LoadsWholeAndSilentlyWithEveryLineOfTheFormats) {
             EXPECT_EQ(RoomText[r][l], world[static_cast<size_t>(1 + 8 * (r - 1) + l)]);
 }
 
-TEST_F(ShippedWorld, EveryLocationExitAndTypeKeepsTheInvariantsWithNoHolderLoops) {
+TEST_F(WorldCheckTest, EveryLocationExitAndTypeKeepsTheInvariantsWithNoHolderLoops) {
     for (int id = 1; id <= ObjectCount; ++id) {
         int location = ObjectLocation[id];
         bool valid = (location >= 1 && location <= RoomCount) || location == Carried ||
@@ -121,7 +121,7 @@ TEST_F(ShippedWorld, EveryLocationExitAndTypeKeepsTheInvariantsWithNoHolderLoops
                 << "room " << r << " direction " << d;
 }
 
-TEST_F(ShippedWorld, WordObjectsArePresentEverywhereAndNeverListed) {
+TEST_F(WorldCheckTest, WordObjectsArePresentEverywhereAndNeverListed) {
     const std::map<int, std::string> fixedWords = {
         {North, "north"}, {East, "east"}, {South, "south"}, {West, "west"}, {AllWord, "all"}};
     for (const auto& [id, word] : fixedWords) EXPECT_EQ(ObjectName[id], word);
@@ -138,7 +138,7 @@ TEST_F(ShippedWorld, WordObjectsArePresentEverywhereAndNeverListed) {
         EXPECT_NE(ObjectType[Player], type);
 }
 
-TEST_F(ShippedWorld, NamesCanBeTypedAndNeverClashWithAnythingInSightBesideThem) {
+TEST_F(WorldCheckTest, NamesCanBeTypedAndNeverClashWithAnythingInSightBesideThem) {
     for (int id = 1; id <= ObjectCount; ++id) {
         std::string name = ObjectName[id];
         EXPECT_FALSE(name.empty()) << "object " << id;
@@ -164,7 +164,7 @@ TEST_F(ShippedWorld, NamesCanBeTypedAndNeverClashWithAnythingInSightBesideThem) 
     }
 }
 
-TEST_F(ShippedWorld, RoomTextsNameTheSceneryThatLiesThere) {
+TEST_F(WorldCheckTest, RoomTextsNameTheSceneryThatLiesThere) {
     // Found otherwise than in the room text: the vent behind the table, the hole that is not
     // dug yet, and the fisherman's fish and worms, which his own description shows.
     const std::set<int> foundLater = {AirVent, Hole, FishermansFish, FishermansWorms};
@@ -186,7 +186,7 @@ TEST_F(ShippedWorld, RoomTextsNameTheSceneryThatLiesThere) {
 // "all" names, one by one, what lies loose in the room: in every room of the story's start,
 // each thing it names is one the room shows, in its text or in its listing, so that "take
 // all" never gives away what is still to be found (the vent behind the table).
-TEST_F(ShippedWorld, AllNamesOnlyWhatTheRoomShows) {
+TEST_F(WorldCheckTest, AllNamesOnlyWhatTheRoomShows) {
     Playing = true;
     const GameState start = PlayState;
     int named = 0;
@@ -216,7 +216,7 @@ TEST_F(ShippedWorld, AllNamesOnlyWhatTheRoomShows) {
 // The drive room's clue must read true whenever the player reads it: before the drive is at
 // home the green button already ends the voyage, so the room warns of it instead of promising
 // that it does nothing; and pressed, it has done what the room said it would.
-TEST_F(ShippedWorld, TheDriveRoomWarnsOfWhatTheGreenButtonDoes) {
+TEST_F(WorldCheckTest, TheDriveRoomWarnsOfWhatTheGreenButtonDoes) {
     Playing = true;
     CurrentRoom = Rooms::DriveRoom;
     Verbose = true;
@@ -240,7 +240,7 @@ TEST_F(ShippedWorld, TheDriveRoomWarnsOfWhatTheGreenButtonDoes) {
 // A passage that ends with the player arriving somewhere is set off from the room by an
 // empty line, as every room shown after a command is: Odile waiting on the green, and every
 // room title in every walkthrough's transcript.
-TEST_F(ShippedWorld, ARoomShownAfterAPassageIsSetOffByAnEmptyLine) {
+TEST_F(WorldCheckTest, ARoomShownAfterAPassageIsSetOffByAnEmptyLine) {
     Playing = true;
     Verbose = true;
     ObjectLocation[Odile] = Rooms::OdilesMeetingPlace;
@@ -282,7 +282,7 @@ bool NamesSomethingIn(int room, const std::string& word) {
 }
 
 // Every noun of a room text that a player would type is a word the game knows there.
-TEST_F(ShippedWorld, TheNounsOfEveryRoomTextAreWordsTheGameKnowsThere) {
+TEST_F(WorldCheckTest, TheNounsOfEveryRoomTextAreWordsTheGameKnowsThere) {
     // The things each room text names, as the text names them.
     const std::map<int, const char*> nouns = {
         {1, "shelves goods salesman toaster rat"},
@@ -412,7 +412,7 @@ TEST_F(ShippedWorld, TheNounsOfEveryRoomTextAreWordsTheGameKnowsThere) {
 }
 
 // What a room text offers to sit on takes a seat, and what it offers to read can be read.
-TEST_F(ShippedWorld, WhatTheTextsOfferToSitOnOrToReadAnswersSo) {
+TEST_F(WorldCheckTest, WhatTheTextsOfferToSitOnOrToReadAnswersSo) {
     const std::set<std::string> seats = {"chair", "armchair", "bench", "couch", "sofa", "pew",
                                          "cushion", "barstool", "toilet", "bed"};
     for (int id = 1; id <= ObjectCount; ++id) {
@@ -430,7 +430,7 @@ TEST_F(ShippedWorld, WhatTheTextsOfferToSitOnOrToReadAnswersSo) {
     }
 }
 
-TEST_F(ShippedWorld, TextBlocksOpenWithAParagraphAndStopAtAnEmptySlot) {
+TEST_F(WorldCheckTest, TextBlocksOpenWithAParagraphAndStopAtAnEmptySlot) {
     for (int n = 1; n <= TextBlockCount; ++n) {
         if (n != Blocks::Shortcuts) {
             EXPECT_EQ(std::strncmp(TextBlock[n][1], "    ", 4), 0)
@@ -447,7 +447,7 @@ TEST_F(ShippedWorld, TextBlocksOpenWithAParagraphAndStopAtAnEmptySlot) {
 }
 
 // Every value that a rule tests before the story has touched it.
-TEST_F(ShippedWorld, TheStoryStartsWhereItsRulesExpectIt) {
+TEST_F(WorldCheckTest, TheStoryStartsWhereItsRulesExpectIt) {
     EXPECT_EQ(CurrentRoom, Rooms::Street);
     EXPECT_EQ(Score, 0);
 
