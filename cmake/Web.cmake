@@ -37,7 +37,12 @@ set(NEVER_WAITS
     "SetBackground(int)"
     "Write(std::__2::basic_string_view<char, std::__2::char_traits<char> >)"
     "WriteNumber(long)"
-    "snprintf")
+    # Formatting, and the run-time's own type checks: they call through tables, never the console.
+    "snprintf"
+    "printf_core"
+    "out"
+    "pop_arg"
+    "__cxxabiv1::*")
 list(JOIN NEVER_WAITS "\n" NEVER_WAITS_TEXT)
 file(WRITE ${CMAKE_BINARY_DIR}/never-waits.txt "${NEVER_WAITS_TEXT}\n")
 set_target_properties(voidmoth PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/never-waits.txt)
