@@ -52,6 +52,7 @@ target_link_options(voidmoth PRIVATE
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web
   -sINITIAL_MEMORY=16MB
+  -sMALLOC=emmalloc
   -sINVOKE_RUN=0
   -sEXPORTED_RUNTIME_METHODS=FS,callMain
   -sEXPORTED_FUNCTIONS=_main,_VoidMothCanRestore)
