@@ -26,11 +26,33 @@ target_link_libraries(voidmoth_web_console PUBLIC voidmoth_rules)
 add_executable(voidmoth ${VOIDMOTH_WEB_PROGRAM_SOURCES})
 target_link_libraries(voidmoth PRIVATE voidmoth_web_console voidmoth_rules)
 set_target_properties(voidmoth PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR})
+# The game waits for the player through the console, and the program is rewritten so that
+# the page can suspend it there. Every call through the console is taken as one that might
+# wait, so everything that writes would carry that rewriting too; the calls that only write
+# never wait on the page (they hold the text for the screen), so they and what calls them are
+# left as they are: a smaller program that starts sooner.
+set(NEVER_WAITS
+    "ClearScreen()"
+    "SetTextColour(int)"
+    "SetBackground(int)"
+    "Write(std::__2::basic_string_view<char, std::__2::char_traits<char> >)"
+    "WriteNumber(long)"
+    # Formatting, and the run-time's own type checks: they call through tables, never the console.
+    "snprintf"
+    "printf_core"
+    "out"
+    "pop_arg"
+    "__cxxabiv1::*")
+list(JOIN NEVER_WAITS "\n" NEVER_WAITS_TEXT)
+file(WRITE ${CMAKE_BINARY_DIR}/never-waits.txt "${NEVER_WAITS_TEXT}\n")
+set_target_properties(voidmoth PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/never-waits.txt)
 target_link_options(voidmoth PRIVATE
   -sASYNCIFY
+  -sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/never-waits.txt
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web
   -sINITIAL_MEMORY=16MB
+  -sMALLOC=emmalloc
   -sINVOKE_RUN=0
   -sEXPORTED_RUNTIME_METHODS=FS,callMain
   -sEXPORTED_FUNCTIONS=_main,_VoidMothCanRestore)

@@ -3,7 +3,9 @@
 // most 3 times as long as a blank page takes to load, both served by the same server on
 // loopback, first visits in fresh browser contexts. It prints where the time goes: the
 // requests, the page's first paint (its first layout sets up the fonts, which a blank page
-// never needs), the program's start, reading the saved games, and the game up to its prompt.
+// never needs), the program's start, reading the saved games, and the game up to its prompt;
+// then, from a few traced visits, what keeps the page's main thread busy until the prompt
+// (tracing slows the page, so those figures are larger than the untraced ones).
 //
 //     node web/benchmark.mjs
 import { readFileSync } from 'node:fs';
@@ -13,6 +15,7 @@ import { gzipSync } from 'node:zlib';
 import { launchBrowser } from './test/browser.mjs';
 
 const Runs = 9;
+const TracedRuns = 3;
 const SizeBudget = 100 * 1024;
 const TimeBudget = 3;
 const Site = new URL('../build-web/site/', import.meta.url).pathname;
@@ -44,7 +47,41 @@ const origin = `http://127.0.0.1:${server.address().port}`;
 const kilobytes = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const median = (values) => values.slice().sort((a, b) => a - b)[values.length >> 1];
 
+// The main thread's work from the page's arrival to its first prompt, by kind, in
+// milliseconds: the trace's top-level tasks of the page's renderer, each put under the
+// first kind its nested events name (a script's run that forces a layout is the script's).
+const Kinds = [
+  ['page.js', (name, url) => name === 'EvaluateScript' && url.endsWith('/page.js')],
+  ['voidmoth.js', (name, url) => name === 'EvaluateScript' && url.endsWith('/voidmoth.js')],
+  ['the program and the game (with the lazy compile of what it runs)', (name) => name === 'v8.callFunction' || name === 'FunctionCall'],
+  ['the wasm compile and instantiation', (name) => name.startsWith('v8.wasm.') || name.startsWith('wasm.')],
+  ['style and layout', (name) => ['UpdateLayoutTree', 'Layout', 'PrePaint', 'Paint', 'ParseAuthorStyleSheet'].includes(name)],
+  ['the page\'s commit (a blank page has it too)', (name) => name === 'CommitLoad'],
+  ['parsing the page', (name) => name === 'ParseHTML'],
+];
+function mainThreadWork(events) {
+  const prompt = events.find((event) => event.name === 'voidmoth: first prompt');
+  const main = events.find((event) => event.name === 'EvaluateScript' && (event.args?.data?.url ?? '').endsWith('/page.js'));
+  if (!prompt || !main) return {};
+  const mine = events.filter((event) => event.pid === main.pid && event.tid === main.tid && event.ph === 'X')
+    .sort((a, b) => a.ts - b.ts);
+  const tasks = mine.filter((event) => event.name === 'RunTask' && event.ts < prompt.ts);
+  const start = mine.find((event) => event.name === 'ParseHTML')?.ts ?? prompt.ts;
+  const totals = { 'busy in all': 0 };
+  for (const task of tasks) {
+    if (task.ts + task.dur < start) continue;
+    const end = Math.min(task.ts + task.dur, prompt.ts);
+    const inside = mine.filter((event) => event.ts >= task.ts && event.ts < end && event !== task);
+    const kind = Kinds.find(([, matches]) => inside.some((event) => matches(event.name, event.args?.data?.url ?? '')))?.[0] ?? 'other';
+    totals[kind] = (totals[kind] ?? 0) + (end - task.ts) / 1000;
+    totals['busy in all'] += (end - task.ts) / 1000;
+  }
+  totals['from the page\'s parse to the prompt'] = (prompt.ts - start) / 1000;
+  return totals;
+}
+
 const browser = await launchBrowser();
+const work = [];
 const game = [];
 const blank = [];
 const files = new Set(['/sw.js', '/manifest.webmanifest']);
@@ -75,6 +112,16 @@ try {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await context.close();
   }
+  // A few more first visits, traced, for what the page's main thread does before the prompt.
+  for (let run = 0; run < TracedRuns; run += 1) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.tracing.start({ categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink.user_timing', 'v8.wasm', 'v8'] });
+    await page.goto(`${origin}/`);
+    await page.waitForFunction(() => window.voidmothPage.firstRead, { timeout: 30000 });
+    work.push(mainThreadWork(JSON.parse(Buffer.from(await page.tracing.stop()).toString()).traceEvents));
+    await context.close();
+  }
 } finally {
   await browser.close();
   server.close();
@@ -98,6 +145,11 @@ for (const step of ['the page', 'page.css', 'page.js', 'voidmoth.js', 'voidmoth.
   const event = step.startsWith('voidmoth: ') || step === 'first-paint';
   const label = event ? step.replace('voidmoth: ', '').replace('first-paint', 'the first paint') : `${step} arrived`;
   if (times.length > 0) console.log(`    ${label}: ${median(times).toFixed(0)}`);
+}
+console.log(`  the page's main thread before the prompt (median milliseconds of ${TracedRuns} traced first visits):`);
+for (const kind of [...Kinds.map(([name]) => name), 'other', 'busy in all', 'from the page\'s parse to the prompt']) {
+  const times = work.map((totals) => totals[kind] ?? 0);
+  console.log(`    ${kind}: ${median(times).toFixed(1)}`);
 }
 let failed = false;
 if (total > SizeBudget) { console.error('the page is over its size budget'); failed = true; }

@@ -391,9 +391,9 @@
   });
 
   // ---- The browser's store --------------------------------------------------------------
-  // readAll() gives every kept file by name, write(files) keeps the files given (once it is
-  // done they survive a reload), lock() waits until this tab alone may save and gives the
-  // function that lets the others in again.
+  // readAll() gives every kept file by name (readFirst() the same, as the page opens),
+  // write(files) keeps the files given (once it is done they survive a reload), lock() waits
+  // until this tab alone may save and gives the function that lets the others in again.
   function openStore() {
     const Files = 'files';
     let memory = null;
@@ -405,6 +405,8 @@
       }
       return null;
     }
+    // Whether this visit made the store: then it holds nothing yet as the page opens.
+    let created = false;
     let database = new Promise((resolve) => {
       let request;
       try {
@@ -415,7 +417,10 @@
       }
       // A browser that never answers is taken as one that refuses.
       const late = setTimeout(() => resolve(null), 5000);
-      request.onupgradeneeded = () => request.result.createObjectStore(Files);
+      request.onupgradeneeded = () => {
+        created = true;
+        request.result.createObjectStore(Files);
+      };
       request.onsuccess = () => { clearTimeout(late); resolve(request.result); };
       request.onerror = () => { clearTimeout(late); resolve(null); };
     }).then((opened) => opened ?? inMemory());
@@ -485,7 +490,14 @@
       }
     }
 
-    return { readAll, write, lock };
+    // The store as the page opens: one this visit has just made is empty, and need not be read.
+    async function readFirst() {
+      const opened = await database;
+      if (opened !== null && created) return new Map();
+      return readAll();
+    }
+
+    return { readAll, readFirst, write, lock };
   }
 
   // ---- Saved games ----------------------------------------------------------------------
@@ -513,7 +525,7 @@
 
   // Brings the game's files up to date with the store (with what it held when the page
   // opened, read while the program loads, the first time).
-  let opening = store.readAll();
+  let opening = store.readFirst();
   async function refresh() {
     const files = await (opening ?? store.readAll());
     opening = null;
