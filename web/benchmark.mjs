@@ -1,7 +1,7 @@
-// The web edition's budgets: the whole page (every file a first visit fetches) at
-// most 100 KB gzipped (enforced), and the first screen (opening the page to the game's first prompt) at
-// most 3 times as long as a blank page takes to load, both served by the same server on
-// loopback, first visits in fresh browser contexts. It prints where the time goes: the
+// The web edition's budgets: the whole page (every file a first visit fetches) at most
+// 100 KB gzipped (enforced), and the first screen (opening the page to the game's first
+// prompt) at most 3 times as long as a blank page takes to load (reported), both served by
+// the same server on loopback, first visits in fresh browser contexts. It prints where the time goes: the
 // requests, the page's first paint (its first layout sets up the fonts, which a blank page
 // never needs), the program's start, reading the saved games, and the game up to its prompt;
 // then, from a few traced visits, what keeps the page's main thread busy until the prompt
