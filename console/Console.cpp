@@ -15,7 +15,7 @@ public:
     void Write(std::string_view) override {}
     void ReadLine(char*, int, bool) override { std::exit(0); }
     char ReadKey() override { std::exit(0); }
-    void Wait(int) override {}
+    bool Wait(int) override { return false; }
 };
 
 NoConsole Nothing;
@@ -91,6 +91,5 @@ void WriteKey(char key) {
 
 // An addition: what is typed during a pause is no answer to the next question.
 void Wait(int milliseconds) {
-    Active->Wait(milliseconds);
-    if (milliseconds > 0 && Active->TypedByHand()) DropBeforeNextRead = true;
+    if (Active->Wait(milliseconds) && Active->TypedByHand()) DropBeforeNextRead = true;
 }

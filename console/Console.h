@@ -13,7 +13,8 @@
 //   reach (a file) echoes the line and a line end. ReadKey reads one key, Enter as '\r'; a
 //   key from a file is the first character of its next whole line, an empty line being
 //   Enter. At end of input the program ends at once with status 0: neither read returns.
-// - Wait pauses for the player to read; a console without a screen skips it.
+// - Wait pauses for the player to read and says whether it did; a console without a screen
+//   skips it.
 // - The player's hand. TypedByHand says whether a person types at this console (a
 //   keyboard); a console read from a file never is, and there every line is an answer and
 //   nothing read is ever dropped. Only for a console typed by hand the rules above the seam
@@ -51,7 +52,8 @@ public:
     // command lines that the console lets the player recall.
     virtual void ReadLine(char* buffer, int limit, bool keepInHistory) = 0;
     virtual char ReadKey() = 0;
-    virtual void Wait(int milliseconds) = 0;
+    // Pauses; true when it did (a console without a screen skips every pause).
+    virtual bool Wait(int milliseconds) = 0;
 
     // A console read from a script, the default: no person types at it, so nothing is ever
     // dropped and no sign is shown.

@@ -31,7 +31,7 @@ void RememberCommand(const char* line) {
 }  // namespace
 
 bool StartLineEditor() {
-    Editing = InputIsTerminal && OutputIsTerminal;
+    Editing = PlayerAtScreen;
     if (!Editing) return false;
     rl_readline_name = "voidmoth";
     // The game's own handlers put the terminal back on Ctrl-C; the editor's would only

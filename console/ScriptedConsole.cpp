@@ -54,13 +54,14 @@ char ScriptedConsole::ReadKey() {
     return line.empty() ? '\r' : line[0];
 }
 
-void ScriptedConsole::Wait(int milliseconds) {
+bool ScriptedConsole::Wait(int milliseconds) {
     Waits.push_back(milliseconds);
     WaitPositions.push_back(Output.size());
     Input.insert(Input.begin() + static_cast<std::ptrdiff_t>(NextInput + typedAhead), typedDuringWait.begin(),
                  typedDuringWait.end());
     typedAhead += typedDuringWait.size();
     typedDuringWait.clear();
+    return milliseconds > 0;
 }
 
 bool ScriptedConsole::TypedByHand() const { return ByHand; }

@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 using namespace terminal;
@@ -44,14 +43,13 @@ TerminalConsole::TerminalConsole() {
     if (PlayerAtScreen) {
         const char* term = std::getenv("TERM");
         SendEscapes = term != nullptr && term[0] != '\0' && std::strcmp(term, "dumb") != 0 &&
-                      ColoursOfTerminal(term) == TerminalColours::Some;
+                      TerminalHasColours(term);
         const char* noColour = std::getenv("NO_COLOR");
         SendColours = SendEscapes && (noColour == nullptr || noColour[0] == '\0');
         // An addition: said once, outside the game's own text (a transcript does not show it).
-        winsize window = {};
-        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0 && window.ws_col < ScreenWidth)
-            std::printf("Void Moth is laid out for %d columns; this terminal has %d.\n", ScreenWidth,
-                        window.ws_col);
+        long columns = TerminalColumns();
+        if (columns < ScreenWidth)
+            std::printf("Void Moth is laid out for %d columns; this terminal has %ld.\n", ScreenWidth, columns);
     }
 }
 
@@ -91,7 +89,7 @@ void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
     }
     // A terminal echoes what is typed on it itself, in its own line mode; a terminal's line
     // read into a file or a pipe is echoed there too, so the record shows the whole game.
-    bool echo = !InputIsTerminal || !OutputIsTerminal;
+    bool echo = !PlayerAtScreen;
     Shown shown = echo ? Shown::Echoed : Shown::InTranscript;
     if (!ReadInputLine(buffer, limit, shown, skipEnter)) EndOfInput();
     // An empty line was the Enter dropped: the line is the next one.
@@ -120,14 +118,15 @@ char TerminalConsole::ReadKey() {
     return static_cast<char>(key);
 }
 
-void TerminalConsole::Wait(int milliseconds) {
-    if (!OutputIsTerminal || milliseconds <= 0) return;
+bool TerminalConsole::Wait(int milliseconds) {
+    if (!OutputIsTerminal || milliseconds <= 0) return false;
     FlushOutput();
     // A key pressed during the pause is not echoed over the credits.
     UseQuietModes();
     timespec left = {milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
     while (nanosleep(&left, &left) != 0 && errno == EINTR) {}
     PutTerminalBack();
+    return true;
 }
 
 bool TerminalConsole::TypedByHand() const { return InputIsTerminal; }

@@ -8,15 +8,15 @@
 #include <unistd.h>
 #endif
 
-TerminalColours ColoursOfTerminal(const char* term) {
+bool TerminalHasColours(const char* term) {
 #if defined(VOIDMOTH_HAVE_TERMINFO)
     int problem = 0;
-    if (setupterm(term, STDOUT_FILENO, &problem) != OK) return TerminalColours::Unknown;
+    if (setupterm(term, STDOUT_FILENO, &problem) != OK) return false;
     int colours = tigetnum("colors");
     del_curterm(cur_term);
-    return colours < 1 ? TerminalColours::None : TerminalColours::Some;  // -1: no colours at all
+    return colours >= 1;    // -1: no colours at all
 #else
     static_cast<void>(term);
-    return TerminalColours::Some;
+    return true;
 #endif
 }

@@ -77,7 +77,6 @@ void Catch(int signalNumber, void (*handler)(int)) {
 }  // namespace
 
 void NoteFoundModes() { ModesFound = tcgetattr(STDIN_FILENO, &FoundModes) == 0; }
-bool HaveFoundModes() { return ModesFound; }
 
 void UseSingleKeys() {
     if (!ModesFound) return;

@@ -7,7 +7,6 @@ namespace terminal {
 // Notes the modes of the terminal on standard input, as found.
 void NoteFoundModes();
 // Whether the modes were found: standard input is a terminal that can be put back.
-bool HaveFoundModes();
 
 // Keys one at a time, without echo.
 void UseSingleKeys();

@@ -50,13 +50,6 @@ void NoteCharacter(char c) {
     ++Column;
 }
 
-// The terminal's width in columns, 80 when it cannot be told.
-long TerminalColumns() {
-    winsize window = {};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0) return window.ws_col;
-    return ScreenWidth;
-}
-
 // How wide a row of the game is on this terminal: 80 columns, or fewer where it wraps sooner.
 long RowColumns() {
     long width = TerminalColumns();
@@ -106,6 +99,12 @@ constexpr std::string_view PauseSign = "<press a key>";
 bool PauseSignShown = false;
 
 }  // namespace
+
+long TerminalColumns() {
+    winsize window = {};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0) return window.ws_col;
+    return ScreenWidth;
+}
 
 void StartOutput() {
     std::setvbuf(stdout, OutputBuffer, OutputIsTerminal ? _IOLBF : _IOFBF, sizeof OutputBuffer);

@@ -16,6 +16,9 @@ extern bool SendColours;
 // when the terminal is wider, and the pause sign is shown.
 extern bool PlayerAtScreen;
 
+// The terminal's width in columns, 80 when it cannot be told.
+long TerminalColumns();
+
 // Gives standard output its fixed buffer: by line to a terminal, whole otherwise.
 void StartOutput();
 

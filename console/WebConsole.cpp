@@ -105,10 +105,11 @@ char WebConsole::ReadKey() {
     return static_cast<char>(ReadKeyFromPage());
 }
 
-void WebConsole::Wait(int milliseconds) {
-    if (milliseconds <= 0) return;
+bool WebConsole::Wait(int milliseconds) {
+    if (milliseconds <= 0) return false;
     Flush();
     WaitOnPage(milliseconds);
+    return true;
 }
 
 // A person types at the page.

@@ -16,7 +16,7 @@ public:
     void Write(std::string_view text) override;
     void ReadLine(char* buffer, int limit, bool keepInHistory) override;
     char ReadKey() override;
-    void Wait(int milliseconds) override;
+    bool Wait(int milliseconds) override;
     bool TypedByHand() const override;
     void SkipEnterTypedNext() override;
     void DropTypedAhead() override;

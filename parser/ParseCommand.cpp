@@ -88,13 +88,13 @@ int ResolveNoun(const char* word) {
         // "it" names the last thing named only while that thing is in sight, like any other
         // noun: the panel of a shuttle left behind is not flown from Gullet Street. (A
         // departure: the game as first designed let "it" reach things out of sight.)
-        if (DirectObject >= 1 && IsPresent(DirectObject)) {
-            WriteLine("(the ", ObjectName[DirectObject], ")");
-            return DirectObject;
+        if (DirectObject < 1) {
+            WriteLine("Which \"it\" do you mean?  I don't read minds!");
+            return -1;
         }
-        if (DirectObject >= 1) return -1;
-        WriteLine("Which \"it\" do you mean?  I don't read minds!");
-        return -1;
+        if (!IsPresent(DirectObject)) return -1;    // refused as any noun out of sight is
+        WriteLine("(the ", ObjectName[DirectObject], ")");
+        return DirectObject;
     }
     int found = -1;
     for (int i = 1; i <= ObjectCount; ++i) {

@@ -18,6 +18,11 @@ constexpr int PauseMilliseconds = 2;
 // always has, with the name of the file it could not write.
 bool Unwritable(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
+bool Refused() {
+    WriteLine("Could not lock \"", LockFileName, "\".");
+    return false;
+}
+
 }  // namespace
 
 FileSaveStore::~FileSaveStore() { Unlock(); }
@@ -28,17 +33,12 @@ bool FileSaveStore::Lock() {
     lockFile = open(LockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     bool unwritable = lockFile < 0 && Unwritable(errno);
     if (unwritable) lockFile = open(LockFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (lockFile < 0) {
-        if (unwritable) return true;
-        WriteLine("Could not lock \"", LockFileName, "\".");
-        return false;
-    }
+    if (lockFile < 0) return unwritable || Refused();
     // Another game holds the lock only while it writes, a few milliseconds.
     for (int waited = 0; flock(lockFile, LOCK_EX | LOCK_NB) != 0; waited += PauseMilliseconds) {
         if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= PatienceMilliseconds) {
             Unlock();
-            WriteLine("Could not lock \"", LockFileName, "\".");
-            return false;
+            return Refused();
         }
         usleep(PauseMilliseconds * 1000);
     }

@@ -37,9 +37,8 @@ int main(int argc, char** argv) {
         console.TranscribeTo(file, options.transcript);
     }
     // The commands typed at a terminal are remembered from one run to the next.
-    static char history[PATH_MAX + 8];
-    if (console.EditsLines() && paths.state.problem == nullptr && MakeGameDirectory(paths.state.path) == 0 &&
-        std::snprintf(history, sizeof history, "%s/history", paths.state.path) < static_cast<int>(sizeof history))
+    static char history[PATH_MAX];
+    if (console.EditsLines() && HistoryFile(paths, history) && MakeGameDirectory(paths.state.path) == 0)
         console.KeepHistoryIn(history);
     UseTheGameFiles(paths, stderr);
     // Other games may share the save directory: each save locks it, and writes its temporary

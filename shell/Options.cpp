@@ -21,11 +21,8 @@ const char* Shown(const GameDirectory& directory, char (&text)[PATH_MAX + 32]) {
 
 void ShowUsage(const GamePaths& paths, std::FILE* out) {
     char saves[PATH_MAX + 32], state[PATH_MAX + 32];
-    char history[PATH_MAX + 40];
-    if (paths.state.problem == nullptr)
-        std::snprintf(history, sizeof history, "%s/history", paths.state.path);
-    else
-        std::snprintf(history, sizeof history, "%s", Shown(paths.state, state));
+    char history[PATH_MAX];
+    const char* historyShown = HistoryFile(paths, history) ? history : Shown(paths.state, state);
     std::fprintf(out,
         "Usage: voidmoth [--record FILE] [--transcript FILE]\n"
         "       voidmoth --help | --version\n"
@@ -47,7 +44,7 @@ void ShowUsage(const GamePaths& paths, std::FILE* out) {
         "Commands typed at a terminal are remembered in\n"
         "  %s\n",
         paths.installedData[0] != '\0' ? paths.installedData : "(none: the program cannot be found)",
-        Shown(paths.saves, saves), history);
+        Shown(paths.saves, saves), historyShown);
 }
 
 void ShowVersion(const char* version, std::FILE* out) {
@@ -98,9 +95,8 @@ bool IsTheGamesOwn(const char* file, const GamePaths& paths) {
             if (SameFile(file, own)) return true;
         }
     }
-    if (paths.state.problem != nullptr) return false;
-    std::snprintf(own, sizeof own, "%s/history", paths.state.path);
-    return SameFile(file, own);
+    char history[PATH_MAX];
+    return HistoryFile(paths, history) && SameFile(file, history);
 }
 
 // The copies' files: neither one of the game's own, nor both the same.

@@ -142,6 +142,11 @@ Environment TheEnvironment(const char* dataFromProgram) {
     return environment;
 }
 
+bool HistoryFile(const GamePaths& paths, char (&path)[PATH_MAX]) {
+    path[0] = '\0';
+    return paths.state.problem == nullptr && JoinPath(path, paths.state.path, "history");
+}
+
 void FindPaths(const Environment& environment, GamePaths& paths) {
     FindInstalledData(environment, paths.installedData);
     FindGameDirectory(paths.saves, environment, environment.dataHome, "the name in XDG_DATA_HOME is too long",

@@ -36,6 +36,10 @@ struct GamePaths {
 // Works out the places from the environment; nothing is made or changed.
 void FindPaths(const Environment& environment, GamePaths& paths);
 
+// The file of the commands remembered between runs, in the state directory; false when there
+// is none (the directory cannot be named, or the name is too long).
+bool HistoryFile(const GamePaths& paths, char (&path)[PATH_MAX]);
+
 // Makes the directory and every missing one above it, each for its owner only. 0 when it is a
 // directory the game can write, else the error that keeps it from being one (ENOTDIR, EACCES).
 int MakeGameDirectory(const char* path);

@@ -91,36 +91,15 @@ void ReadGameName(char (&name)[SaveNameLength + 1]) {
 }
 
 // Writes position's file with the game as it stands and, when name is given, renames it. An
-// addition to the menus as first designed: the state file first, then the table: a game whose file could not be written takes no position
-// and keeps its old name, so the table never names a game that is not there.
+// addition to the menus as first designed: the state file first, then the table, so a game
+// whose file could not be written takes no position and keeps its old name, and the table
+// never names a game that is not there.
 void WriteGame(int position, const char* name) {
     NameSlotFile(position);
     if (!SaveGameState(StateFileName) || name == nullptr) return;
     CopyText(SaveNames[position], name);
     if (position > SaveCount) SaveCount = static_cast<int16_t>(position);
     WriteSaveNames();
-}
-
-void ReplaceGame();
-
-// Added to the menu: with every position in use the player is told so, and goes straight on
-// to choosing one to replace, so that the name he typed next is not taken for a command.
-void ReplaceInstead() {
-    WriteLine("All nine positions are in use: replace one of them instead.");
-    WriteLine();
-    ReplaceGame();
-}
-
-// A new game takes the next free position as the table stands once the saved games are locked.
-void SaveNewGame() {
-    char name[SaveNameLength + 1];
-    ReadGameName(name);
-    if (!Saves().Lock()) return;
-    ReadTheTableAfresh();
-    bool full = PositionsInUse() >= SaveSlots;
-    if (!full) WriteGame(PositionsInUse() + 1, name);
-    Saves().Unlock();
-    if (full) ReplaceInstead();
 }
 
 void ReplaceGame() {
@@ -146,6 +125,26 @@ void ReplaceGame() {
         WriteLine("Another game has just saved over position ", position, "; choose again.");
         WriteLine();
     }
+}
+
+// Added to the menu: with every position in use the player is told so, and goes straight on
+// to choosing one to replace, so that the name he typed next is not taken for a command.
+void ReplaceInstead() {
+    WriteLine("All nine positions are in use: replace one of them instead.");
+    WriteLine();
+    ReplaceGame();
+}
+
+// A new game takes the next free position as the table stands once the saved games are locked.
+void SaveNewGame() {
+    char name[SaveNameLength + 1];
+    ReadGameName(name);
+    if (!Saves().Lock()) return;
+    ReadTheTableAfresh();
+    bool full = PositionsInUse() >= SaveSlots;
+    if (!full) WriteGame(PositionsInUse() + 1, name);
+    Saves().Unlock();
+    if (full) ReplaceInstead();
 }
 
 }  // namespace

@@ -186,8 +186,7 @@ bool FinishReplacement(Replacement& out) {
 }
 
 // Reads the open file into Incoming and closes it: true when it is whole and keeps the
-// world's invariants. An addition: a file whose values the world cannot hold is refused whole,
-// as a damaged one always was.
+// world's invariants.
 bool ReadIncoming(TextFile& file, const char* fileName) {
     Incoming = PlayState;
     bool whole = ReadStateFile(file, fileName, Incoming);
@@ -205,7 +204,8 @@ void LoadGameState(const char* fileName) {
         return;
     }
     // A damaged file, or one whose values would break the world (a room that does not exist,
-    // an object inside itself), is refused whole, like a foreign one, rather than half loaded.
+    // an object inside itself; an addition to the game as first designed), is refused whole,
+    // like a foreign one, rather than half loaded.
     if (!ReadIncoming(file, fileName)) {
         ReportStateFile(fileName, "is corrupted or incompatable.");
         return;

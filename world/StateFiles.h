@@ -9,8 +9,8 @@
 // name of the file, loaded or not.
 void LoadGameState(const char* fileName);
 
-// True when LoadGameState would take fileName whole; nothing changes (an unknown type letter is reported as a restore reports it)
-// (the web page checks an uploaded file with it before it replaces a saved game).
+// True when LoadGameState would take fileName whole; the world is left as it is (a damaged
+// line is reported as a restore reports it). The web page checks an upload with it.
 bool StateFileIsWhole(const char* fileName);
 
 // Writes the changeable state to fileName, replacing it only once the new file is whole.

@@ -68,8 +68,9 @@ void BeginStasis();
 
 // Where Quell is tells how far his part has come: out of play until Mabel wakes the player,
 // then in the drive room, where he turns up; along with the player once he has seen Cat;
-// guarding the shuttle once it has landed. Earlier, aboard the living ship, he walks into the
-// quarters when the cat is hidden in the vent.
+// guarding the shuttle once it has landed; waiting where Cat naps once the green button is
+// pressed. Earlier, aboard the living ship, he walks into the quarters when the cat is hidden
+// in the vent.
 inline bool BeforeAwakening() { return ObjectLocation[Quell] == OutOfPlay; }
 inline void QuellArrivesInDriveRoom() { ObjectLocation[Quell] = Rooms::DriveRoom; }
 inline bool QuellInDriveRoom() { return ObjectLocation[Quell] == Rooms::DriveRoom; }
@@ -79,6 +80,10 @@ inline bool QuellGuardsShuttle() { return ObjectLocation[Quell] == Rooms::Shuttl
 inline void QuellStaysInShuttle() { ObjectLocation[Quell] = Rooms::Shuttle; }
 inline void QuellWalksIn() { ObjectLocation[Quell] = CurrentRoom; }
 
+// The large green button, once pressed, sends Quell to wait where Cat naps.
+inline bool GreenButtonPressed() { return ObjectLocation[Quell] == Rooms::CatNappingPlace; }
+inline void PressGreenButton() { ObjectLocation[Quell] = Rooms::CatNappingPlace; }
+
 // ---- The ship ---------------------------------------------------------------------------
 
 // The way west outside the captain's office exists once the huge thing is painted.
@@ -86,10 +91,6 @@ inline bool CorridorPainted() { return RoomExits[Rooms::OutsideCaptainsOffice][W
 inline void PaintCorridor() {
     RoomExits[Rooms::OutsideCaptainsOffice][West] = Rooms::CaptainsOffice;
 }
-
-// The large green button, once pressed, sends Quell to wait where Cat naps.
-inline bool GreenButtonPressed() { return ObjectLocation[Quell] == Rooms::CatNappingPlace; }
-inline void PressGreenButton() { ObjectLocation[Quell] = Rooms::CatNappingPlace; }
 
 // The pet cat smuggled under the jacket is of the hidden type until it is let out; it is
 // carried all the while.

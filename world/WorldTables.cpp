@@ -1,7 +1,5 @@
 #include "world/WorldTables.h"
 
-#include <cstring>
-
 char RoomText[RoomCount + 1][RoomLines][LineLength + 1];
 char TextBlock[TextBlockCount + 1][BlockLines + 1][LineLength + 1];
 

@@ -70,7 +70,7 @@ extern int16_t SaveCount;
 extern char SaveNames[SaveSlots + 1][SaveNameLength + 1];
 extern char StateFileName[FileNameLength + 1];
 
-// The command line as it was read, and the command as the parser left it.
+// The command line as it was read (the parsed command is parser/Command.h's).
 extern char InputLine[InputLength + 1];
 
 // Adds points (or takes them away); the score stays within its signed 16-bit range.
