@@ -1,6 +1,7 @@
-// The console of the web page. Text, colours and clearing go to the page's terminal as the
-// escapes a terminal understands, gathered in a fixed buffer and handed over whenever the game
-// waits for the player (or the buffer is full), so the game's own calls never allocate.
+// The console of the web page. Text, colours and clearing go to the page as the escapes a
+// terminal understands (the page draws them as its own text), gathered in a fixed buffer and
+// handed over whenever the game waits for the player (or the buffer is full), so the game's
+// own calls never allocate.
 // Only the web build links this file.
 #include "console/WebConsole.h"
 

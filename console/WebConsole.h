@@ -1,5 +1,5 @@
-// The game's console in a web page: the page's terminal shows what the game writes, edits the
-// lines the player types and hands over single keys. The game waits for the page without
+// The game's console in a web page: the page shows what the game writes, takes the lines the
+// player types in its text field and hands over single keys. The game waits for the page without
 // blocking it (the program is suspended while it waits). Before every wait for the player the
 // page keeps the saved games that changed in the browser's storage, so a save is kept before
 // the player can leave the page. The page drops what the seam's rules say to drop (an Enter

@@ -292,8 +292,6 @@
   function answerKey(key) {
     if (key === '\r' && dropsEnter('')) return;
     skipEnter = false;
-    // The key the sign asked for has come.
-    sign.hidden = true;
     newEntry();
     finishRead(keyCode(key));
   }
@@ -600,17 +598,19 @@
   const uploadFile = document.getElementById('upload-file');
   const TarName = 'voidmoth-saves.tar';
   const Block = 512;
+  const NameLength = 30;     // the longest name the game keeps for a saved game
 
   function saveNames() {
     const table = readPlayFile(TableFile);
     if (table === null) return [];
-    const lines = new TextDecoder('latin1').decode(table).split(/\r?\n/);
+    // The game writes the names as they were typed, in UTF-8.
+    const lines = new TextDecoder().decode(table).split(/\r?\n/);
     const count = Math.max(0, Math.min(9, parseInt(lines[0], 10) || 0));
     return Array.from({ length: count }, (unused, k) => lines[k + 1] ?? '');
   }
 
   function tableOf(names) {
-    return latin1([String(names.length), ...names].map((line) => `${line}\r\n`).join(''));
+    return new TextEncoder().encode([String(names.length), ...names].map((line) => `${line}\r\n`).join(''));
   }
 
   function latin1(text) { return Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff); }
@@ -707,7 +707,7 @@
       label.textContent = `${field} `;
       typed = document.createElement('input');
       typed.type = 'text';
-      typed.maxLength = 40;
+      typed.maxLength = NameLength;
       typed.autocapitalize = 'off';
       typed.spellcheck = false;
       label.append(typed);
@@ -779,15 +779,21 @@
       fileSystem().writeFile(`${PlayDirectory}/${TableFile}`, tableOf(kept));
       return `${name} is position ${position}, "${kept[position - 1]}": type "restore" and press ${position}.`;
     };
+    // Over a position that another tab saved over meanwhile, nothing is written: the player
+    // chooses again, as the game's own menu asks again.
     const choices = names.map((saved, k) => [`Over ${k + 1}) ${saved}`,
-      () => underLock((now) => (k < now.length ? put(k + 1, now) : put(now.length + 1, [...now, saved])))]);
+      () => underLock((now) => {
+        if (k < now.length && now[k] !== saved) return `Another game has just saved over position ${k + 1}; choose again.`;
+        return k < now.length ? put(k + 1, now) : put(now.length + 1, [...now, saved]);
+      })]);
     if (names.length < 9) {
       choices.unshift(['As a new game', (typed) => underLock((now) => {
         if (now.length >= 9) return 'All nine positions are in use: upload it over one of them.';
-        return put(now.length + 1, [...now, typed.trim() || name]);
+        return put(now.length + 1, [...now, typed.trim() || name.replace(/[\r\n]/g, '').slice(0, NameLength)]);
       })]);
     }
-    question(`Where does ${name} go? A new game takes the name typed here.`, [...choices, Cancel], names.length < 9 ? 'Name' : null);
+    const named = names.length < 9 ? ' A new game takes the name typed here.' : '';
+    question(`Where does ${name} go?${named}`, [...choices, Cancel], names.length < 9 ? 'Name' : null);
   }
 
   document.getElementById('upload').addEventListener('click', () => uploadFile.click());
@@ -881,7 +887,7 @@
   program.addEventListener('error', () => failedToLoad('voidmoth.js did not arrive'));
   document.body.append(program);
 
-  // The site kept for offline play, registered once the first screen is up.
+  // The site kept for offline play, registered once the page has loaded.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
   }

@@ -7,7 +7,10 @@ const Site = [@SITE_FILES@];
 const CacheName = `voidmoth-${Version}`;
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CacheName).then((cache) => cache.addAll(Site)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CacheName)
+    // Fetched afresh, never from the browser's own cache, so a new version is whole.
+    .then((cache) => cache.addAll(Site.map((url) => new Request(url, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
