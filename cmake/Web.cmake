@@ -1,6 +1,6 @@
 # The web edition: the game compiled to WebAssembly with emscripten, and a folder of static
-# files that any web server can serve: build-web/site/ (index.html, the page's script and
-# styles, voidmoth.js, voidmoth.wasm, the data files, the manifest and icons, and the service
+# files that any web server can serve: build-web/site/ (index.html with its styles in it, the
+# page's script, voidmoth.js, voidmoth.wasm, the data files, the manifest and icons, and the service
 # worker that keeps it all for offline play).
 #
 #     emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel && cmake --build build-web -j8
@@ -45,7 +45,7 @@ set(NEVER_WAITS
     "__cxxabiv1::*")
 list(JOIN NEVER_WAITS "\n" NEVER_WAITS_TEXT)
 file(WRITE ${CMAKE_BINARY_DIR}/never-waits.txt "${NEVER_WAITS_TEXT}\n")
-set_target_properties(voidmoth PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/never-waits.txt)
+set_target_properties(voidmoth PROPERTIES LINK_DEPENDS "${CMAKE_BINARY_DIR}/never-waits.txt;${CMAKE_SOURCE_DIR}/web/PageFiles.js")
 target_link_options(voidmoth PRIVATE
   -sASYNCIFY
   -sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/never-waits.txt
@@ -54,20 +54,27 @@ target_link_options(voidmoth PRIVATE
   -sINITIAL_MEMORY=16MB
   -sMALLOC=emmalloc
   -sINVOKE_RUN=0
-  -sEXPORTED_RUNTIME_METHODS=FS,callMain
+  # The game's files are the page's own (web/PageFiles.js), not a general file system.
+  -sFILESYSTEM=0
+  --js-library ${CMAKE_SOURCE_DIR}/web/PageFiles.js
+  -sEXPORTED_RUNTIME_METHODS=callMain
   -sEXPORTED_FUNCTIONS=_main,_VoidMothCanRestore)
 
-# The page and what it loads, copied beside the program.
+# The page, its styles written into it, and what it loads, copied beside the program.
+add_custom_command(OUTPUT ${SITE_DIR}/index.html
+                   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/web/index.html
+                           -DSTYLES=${CMAKE_SOURCE_DIR}/web/page.css -DOUT=${SITE_DIR}/index.html
+                           -P ${CMAKE_SOURCE_DIR}/web/InlineStyles.cmake
+                   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.css
+                           ${CMAKE_SOURCE_DIR}/web/InlineStyles.cmake)
 set(SITE_FILES
-    ${CMAKE_SOURCE_DIR}/web/index.html
     ${CMAKE_SOURCE_DIR}/web/page.js
-    ${CMAKE_SOURCE_DIR}/web/page.css
     ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
     ${CMAKE_SOURCE_DIR}/packaging/voidmoth.svg
     ${CMAKE_SOURCE_DIR}/data/voidmoth.dat
     ${CMAKE_SOURCE_DIR}/data/voidmoth.000)
-set(SITE_COPIES)
-set(SITE_NAMES voidmoth.js voidmoth.wasm)
+set(SITE_COPIES ${SITE_DIR}/index.html)
+set(SITE_NAMES index.html voidmoth.js voidmoth.wasm)
 foreach(source ${SITE_FILES})
   get_filename_component(name ${source} NAME)
   add_custom_command(OUTPUT ${SITE_DIR}/${name}

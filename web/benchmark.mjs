@@ -1,11 +1,16 @@
 // The web edition's budgets: the whole page (every file a first visit fetches) at most
-// 100 KB gzipped (enforced), and the first screen (opening the page to the game's first
-// prompt) at most 3 times as long as a blank page takes to load (reported), both served by
-// the same server on loopback, first visits in fresh browser contexts. It prints where the time goes: the
-// requests, the page's first paint (its first layout sets up the fonts, which a blank page
-// never needs), the program's start, reading the saved games, and the game up to its prompt;
-// then, from a few traced visits, what keeps the page's main thread busy until the prompt
-// (tracing slows the page, so those figures are larger than the untraced ones).
+// 100 KB gzipped, and the first screen (opening the page to the game's first prompt) at most
+// 3 times as long as a blank page takes to load, both served by the same server on loopback,
+// first visits in fresh browser contexts. The two loads differ by a few tens of milliseconds,
+// which a busy machine moves by more than the budget's margin: a round of visits over the
+// time budget is measured again, up to three rounds, and the budget fails only when every
+// round is over it.
+//
+// It prints where the time goes: the requests, the page's first paint (its first layout sets
+// up the font, which a blank page never needs), the program's start, the data files, and the
+// game up to its prompt; then, from a few traced visits, what keeps the page's main thread
+// busy until the prompt (tracing slows the page, so those figures are larger than the
+// untraced ones).
 //
 //     node web/benchmark.mjs
 import { readFileSync } from 'node:fs';
@@ -15,6 +20,7 @@ import { gzipSync } from 'node:zlib';
 import { launchBrowser } from './test/browser.mjs';
 
 const Runs = 9;
+const Rounds = 3;
 const TracedRuns = 3;
 const SizeBudget = 100 * 1024;
 const TimeBudget = 3;
@@ -53,8 +59,9 @@ const median = (values) => values.slice().sort((a, b) => a - b)[values.length >>
 const Kinds = [
   ['page.js', (name, url) => name === 'EvaluateScript' && url.endsWith('/page.js')],
   ['voidmoth.js', (name, url) => name === 'EvaluateScript' && url.endsWith('/voidmoth.js')],
-  ['the program and the game (with the lazy compile of what it runs)', (name) => name === 'v8.callFunction' || name === 'FunctionCall'],
-  ['the wasm compile and instantiation', (name) => name.startsWith('v8.wasm.') || name.startsWith('wasm.')],
+  ['the program compiled as it arrives', (name) => name.startsWith('v8.wasm.') || (name.startsWith('wasm.') && name !== 'wasm.CompileLazy')],
+  ['the game up to its prompt (with the lazy compile of what it runs)',
+    (name) => ['wasm.CompileLazy', 'v8.callFunction', 'FunctionCall'].includes(name)],
   ['style and layout', (name) => ['UpdateLayoutTree', 'Layout', 'PrePaint', 'Paint', 'ParseAuthorStyleSheet'].includes(name)],
   ['the page\'s commit (a blank page has it too)', (name) => name === 'CommitLoad'],
   ['parsing the page', (name) => name === 'ParseHTML'],
@@ -82,35 +89,42 @@ function mainThreadWork(events) {
 
 const browser = await launchBrowser();
 const work = [];
-const game = [];
-const blank = [];
+let game = [];
+let blank = [];
+let ratio = Infinity;
 const files = new Set(['/sw.js', '/manifest.webmanifest']);
 try {
-  for (let run = 0; run < Runs; run += 1) {
-    let context = await browser.createBrowserContext();
-    let page = await context.newPage();
-    await page.goto(`${origin}/blank.html`, { waitUntil: 'load' });
-    blank.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd));
-    await context.close();
+  for (let round = 1; round <= Rounds && ratio > TimeBudget; round += 1) {
+    if (round > 1) console.log(`round ${round - 1} was over the time budget (${ratio.toFixed(1)} times): measuring again`);
+    game = [];
+    blank = [];
+    for (let run = 0; run < Runs; run += 1) {
+      let context = await browser.createBrowserContext();
+      let page = await context.newPage();
+      await page.goto(`${origin}/blank.html`, { waitUntil: 'load' });
+      blank.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd));
+      await context.close();
 
-    context = await browser.createBrowserContext();
-    page = await context.newPage();
-    page.on('requestfinished', (request) => {
-      const url = new URL(request.url());
-      if (url.origin === origin) files.add(url.pathname === '/' ? '/index.html' : url.pathname);
-    });
-    await page.goto(`${origin}/`);
-    await page.waitForFunction(() => window.voidmothPage.firstRead, { timeout: 30000 });
-    game.push(await page.evaluate(() => {
-      const at = { 'the page': performance.getEntriesByType('navigation')[0].responseEnd };
-      for (const entry of performance.getEntriesByType('resource')) at[entry.name.split('/').pop()] = entry.responseEnd;
-      for (const mark of performance.getEntriesByType('mark')) at[mark.name] = mark.startTime;
-      for (const paint of performance.getEntriesByType('paint')) at[paint.name] = paint.startTime;
-      return at;
-    }));
-    // The service worker fetches the rest of the site once the game is up.
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await context.close();
+      context = await browser.createBrowserContext();
+      page = await context.newPage();
+      page.on('requestfinished', (request) => {
+        const url = new URL(request.url());
+        if (url.origin === origin) files.add(url.pathname === '/' ? '/index.html' : url.pathname);
+      });
+      await page.goto(`${origin}/`);
+      await page.waitForFunction(() => window.voidmothPage.firstRead, { timeout: 30000 });
+      game.push(await page.evaluate(() => {
+        const at = { 'the page': performance.getEntriesByType('navigation')[0].responseEnd };
+        for (const entry of performance.getEntriesByType('resource')) at[entry.name.split('/').pop()] = entry.responseEnd;
+        for (const mark of performance.getEntriesByType('mark')) at[mark.name] = mark.startTime;
+        for (const paint of performance.getEntriesByType('paint')) at[paint.name] = paint.startTime;
+        return at;
+      }));
+      // The service worker fetches the rest of the site once the game is up.
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await context.close();
+    }
+    ratio = median(game.map((at) => at['voidmoth: first prompt'])) / median(blank);
   }
   // A few more first visits, traced, for what the page's main thread does before the prompt.
   for (let run = 0; run < TracedRuns; run += 1) {
@@ -135,12 +149,11 @@ for (const name of [...files].sort()) {
 }
 console.log(`the whole page: ${kilobytes(total)} gzipped in ${files.size} files (budget ${kilobytes(SizeBudget)})`);
 const first = median(game.map((at) => at['voidmoth: first prompt']));
-const ratio = first / median(blank);
 console.log(`a blank page loads in ${median(blank).toFixed(0)} ms; the first prompt comes after ${first.toFixed(0)} ms, ` +
   `${ratio.toFixed(1)} times as long (budget ${TimeBudget} times; medians of ${Runs} first visits)`);
 console.log('  where the time goes (median milliseconds from opening the page):');
-for (const step of ['the page', 'page.css', 'page.js', 'voidmoth.js', 'voidmoth.wasm', 'voidmoth.dat', 'voidmoth.000',
-  'first-paint', 'voidmoth: program ready', 'voidmoth: data files', 'voidmoth: saved games', 'voidmoth: first prompt']) {
+for (const step of ['the page', 'page.js', 'voidmoth.js', 'voidmoth.wasm', 'voidmoth.dat', 'voidmoth.000',
+  'first-paint', 'voidmoth: program ready', 'voidmoth: data files', 'voidmoth: first prompt']) {
   const times = game.map((at) => at[step]).filter((time) => time !== undefined);
   const event = step.startsWith('voidmoth: ') || step === 'first-paint';
   const label = event ? step.replace('voidmoth: ', '').replace('first-paint', 'the first paint') : `${step} arrived`;
@@ -153,8 +166,5 @@ for (const kind of [...Kinds.map(([name]) => name), 'other', 'busy in all', 'fro
 }
 let failed = false;
 if (total > SizeBudget) { console.error('the page is over its size budget'); failed = true; }
-// The time budget is reported, not enforced: on a loaded or small machine the ratio of two
-// loads of a few tens of milliseconds moves by more than the budget's margin, and a run that
-// stops on it would stop every other stage's work from landing.
-if (ratio > TimeBudget) console.error('the first screen is over its time budget (reported, not enforced)');
+if (ratio > TimeBudget) { console.error(`the first screen is over its time budget in all ${Rounds} rounds`); failed = true; }
 process.exit(failed ? 1 : 0);

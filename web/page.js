@@ -1,12 +1,11 @@
 // The page around the game: the screen drawn as the page's own text, the command line (a
 // native text input, so phone keyboards, dictation, paste and screen readers work), a polite
 // log that hears every reply, the transcript, the timed pauses, and the saved games kept in
-// the browser. The game (voidmoth.js) calls the functions of Module.voidmoth below.
+// the browser. The game (voidmoth.js) calls the functions of Module.voidmoth below; index.html
+// made Module as the page opened, and holds the game's files in Module.files.
 'use strict';
 
 (function () {
-  // The game plays in PlayDirectory, where the data files and the saved games are put for it.
-  const PlayDirectory = '/voidmoth';
   const TableFile = 'voidmoth.tbl';
   const SavedFiles = [TableFile, ...[1, 2, 3, 4, 5, 6, 7, 8, 9].map((position) => stateFile(position))];
   const Columns = 80;
@@ -389,9 +388,9 @@
   });
 
   // ---- The browser's store --------------------------------------------------------------
-  // readAll() gives every kept file by name (readFirst() the same, as the page opens),
-  // write(files) keeps the files given (once it is done they survive a reload), lock() waits
-  // until this tab alone may save and gives the function that lets the others in again.
+  // readAll() gives every kept file by name, write(files) keeps the files given (once it is
+  // done they survive a reload), lock() waits until this tab alone may save and gives the
+  // function that lets the others in again.
   function openStore() {
     const Files = 'files';
     let memory = null;
@@ -403,8 +402,7 @@
       }
       return null;
     }
-    // Whether this visit made the store: then it holds nothing yet as the page opens.
-    let created = false;
+    // Opened as the page opens, so that the first menu finds it open.
     let database = new Promise((resolve) => {
       let request;
       try {
@@ -416,7 +414,6 @@
       // A browser that never answers is taken as one that refuses.
       const late = setTimeout(() => resolve(null), 5000);
       request.onupgradeneeded = () => {
-        created = true;
         request.result.createObjectStore(Files);
       };
       request.onsuccess = () => { clearTimeout(late); resolve(request.result); };
@@ -488,14 +485,7 @@
       }
     }
 
-    // The store as the page opens: one this visit has just made is empty, and need not be read.
-    async function readFirst() {
-      const opened = await database;
-      if (opened !== null && created) return new Map();
-      return readAll();
-    }
-
-    return { readAll, readFirst, write, lock };
+    return { readAll, write, lock };
   }
 
   // ---- Saved games ----------------------------------------------------------------------
@@ -506,36 +496,22 @@
   // What this game last read from the store or wrote to it, by file.
   const known = new Map();
 
-  function fileSystem() { return Module.FS; }
-
-  function readPlayFile(name) {
-    try {
-      return fileSystem().readFile(`${PlayDirectory}/${name}`);
-    } catch (error) {
-      return null;
-    }
-  }
+  // The game's files by name: the data files, the saved games and what the game writes.
+  const playFiles = Module.files;
+  function readPlayFile(name) { return playFiles.get(name) ?? null; }
 
   function same(a, b) {
     if (a === null || b === null) return a === b;
     return a.length === b.length && a.every((byte, k) => byte === b[k]);
   }
 
-  // Brings the game's files up to date with the store (with what it held when the page
-  // opened, read while the program loads, the first time).
-  let opening = store.readFirst();
+  // Brings the game's files up to date with the store.
   async function refresh() {
-    const files = await (opening ?? store.readAll());
-    opening = null;
-    const fs = fileSystem();
+    const files = await store.readAll();
     for (const name of SavedFiles) {
       const bytes = files.get(name) ?? null;
       if (same(bytes, known.get(name) ?? null) && same(bytes, readPlayFile(name))) continue;
-      if (bytes === null) {
-        try { fs.unlink(`${PlayDirectory}/${name}`); } catch (error) { /* already gone */ }
-      } else {
-        fs.writeFile(`${PlayDirectory}/${name}`, bytes);
-      }
+      if (bytes === null) playFiles.delete(name); else playFiles.set(name, bytes);
       known.set(name, bytes);
     }
   }
@@ -586,7 +562,7 @@
     }
   }
 
-  state.saves = { refresh, lock, unlock, keep, readPlayFile, known, PlayDirectory, SavedFiles, stateFile };
+  state.saves = { refresh, lock, unlock, keep, readPlayFile, known, playFiles, SavedFiles, stateFile };
 
   // ---- Saved games in and out -----------------------------------------------------------
   // Download all: one tar of the table and every save, which unpacked into a terminal's save
@@ -684,13 +660,12 @@
   // Whether the game would restore bytes as a saved game.
   function restorable(bytes) {
     const check = 'voidmoth.chk';
-    const fs = fileSystem();
-    fs.writeFile(`${PlayDirectory}/${check}`, bytes);
+    playFiles.set(check, bytes);
     try {
       // Called straight, not through ccall, which would take the game's wait for this call's.
       return Module._VoidMothCanRestore() === 1;
     } finally {
-      fs.unlink(`${PlayDirectory}/${check}`);
+      playFiles.delete(check);
     }
   }
 
@@ -757,10 +732,8 @@
     }
     question(`Replace every saved game here with the ${saves.length} in ${name}?`, [
       ['Replace all', () => underLock(() => {
-        const fs = fileSystem();
         for (const file of SavedFiles) {
-          if (files.has(file)) fs.writeFile(`${PlayDirectory}/${file}`, files.get(file));
-          else if (readPlayFile(file) !== null) fs.unlink(`${PlayDirectory}/${file}`);
+          if (files.has(file)) playFiles.set(file, files.get(file)); else playFiles.delete(file);
         }
         return `The saved games of ${name} are here now: type "restore" to choose one.`;
       })],
@@ -775,8 +748,8 @@
     }
     const names = saveNames();
     const put = (position, kept) => {
-      fileSystem().writeFile(`${PlayDirectory}/${stateFile(position)}`, bytes);
-      fileSystem().writeFile(`${PlayDirectory}/${TableFile}`, tableOf(kept));
+      playFiles.set(stateFile(position), bytes);
+      playFiles.set(TableFile, tableOf(kept));
       return `${name} is position ${position}, "${kept[position - 1]}": type "restore" and press ${position}.`;
     };
     // Over a position that another tab saved over meanwhile, nothing is written: the player
@@ -815,30 +788,27 @@
     note('load', `The game could not be loaded (${what}). ${location.protocol === 'file:' ? ServeIt : 'Check the connection and reload the page.'}`);
   }
 
-  const dataFiles = ['voidmoth.dat', 'voidmoth.000'].map((name) =>
-    fetch(name).then((response) => {
-      if (!response.ok) throw new Error(`${name}: ${response.status}`);
-      return response.arrayBuffer();
-    }).then((bytes) => [name, new Uint8Array(bytes)]));
-  dataFiles.forEach((file) => file.catch(() => {}));
+  // The program, its data files and what index.html asked for: a failure is said at once.
+  Promise.all([...Module.data, Module.program]).catch((error) => failedToLoad(error.message));
 
-  // The benchmark reads where the first screen's time goes from these marks.
+  // The game starts once the program has run its own start (Module.ready) and the data files
+  // are in. The benchmark reads where the first screen's time goes from these marks.
   async function start() {
+    if (Module.missing) {
+      failedToLoad('voidmoth.js did not arrive');
+      return;
+    }
     performance.mark('voidmoth: program ready');
-    const fs = fileSystem();
     let files;
     try {
-      files = await Promise.all(dataFiles);
+      files = await Promise.all(Module.data);
     } catch (error) {
-      failedToLoad(error.message);
       return;
     }
     performance.mark('voidmoth: data files');
-    fs.mkdir(PlayDirectory);
-    for (const [name, bytes] of files) fs.writeFile(`${PlayDirectory}/${name}`, bytes);
-    fs.chdir(PlayDirectory);
-    await refresh();
-    performance.mark('voidmoth: saved games');
+    for (const [name, bytes] of files) playFiles.set(name, bytes);
+    // The saved games are no part of the start: the save and restore menus read the store
+    // afresh as they open, and it has been read since the page opened.
     clearScreen();
     Module.callMain([]);
   }
@@ -851,7 +821,7 @@
 
   if (location.protocol === 'file:') failedToLoad('it was opened from a file');
 
-  window.Module = {
+  Object.assign(Module, {
     voidmoth: {
       show,
       readLine: (keepInHistory) => waitFor(true, keepInHistory),
@@ -869,7 +839,6 @@
       },
       pauseSign: (shown) => { sign.hidden = !shown; },
     },
-    onRuntimeInitialized: () => { start(); },
     onAbort: (what) => failedToLoad(String(what)),
     onExit: () => {
       endLogRow();
@@ -877,15 +846,11 @@
       input.disabled = true;
       note('game', 'The game has ended. Reload the page to play again.');
     },
-    locateFile: (name) => name,
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
-  };
-  // The game's program, loaded once Module is there for it to find.
-  const program = document.createElement('script');
-  program.src = 'voidmoth.js';
-  program.addEventListener('error', () => failedToLoad('voidmoth.js did not arrive'));
-  document.body.append(program);
+    begin: start,
+  });
+  if (Module.ready || Module.missing) start();
 
   // The site kept for offline play, registered once the page has loaded.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {

@@ -53,6 +53,9 @@ test('a saved game is still there after a reload and restores the state it saved
   const context = await browser.createBrowserContext();
   const page = await openGame(context);
   assert.equal(await play(page, [...NewGame, ...Moved, 'save', 's', 'north']), 'line');
+  // The save went through a temporary file of its own, renamed into place: none is left.
+  assert.deepEqual(await page.evaluate(() => [...window.voidmothPage.saves.playFiles.keys()].sort()),
+    ['voidmoth.000', 'voidmoth.001', 'voidmoth.dat', 'voidmoth.tbl']);
   await page.reload();
   reloaded(page);
   assert.equal(await play(page, NewGame), 'line');
@@ -68,13 +71,12 @@ test('a saved game is still there after a reload and restores the state it saved
 function saveAsTheMenusDo(page, name) {
   return page.evaluate(async (name) => {
     const { saves } = window.voidmothPage;
-    const fs = Module.FS;
     await saves.lock();
     const table = saves.readPlayFile('voidmoth.tbl');
     const names = table === null ? [] : new TextDecoder().decode(table).split('\r\n').slice(1, -1);
     names.push(name);
-    fs.writeFile(`${saves.PlayDirectory}/${saves.stateFile(names.length)}`, fs.readFile(`${saves.PlayDirectory}/voidmoth.000`));
-    fs.writeFile(`${saves.PlayDirectory}/voidmoth.tbl`, [names.length, ...names].map((line) => `${line}\r\n`).join(''));
+    saves.playFiles.set(saves.stateFile(names.length), saves.readPlayFile('voidmoth.000'));
+    saves.playFiles.set('voidmoth.tbl', new TextEncoder().encode([names.length, ...names].map((line) => `${line}\r\n`).join('')));
     await saves.unlock();
   }, name);
 }
@@ -131,17 +133,21 @@ test('without IndexedDB the game plays, keeps saves for the visit and says so on
 });
 
 test('a page that cannot load the game says what to do', async (t) => {
-  await t.test('a data file that does not come', async () => {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setRequestInterception(true);
-    page.on('request', (request) => (request.url().endsWith('voidmoth.dat') ? request.abort() : request.continue()));
-    await page.goto(SiteUrl);
-    await page.waitForFunction(() => document.getElementById('status').textContent !== '');
-    assert.match(await page.$eval('#status', (status) => status.textContent),
-      /^The game could not be loaded \(.*\)\. Check the connection and reload the page\.$/);
-    await context.close();
-  });
+  // Each file the page asks for as it opens: a data file, the program, the program's script.
+  for (const missing of ['voidmoth.dat', 'voidmoth.wasm', 'voidmoth.js']) {
+    await t.test(`${missing} does not come`, async () => {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setRequestInterception(true);
+      page.on('request', (request) => (request.url().endsWith(missing) ? request.abort() : request.continue()));
+      await page.goto(SiteUrl);
+      await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+      assert.match(await page.$eval('#status', (status) => status.textContent),
+        /^The game could not be loaded \(.*\)\. Check the connection and reload the page\.$/);
+      assert.equal(await page.evaluate(() => window.voidmothPage.reads), 0);
+      await context.close();
+    });
+  }
   await t.test('the page opened from a file', async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
