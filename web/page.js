@@ -846,8 +846,6 @@
       input.disabled = true;
       note('game', 'The game has ended. Reload the page to play again.');
     },
-    print: (text) => console.log(text),
-    printErr: (text) => console.error(text),
     begin: start,
   });
   if (Module.ready || Module.missing) start();
