@@ -19,6 +19,26 @@ namespace {
 constexpr int HistoryLimit = 500;   // commands kept, in the game and in its history file
 char HistoryFile[4096] = "";
 bool Editing = false;
+const char* LineStart = "";         // what the line being read begins with
+bool DropFirstEnter = false;        // the line's first key is dropped if it is an Enter
+
+// The editor's keys; the first one of a line is dropped when it is an Enter to drop.
+int ReadEditorKey(FILE* stream) {
+    int key = rl_getc(stream);
+    if (DropFirstEnter) {
+        DropFirstEnter = false;
+        if (IsEnter(key)) key = rl_getc(stream);
+    }
+    return key;
+}
+
+// Puts the line's beginning into the editor as it starts, where it is edited like the rest.
+int InsertLineStart() {
+    if (LineStart[0] == '\0') return 0;
+    rl_insert_text(LineStart);
+    rl_redisplay();
+    return 0;
+}
 
 void RememberCommand(const char* line) {
     add_history(line);
@@ -42,6 +62,8 @@ bool StartLineEditor() {
     rl_variable_bind("enable-bracketed-paste", "off");
     rl_variable_bind("enable-meta-key", "off");
     rl_inhibit_completion = 1;      // Tab completes no file names in the game
+    rl_pre_input_hook = InsertLineStart;
+    rl_getc_function = ReadEditorKey;
     stifle_history(HistoryLimit);
     return true;
 }
@@ -53,17 +75,13 @@ void KeepHistoryIn(const char* file) {
     history_truncate_file(HistoryFile, HistoryLimit);
 }
 
-void DropEnterTypedFirst() {
-    UseSingleKeys();
-    int key = TerminalByte(-1);
-    PutTerminalBack();
-    if (key < 0) EndOfInput();
-    if (!IsEnter(key)) rl_stuff_char(key);
-}
+void DropEnterTypedFirst() { DropFirstEnter = true; }
 
-void EditLine(char* buffer, int limit, bool keepInHistory) {
+void EditLine(char* buffer, int limit, bool keepInHistory, const char* start) {
     rl_already_prompted = 1;
+    LineStart = start;
     char* line = readline(PromptOnScreen());
+    LineStart = "";
     if (line == nullptr) EndOfInput();
     int n = 0;
     while (n < limit && line[n] != '\0') {
@@ -90,7 +108,7 @@ namespace terminal {
 bool StartLineEditor() { return false; }
 void KeepHistoryIn(const char*) {}
 void DropEnterTypedFirst() {}
-void EditLine(char*, int, bool) {}
+void EditLine(char*, int, bool, const char*) {}
 
 }  // namespace terminal
 

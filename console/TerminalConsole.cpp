@@ -25,6 +25,9 @@ namespace {
 
 bool EditLines = false;             // lines are read with the line editor
 bool SkipEnter = false;             // an Enter typed next is dropped
+// The keys kept to begin the next line read; what was typed with them is still to be read.
+char LineStart[128] = "";
+int LineStartLength = 0;
 
 }  // namespace
 
@@ -82,18 +85,28 @@ void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
     FlushOutput();
     bool skipEnter = SkipEnter;
     SkipEnter = false;
+    int kept = LineStartLength < limit ? LineStartLength : limit;
+    LineStartLength = 0;
+    LineStart[kept] = '\0';
     if (EditLines) {
         if (skipEnter) DropEnterTypedFirst();
-        EditLine(buffer, limit, keepInHistory);
+        EditLine(buffer, limit, keepInHistory, LineStart);
         return;
     }
     // A terminal echoes what is typed on it itself, in its own line mode; a terminal's line
     // read into a file or a pipe is echoed there too, so the record shows the whole game.
+    // The keys kept for the line were read without echo: they are shown as it begins.
     bool echo = !PlayerAtScreen;
     Shown shown = echo ? Shown::Echoed : Shown::InTranscript;
-    if (!ReadInputLine(buffer, limit, shown, skipEnter)) EndOfInput();
+    std::string_view start(LineStart, static_cast<size_t>(kept));
+    WriteOut(start);
+    FlushOutput();
+    WriteCopy(Record, start);
+    for (int k = 0; k < kept; ++k) buffer[k] = LineStart[k];
+    char* rest = buffer + kept;
+    if (!ReadInputLine(rest, limit - kept, shown, skipEnter)) EndOfInput();
     // An empty line was the Enter dropped: the line is the next one.
-    if (skipEnter && buffer[0] == '\0' && !ReadInputLine(buffer, limit, shown)) EndOfInput();
+    if (skipEnter && rest[0] == '\0' && !ReadInputLine(rest, limit - kept, shown)) EndOfInput();
     if (!echo) NoteWritten("\n");
 }
 
@@ -131,5 +144,12 @@ bool TerminalConsole::Wait(int milliseconds) {
 
 bool TerminalConsole::TypedByHand() const { return InputIsTerminal; }
 void TerminalConsole::SkipEnterTypedNext() { SkipEnter = true; }
-void TerminalConsole::DropTypedAhead() { DropTypedInput(); }
+void TerminalConsole::DropTypedAhead() {
+    DropTypedInput();
+    LineStartLength = 0;
+}
 void TerminalConsole::ShowPauseSign(bool shown) { terminal::ShowPauseSign(shown); }
+
+void TerminalConsole::KeepKeyForNextLine(char key) {
+    if (LineStartLength + 1 < static_cast<int>(sizeof LineStart)) LineStart[LineStartLength++] = key;
+}

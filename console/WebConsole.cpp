@@ -51,6 +51,10 @@ EM_JS(void, PauseSignOnPage, (int shown), {
     if (Module.voidmoth.pauseSign) Module.voidmoth.pauseSign(shown !== 0);
 });
 
+EM_JS(void, KeepKeyOnPage, (), {
+    if (Module.voidmoth.keepKeyForNextLine) Module.voidmoth.keepKeyForNextLine();
+});
+
 namespace {
 
 char Pending[1 << 14];
@@ -123,6 +127,9 @@ void WebConsole::ShowPauseSign(bool shown) {
     if (shown) Flush();
     PauseSignOnPage(shown ? 1 : 0);
 }
+
+// The page knows the key it gave last, and what came with it.
+void WebConsole::KeepKeyForNextLine(char) { KeepKeyOnPage(); }
 
 void WebConsole::Finish() {
     Flush();

@@ -229,7 +229,7 @@ void PlayGame() {
     Playing = true;
     Verbose = true;
     ShowTitleScreen();
-    ReadKey();
+    PauseForKey();
     ClearScreen();
     WriteLine();
     PrintTextBlock(Blocks::Opening);
