@@ -60,12 +60,12 @@ void Restore() {
 void WaitAround() { WriteLine("Nothing happens."); }
 void ShowScore() { ReportScore(Score); }
 
-// A confirmed restart ends this game with the next one already begun: the game over sees it
-// by the verb and asks nothing.
+// A confirmed restart ends this game with the next one to begin: the game over sees it by the
+// verb and asks nothing.
 void Restart() {
     Write("Do you really want to restart?");
     if (ReadYesNo()) {
-        BeginNewGame();
+        SetVerb(RestartWord);
         Playing = false;
     }
 }
@@ -246,10 +246,12 @@ void PlayGame() {
     WriteLine();
     WriteLine("Game Over.");
     WriteLine();
+    // The score is the ended game's: a confirmed restart reloads the world only after it.
+    // (The game as first designed reloaded first, and so always reported the new game's.)
     ReportScore(Score);
     WriteLine();
     if (NewGameBegins()) {
-        // A confirmed "restart" has already reloaded the world: straight on to the next game.
+        BeginNewGame();
         PauseForKey();
         return;
     }

@@ -109,13 +109,13 @@ TEST_F(GameLoopTest, TheTitleScreenIsCentredAndWaitsForAKey) {
     EXPECT_EQ(Screen(2)[1], "    Toby Fenwick signs on.");
 }
 
-TEST_F(GameLoopTest, AConfirmedRestartReloadsAndWaitsForAKeyWithoutAsking) {
+TEST_F(GameLoopTest, AConfirmedRestartReportsTheEndedGameThenReloadsAndWaitsForAKeyWithoutAsking) {
     Play({"1", "16", "", "take taxis", "brief", "restart", "y", "K1", "K2", "score"});
     EXPECT_FALSE(ended);
     ASSERT_EQ(console.Clears, 4);
     EXPECT_EQ(Screen(2), Joined({Opening(), {"", ">take taxis", "", "Ok.", "", ">brief", "",
                                             "", ">restart", "", "Do you really want to restart?y",
-                                            "", "Game Over.", "", "You have 5 points.",
+                                            "", "Game Over.", "", "You have 4 points.",
                                             "You have the intelligence of a fern.", ""}}));
     // The key after game over, then the title's key: the colours are not asked again.
     EXPECT_EQ(Screen(4), Joined({Opening(), {"", ">score", "", "You have 5 points.",
