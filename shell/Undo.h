@@ -17,9 +17,9 @@ void NoteGameBeforeCommand();
 void KeepGameBeforeCommand(const char* command);
 
 // After the restore menu: when it brought back a saved game, nothing before that can be
-// taken back.
-void ForgetUndoIfRestored();
+// taken back. True when it did.
+bool ForgetUndoIfRestored();
 
 // The "undo" word: the game goes back to where it stood before the last command kept, and one
-// line says which command that was.
-void TakeBackCommand();
+// line says which command that was. False, with a line saying so, when nothing is kept.
+bool TakeBackCommand();

@@ -166,6 +166,43 @@ TEST_P(EveryEndingTest, EndsTheGameWithItsLinesAndScore) {
     EXPECT_EQ(Score, ending.score);
 }
 
+// Undo at the question after the ending takes back a death, and play goes on where the fatal
+// command found the game; the flight home, alone or not, is no death and stays the end.
+TEST_P(EveryEndingTest, UndoAtTheQuestionTakesBackADeathButNotTheFlightHome) {
+    const Ending& ending = GetParam();
+    const bool flightHome = std::string(ending.command) == "use panel";
+    BuildWorld();
+    ending.prepare();
+    const int room = CurrentRoom;
+    TempDirectory directory;
+    WriteFixtureFiles(directory);
+
+    std::vector<std::string> script = {"1", "16", "", ending.command};
+    script.insert(script.end(), ending.answers.begin(), ending.answers.end());
+    script.push_back("undo");
+    ScriptedConsole game(script);
+    UseConsole(game);
+    bool ended = true;
+    try {
+        StartVoidMoth();
+    } catch (ScriptEnded&) {
+        ended = false;
+    }
+    UseConsole(console);
+    EXPECT_EQ(ended, flightHome);
+    Lines output = game.OutputLines();
+    auto question = std::find(output.begin(), output.end(), "Do you want to restart?undo");
+    ASSERT_NE(question, output.end());
+    const Lines after = flightHome ? Lines{""}
+                                   : Lines{"", "You take back \"" + std::string(ending.command) + "\".", "", ">"};
+    EXPECT_EQ(Lines(question + 1, output.end()), after);
+    EXPECT_EQ(Playing, !flightHome);
+    if (!flightHome) {
+        EXPECT_EQ(Score, 100);
+        EXPECT_EQ(CurrentRoom, room);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Endings, EveryEndingTest, ::testing::ValuesIn(Endings),
                          [](const ::testing::TestParamInfo<Ending>& each) {
                              return std::string(each.param.name);
