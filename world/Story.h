@@ -160,6 +160,9 @@ inline void FinishDrive() {
     ObjectLocation[UnfinishedDrive] = OutOfPlay;
     ObjectLocation[FinishedDrive] = -DriveConsole;
 }
+// The voyage can end well once the finished drive is in its console, until the large green
+// button has been pressed.
+inline bool VoyageCanEndWell() { return DriveFinished() && !GreenButtonPressed(); }
 
 // The lager waits out of play inside the pop-top can until the can is opened; poured into the
 // mug, it is what the barmaid wants.
