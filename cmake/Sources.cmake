@@ -110,7 +110,8 @@ set(VOIDMOTH_TEST_SOURCES
     tests/world/StateFileTest.cpp
     tests/world/WalkthroughTest.cpp
     tests/world/WorldCheckTest.cpp
-    tests/world/WorldFileTest.cpp)
+    tests/world/WorldFileTest.cpp
+    tests/world/WorldSourceTest.cpp)
 
 # Stops the configure step on a source file of the game's folders that no list above names.
 # (The folders are looked through only for this check; the build uses the lists alone.)

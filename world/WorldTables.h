@@ -35,6 +35,7 @@ enum : int { North = 1, East = 2, South = 3, West = 4 };
 
 // Special locations besides Carried, Worn and OutOfPlay (world/WorldLimits.h).
 constexpr int16_t UsedUp = 98;
+static_assert(RoomCount < UsedUp && UsedUp < OutOfPlay, "a location is a room, used up or out of play");
 
 // World text: read once from voidmoth.dat, never changed.
 extern char RoomText[RoomCount + 1][RoomLines][LineLength + 1];
