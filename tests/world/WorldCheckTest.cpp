@@ -27,7 +27,14 @@ std::vector<std::string> CrLfLines(const std::string& text) {
     return lines;
 }
 
-bool IsWordObject(int id) { return id <= Player || id >= TheRoom; }
+// The objects that stand for words (directions, "all", the player, the room, the floor and
+// the body): present everywhere, hidden, never listed.
+const int WordObjects[] = {North,  East,    South, West, AllWord, UpWord, DownWord,
+                           Player, TheRoom, Floor, Body, Neck,    Head};
+
+bool IsWordObject(int id) {
+    return std::find(std::begin(WordObjects), std::end(WordObjects), id) != std::end(WordObjects);
+}
 
 // The room an object lies in, following its holders; 0 when it is carried or worn, -1 when it
 // is out of play or shut inside a closed container.
@@ -126,9 +133,7 @@ TEST_F(WorldCheckTest, WordObjectsArePresentEverywhereAndNeverListed) {
         {North, "north"}, {East, "east"}, {South, "south"}, {West, "west"}, {AllWord, "all"}};
     for (const auto& [id, word] : fixedWords) EXPECT_EQ(ObjectName[id], word);
     // Present in every room, and hidden, so that no listing shows them and "all" skips them.
-    const int wordObjects[] = {North,  East,    South, West, AllWord, UpWord, DownWord,
-                               Player, TheRoom, Floor, Body, Neck,    Head};
-    for (int id : wordObjects) {
+    for (int id : WordObjects) {
         EXPECT_EQ(ObjectLocation[id], Carried) << "word object " << id;
         EXPECT_EQ(ObjectType[id], TypeHidden) << "word object " << id;
     }

@@ -1,5 +1,6 @@
 // The world source as a developer changes it: a room or an object added without all it needs
-// is refused by tools/build-world.py with the line at fault.
+// is refused by tools/build-world.py with the line at fault, and one added whole is played by
+// the game built from it, which plays every walkthrough as the shipped game does.
 #include "tests/support/Harness.h"
 
 #include <cstdio>
@@ -22,6 +23,14 @@ std::string Shell(const std::string& command, int& status) {
 }
 
 const std::string Generator = "python3 '" VOIDMOTH_SOURCE_DIR "/tools/build-world.py'";
+
+// The shipped source with one line replaced by another.
+std::string Replaced(std::string source, const std::string& line, const std::string& by) {
+    const size_t at = source.find("\n" + line + "\n");
+    EXPECT_NE(at, std::string::npos) << line;
+    if (at != std::string::npos) source.replace(at + 1, line.size(), by);
+    return source;
+}
 
 const std::string Shipped = SourceFile("data/world-source.txt");
 
@@ -75,6 +84,58 @@ TEST(WorldSourceTest, ARoomOrObjectAddedWithoutWhatItNeedsIsRefusedNamingItsLine
         EXPECT_NE(status, 0);
         EXPECT_EQ(said, "trial.txt:" + std::to_string(After + c.line) + ": " + c.refusal + "\n");
         EXPECT_FALSE(directory.Exists("out")) << "a refused source writes nothing";
+    }
+}
+
+// The game built from a copy of the source tree whose world has an attic north of the store,
+// and a telescope in it, played there.
+TEST(WorldSourceTest, ARoomAndAnObjectAddedToTheSourcePlayInTheGameBuiltFromIt) {
+    TempDirectory directory;
+    const std::string tree = directory.File("tree");
+    int status = -1;
+    std::string said = Shell("mkdir '" + tree + "' && tar -C '" VOIDMOTH_SOURCE_DIR
+                             "' --exclude=./.git --exclude='./build*' --exclude=./play"
+                             " --exclude=./web/node_modules -cf - . | tar -C '" + tree + "' -xf -",
+                             status);
+    ASSERT_EQ(status, 0) << said;
+    directory.Write("tree/data/world-source.txt",
+                    Replaced(Shipped, "@exits @Store - - - @Street", "@exits @Store @Attic - - @Street") +
+                        "@room 49 Attic                  # the attic above the store\n"
+                        "= Attic\n"
+                        "|     Cobwebs.  The way down is south.\n"
+                        "@exits @Attic - - @Store -\n"
+                        "@object 224 Telescope telescope @Attic d  # a brass telescope\n");
+    said = Shell("cd '" + tree + "' && python3 tools/build-world.py && cmake -S . -B build -DBUILD_TESTING=OFF"
+                 " && cmake --build build --target voidmoth -j4",
+                 status);
+    ASSERT_EQ(status, 0) << said;
+    EXPECT_NE(directory.Read("tree/world/WorldLimits.h").find("RoomCount = 49;"), std::string::npos);
+    EXPECT_NE(directory.Read("tree/world/WorldLimits.h").find("ObjectCount = 224;"), std::string::npos);
+    const std::string game = "cd '" + directory.File("play") + "' && '" + tree + "/build/voidmoth' < input";
+    std::filesystem::create_directory(directory.File("play"));
+    directory.Write("play/voidmoth.dat", directory.Read("tree/data/voidmoth.dat"));
+    directory.Write("play/voidmoth.000", directory.Read("tree/data/voidmoth.000"));
+
+    // North of the store, and back; the new ids take no part that an older id has: the
+    // telescope, a surface, is no word for the body, so a card put on it is not worn.
+    directory.Write("play/input", Start + "e\nn\nput card on telescope\ntake card\ns\n");
+    const Lines played = SplitLines(Shell(game, status));
+    EXPECT_EQ(status, 0);
+    const auto north = std::find(played.begin(), played.end(), ">n");
+    const Lines attic = {">n", "", Centred("Attic"), "    Cobwebs.  The way down is south.", "",
+                         ">put card on telescope", "", "Done.", "", ">take card", "", "Ok.", "",
+                         ">s", "", Centred("Hoopwell's Emporium")};
+    ASSERT_GE(played.end() - north, static_cast<long>(attic.size()));
+    EXPECT_EQ(Lines(north, north + static_cast<long>(attic.size())), attic);
+
+    // Nothing else changes: every walkthrough plays as on the shipped world.
+    for (const auto& entry : std::filesystem::directory_iterator(VOIDMOTH_SOURCE_DIR "/tests/walkthroughs")) {
+        if (entry.path().extension() != ".in") continue;
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        const std::string script = SourceFile("tests/walkthroughs/" + name + ".in");
+        directory.Write("play/input", script.substr(script.find('\n') + 1));
+        EXPECT_EQ(Shell(game, status), SourceFile("tests/walkthroughs/" + name + ".out"));
     }
 }
 
