@@ -93,8 +93,8 @@ TEST_F(WorldCheckTest, LoadsWholeAndSilentlyWithEveryLineOfTheFormats) {
 
     std::vector<std::string> world = CrLfLines(SourceFile("data/voidmoth.dat"));
     std::vector<std::string> state = CrLfLines(SourceFile("data/voidmoth.000"));
-    ASSERT_EQ(world.size(), 625u);
-    ASSERT_EQ(state.size(), 864u);
+    ASSERT_EQ(world.size(), WorldFileLines);
+    ASSERT_EQ(state.size(), StateFileLines);
     EXPECT_EQ(world[0], "Void Moth Version 2.1");
     EXPECT_EQ(state[0], "Void Moth Version 2.1");
     for (size_t n = 1; n < world.size(); ++n) {
@@ -102,9 +102,18 @@ TEST_F(WorldCheckTest, LoadsWholeAndSilentlyWithEveryLineOfTheFormats) {
         EXPECT_EQ(world[n].find('\t'), std::string::npos) << "a tab in line " << n + 1;
     }
     // Loading stored the lines as they stand: nothing was cut.
-    for (int r = 1; r <= RoomCount; ++r)
-        for (int l = 0; l < RoomLines; ++l)
-            EXPECT_EQ(RoomText[r][l], world[static_cast<size_t>(1 + 8 * (r - 1) + l)]);
+    for (size_t r = 1; r <= RoomCount; ++r)
+        for (size_t l = 0; l < RoomLines; ++l) EXPECT_EQ(RoomText[r][l], world[RoomTextLine(r, l) - 1]);
+}
+
+// The one place that holds the shipped world's size. A state file is as long as the world's
+// rooms and objects make it, and one of another length is refused as damaged: a room or an
+// object added or taken away retires every game saved before.
+TEST_F(WorldCheckTest, TheShippedWorldHas48RoomsAnd223ObjectsAsEverySavedGameHas) {
+    const char* retired = "the world has changed size, so every game saved before it is refused as damaged: "
+                          "tell the players in NEWS, then write the new size here";
+    EXPECT_EQ(RoomCount, 48) << retired;
+    EXPECT_EQ(ObjectCount, 223) << retired;
 }
 
 TEST_F(WorldCheckTest, EveryLocationExitAndTypeKeepsTheInvariantsWithNoHolderLoops) {
