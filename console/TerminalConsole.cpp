@@ -82,13 +82,13 @@ void TerminalConsole::SetBackground(int colour) {
 void TerminalConsole::Write(std::string_view text) { WriteOut(text); }
 
 void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
-    FlushOutput();
     bool skipEnter = SkipEnter;
     SkipEnter = false;
     int kept = LineStartLength < limit ? LineStartLength : limit;
     LineStartLength = 0;
     LineStart[kept] = '\0';
     if (EditLines) {
+        FlushOutput();
         if (skipEnter) DropEnterTypedFirst();
         EditLine(buffer, limit, keepInHistory, LineStart);
         return;
@@ -113,7 +113,6 @@ void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
 char TerminalConsole::ReadKey() {
     if (!InputIsTerminal) {
         char line[2];
-        FlushOutput();
         if (!ReadInputLine(line, 1, Shown::Nowhere)) EndOfInput();
         return line[0] == '\0' ? '\r' : line[0];
     }
