@@ -56,9 +56,14 @@ Object.assign(Module, {
     dropTypedAhead: () => {
       keys.length = 0;
       input.value = '';
+      kept = '';
       skipEnter = false;
     },
-    pauseSign: (shown) => { sign.hidden = !shown; },
+    pauseSign: (shown) => {
+      sign.hidden = !shown;
+      if (shown) logPause();
+    },
+    keepKeyForNextLine,
   },
   onAbort: (what) => failedToLoad(String(what)),
   onExit: () => {
