@@ -26,4 +26,7 @@ public:
 
     // Shows what is still held back and keeps the saved games in the browser's storage.
     void Finish();
+    // Once a game has ended: waits until the player asks the page for a new one (true), or
+    // says at once that the page offers none (false).
+    bool PlayAgain();
 };

@@ -24,8 +24,12 @@ int main() {
     static WebSaveStore store;
     UseConsole(console);
     UseSaveStore(store);
-    StartVoidMoth();
-    console.Finish();
+    // A game that has ended is followed by a new one, started afresh as the page would start
+    // it, whenever the player asks the page for one.
+    do {
+        StartVoidMoth();
+        console.Finish();
+    } while (console.PlayAgain());
     // The program was suspended while it waited for the player, so it ends by exit rather
     // than by returning.
     std::exit(0);

@@ -169,3 +169,23 @@ test('text composed on a phone keyboard is typed when it is committed', async ()
   await context.close();
 });
 
+// The end of a game offers another, played on the same page: the colours are asked again and
+// the game begins as the first one did.
+test('a game that has ended offers another without a reload', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  await page.evaluate(() => { window.sameVisit = true; });
+  assert.equal(await play(page, [...NewGame, 'quit', 'y', 'n']), 'ended');
+  const again = await page.$eval('#play-again', (button) => ({ shown: button.checkVisibility(), focused: document.activeElement === button }));
+  assert.deepEqual(again, { shown: true, focused: true });
+  assert.match(await page.$eval('#status', (status) => status.textContent), /The game has ended\./);
+  const before = await reads(page);
+  await page.click('#play-again');
+  await page.waitForFunction((n) => window.voidmothPage.reads > n, {}, before);
+  assert.equal(await page.$eval('#play-again', (button) => button.checkVisibility()), false);
+  assert.equal(await play(page, [...NewGame, 'score']), 'line');
+  assert.match(await transcript(page), /Do you want to restart\?n\n[^]*Select a background color>1\n[^]*>score\n\nYou have 0 points\./);
+  assert.equal(await page.evaluate(() => window.sameVisit), true);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
