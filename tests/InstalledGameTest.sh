@@ -199,6 +199,24 @@ if can appstreamcli; then
         "$metainfo" >"$scratch/appstream" 2>&1 \
         || { cat "$scratch/appstream" >&2; fail "appstreamcli validate"; }
     grep -E '^[EW]:' "$scratch/appstream" && fail "appstreamcli validate warns"
+    # A software centre's catalogue, composed from the package as a distribution composes
+    # it, shows the game with its icon (appstreamcli's compose addon, appstream-compose).
+    if [ "$mode" = package ]; then
+        if appstreamcli compose --help >/dev/null 2>&1; then
+            appstreamcli compose --no-net --no-color --origin=voidmoth --prefix=/usr \
+                --result-root="$scratch/catalogue" "$root" >"$scratch/compose" 2>&1 \
+                || { cat "$scratch/compose" >&2; fail "appstreamcli compose"; }
+            catalogue=$scratch/catalogue/usr/share/swcatalog
+            zcat "$catalogue/xml/voidmoth.xml.gz" | grep -q '<icon type="cached"' \
+                || fail "the composed catalogue has no icon: $(cat "$scratch/compose")"
+            ls "$catalogue"/icons/voidmoth/*/invalid.voidmoth.voidmoth.png >/dev/null 2>&1 \
+                || fail "no icon in the composed catalogue"
+        elif [ -n "${CI:-}" ]; then
+            fail "appstreamcli compose is not installed (appstream-compose)"
+        else
+            echo "no appstreamcli compose: not checked"
+        fi
+    fi
 fi
 
 # A game saved, then restored in the next run.
