@@ -47,7 +47,10 @@ package_line='cmake -S . -B build-deb '
 portable_line='cmake -S . -B build-portable '
 make_package() {
     run_readme_line "$(readme_line "$package_line")"
-    deb=$scratch/src/$(readme_line 'sudo apt-get install ' | sed 's|.* \./||')
+    # The line that installs it works as root, where there may be no sudo.
+    install=$(grep -E '^    .*apt-get install \./' "$source/README.md" | head -n 1)
+    case $install in "    sudo "*|'') fail "the README's package install line: $install" ;; esac
+    deb=$scratch/src/$(echo "$install" | sed 's|.* \./||')
     [ -f "$deb" ] || fail "no package $deb"
 }
 make_portable() {
