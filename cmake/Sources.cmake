@@ -105,6 +105,7 @@ set(VOIDMOTH_TEST_SOURCES
     tests/rules/ShuttleTest.cpp
     tests/rules/SittingTest.cpp
     tests/rules/UndoTest.cpp
+    tests/world/FileNamesTest.cpp
     tests/world/GeneratedFilesTest.cpp
     tests/world/SaveNamesTest.cpp
     tests/world/StateFileTest.cpp
