@@ -8,8 +8,8 @@
 #include "shell/SaveMenus.h"
 
 #include "console/Console.h"
+#include "parser/ReadAnswer.h"
 #include "places/ShowRoom.h"
-#include "shell/Output.h"
 #include "shell/SaveStore.h"
 #include "world/FileNames.h"
 #include "world/StateFiles.h"
