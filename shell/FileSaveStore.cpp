@@ -45,9 +45,10 @@ bool FileSaveStore::Lock() {
     return true;
 }
 
-void FileSaveStore::Unlock() {
-    if (lockFile < 0) return;
+bool FileSaveStore::Unlock() {
+    if (lockFile < 0) return true;
     // Closing the file lets the lock go; the saves were flushed to the disk as they were written.
     close(lockFile);
     lockFile = -1;
+    return true;
 }

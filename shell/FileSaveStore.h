@@ -18,7 +18,7 @@ public:
     // Waits for other games' saves to end (at most a few seconds; a game that holds the lock
     // longer is taken to be stuck, and this save is refused in words rather than waiting on).
     bool Lock() override;
-    void Unlock() override;
+    bool Unlock() override;
 
 private:
     int lockFile = -1;

@@ -5,6 +5,7 @@
 #include "shell/FileSaveStore.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace {
@@ -160,40 +161,56 @@ size_t LineMentioning(const Lines& lines, const std::string& text) {
     return lines.size();
 }
 
-TEST_F(SaveMenusTest, ASaveTakesItsPositionAndNameOnlyWhenItsFileWasWritten) {
-    // Directories standing where the files belong make the writes fail. A new save whose
-    // file could not be written takes no position and leaves the table alone.
+TEST_F(SaveMenusTest, ASaveTakesItsPositionAndNameOnlyWhenEveryFileOfItWasWritten) {
+    // Directories standing where the files or their temporary files belong make a write fail:
+    // while the state file is written, while the table is, or when the table's new file is
+    // renamed into place after the state file's. Whichever fails, the save takes no position,
+    // renames no game, and every file is as it was, an unlisted file of the position included.
     SaveAs(1, "one");
     WriteTable("1\none\n");
-    std::filesystem::create_directory(directory.File("voidmoth.002"));
-    Lines output = Say("save", {"s", "two"});
-    EXPECT_EQ(output.back(), "Could not write \"voidmoth.002\".");
-    EXPECT_EQ(SaveCount, 1);
-    EXPECT_STREQ(SaveNames[2], "");
-    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\none\n");
+    struct Obstacle {
+        const char* what;
+        const char* directory;              // made where a file of the save belongs
+        std::vector<std::string> answers;
+        const char* failed;                 // the file the game says it could not write
+        const char* leftover = nullptr;     // a file of no position, there before
+    };
+    const Obstacle cases[] = {
+        {"a new save's file", "voidmoth.002", {"s", "two"}, "voidmoth.002"},
+        {"a new save's table being written", "voidmoth.tbl.tmp", {"s", "two"}, "voidmoth.tbl", "voidmoth.002"},
+        {"a new save's table put in place", "voidmoth.tbl", {"s", "two"}, "voidmoth.tbl"},
+        {"a new save's table put in place over an unlisted file", "voidmoth.tbl", {"s", "two"}, "voidmoth.tbl",
+         "voidmoth.002"},
+        {"a renaming's file", "voidmoth.001.tmp", {"r", "1", "y", "first"}, "voidmoth.001"},
+        {"a renaming's table being written", "voidmoth.tbl.tmp", {"r", "1", "y", "first"}, "voidmoth.tbl"},
+        {"a renaming's table put in place", "voidmoth.tbl", {"r", "1", "y", "first"}, "voidmoth.tbl"},
+    };
+    Score = -40;
+    for (const Obstacle& obstacle : cases) {
+        SCOPED_TRACE(obstacle.what);
+        if (obstacle.leftover != nullptr) directory.Write(obstacle.leftover, "a game of no position\r\n");
+        if (std::string(obstacle.directory) == "voidmoth.tbl") std::filesystem::remove(directory.File("voidmoth.tbl"));
+        std::filesystem::create_directory(directory.File(obstacle.directory));
+        const auto before = directory.Contents();
+        Lines output = Say("save", obstacle.answers);
+        EXPECT_EQ(output.back(), std::string("Could not write \"") + obstacle.failed + "\".");
+        EXPECT_EQ(LineMentioning(output, "Could not"), output.size() - 1);
+        EXPECT_EQ(directory.Contents(), before);
+        EXPECT_EQ(SaveCount, 1);
+        EXPECT_STREQ(SaveNames[1], "one");
+        EXPECT_STREQ(SaveNames[2], "");
+        std::filesystem::remove(directory.File(obstacle.directory));
+        if (obstacle.leftover != nullptr) std::filesystem::remove(directory.File(obstacle.leftover));
+        WriteTable("1\none\n");
+    }
     EXPECT_EQ(Say("restore", {"c"}), (Lines{"", "1) one", "", "c) cancel", "", "Restore from which position? c"}));
 
-    // Once the file is written the game has its position, even when the table then fails.
-    std::filesystem::remove(directory.File("voidmoth.002"));
-    std::filesystem::remove(directory.File("voidmoth.tbl"));
-    std::filesystem::create_directory(directory.File("voidmoth.tbl"));
-    output = Say("save", {"s", "two"});
-    EXPECT_EQ(output.back(), "Could not write \"voidmoth.tbl\".");
-    EXPECT_EQ(directory.Read("voidmoth.002"), StateFileText());
-    EXPECT_EQ(SaveCount, 2);
-    EXPECT_STREQ(SaveNames[2], "two");
-
-    // A renaming whose file could not be written keeps the old name: the table is not
-    // written, so it never names a game that the file does not hold.
-    std::filesystem::remove(directory.File("voidmoth.tbl"));
-    WriteTable("2\none\ntwo\n");
-    std::filesystem::remove(directory.File("voidmoth.001"));
-    std::filesystem::create_directory(directory.File("voidmoth.001"));
-    output = Say("save", {"r", "1", "y", "first"});
-    EXPECT_EQ(output.back(), "Could not write \"voidmoth.001\".");
-    EXPECT_EQ(LineMentioning(output, "voidmoth.tbl"), output.size());
-    EXPECT_STREQ(SaveNames[1], "one");
-    EXPECT_EQ(directory.Read("voidmoth.tbl"), "2\none\ntwo\n");
+    // With nothing in the way the same saves are written whole.
+    Say("save", {"r", "1", "y", "first"});
+    Say("save", {"s", "two"});
+    EXPECT_EQ(directory.Contents(), (std::map<std::string, std::string>{{"voidmoth.001", StateFileText()},
+                                                                        {"voidmoth.002", StateFileText()},
+                                                                        {"voidmoth.tbl", "2\r\nfirst\r\ntwo\r\n"}}));
 }
 
 // The store of a save directory that other games share, installed for one test.
