@@ -4,9 +4,14 @@
 
 #include "shell/FileSaveStore.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -216,7 +221,7 @@ TEST_F(SaveMenusTest, ASaveTakesItsPositionAndNameOnlyWhenEveryFileOfItWasWritte
 // The store of a save directory that other games share, installed for one test.
 class SharedDirectory {
 public:
-    SharedDirectory() { UseSaveStore(store); }
+    explicit SharedDirectory(int patience = 10000) : store(patience) { UseSaveStore(store); }
     ~SharedDirectory() { UseSaveStore(before); }
     SharedDirectory(const SharedDirectory&) = delete;
     SharedDirectory& operator=(const SharedDirectory&) = delete;
@@ -257,6 +262,59 @@ TEST_F(SaveMenusTest, ASaveThatCannotLockTheDirectoryWritesNothing) {
     EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nfirst\r\n");
     EXPECT_TRUE(std::filesystem::is_regular_file(directory.File("voidmoth.lck")));
     EXPECT_EQ(directory.Read("elsewhere"), "");
+}
+
+TEST_F(SaveMenusTest, ASaveWhileAnotherGameHoldsTheLockSaysSoAndWritesNothing) {
+    SharedDirectory shared(20);
+    int held = open(directory.File("voidmoth.lck").c_str(), O_RDWR | O_CREAT, 0666);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    EXPECT_EQ(Say("save", {"s", "first"}).back(),
+              "Could not lock \"voidmoth.lck\": another game (process " + std::to_string(getpid()) +
+                  ") is saving; try again.");
+    EXPECT_FALSE(directory.Exists("voidmoth.001"));
+    EXPECT_FALSE(directory.Exists("voidmoth.tbl"));
+    close(held);
+    Say("save", {"s", "first"});
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nfirst\r\n");
+}
+
+TEST_F(SaveMenusTest, ASaveSweepsAwayTheTemporaryFilesOfGamesThatHaveEnded) {
+    SharedDirectory shared;
+    pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const std::string endedGame = std::to_string(ended), runningGame = std::to_string(getpid());
+    const std::string partial = "Void Moth Version 2.1\r\n3\r\n";
+    struct Planted {
+        std::string name;
+        bool kept;
+        bool old = false;       // last written long before this game began
+    };
+    const Planted planted[] = {
+        {"voidmoth.003." + endedGame + ".tmp", false},
+        {"voidmoth.tbl." + endedGame + ".tmp", false},
+        {"voidmoth.001.old." + endedGame + ".tmp", false},
+        {"voidmoth.002." + runningGame + ".tmp", false, true},     // its number taken by a later game
+        {"voidmoth.002." + runningGame + ".tmp.", true},
+        {"voidmoth.001." + runningGame + ".tmp", true},
+        {"voidmoth.005.tmp", true},
+        {"voidmoth." + endedGame + ".tmp", true},
+        {"precious." + endedGame + ".tmp", true},
+    };
+    for (const Planted& file : planted) {
+        directory.Write(file.name, partial);
+        if (file.old)
+            std::filesystem::last_write_time(directory.File(file.name),
+                                             std::filesystem::last_write_time(directory.File(file.name)) -
+                                                 std::chrono::hours(24 * 365 * 30));
+    }
+    std::filesystem::create_directory(directory.File("voidmoth.004." + endedGame + ".tmp"));
+    Say("save", {"s", "first"});
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nfirst\r\n");
+    for (const Planted& file : planted) EXPECT_EQ(directory.Exists(file.name), file.kept) << file.name;
+    EXPECT_TRUE(directory.Exists("voidmoth.004." + endedGame + ".tmp"));
 }
 
 TEST_F(SaveMenusTest, WithNinePositionsInUseANameTypedAheadIsNoCommand) {
