@@ -1,6 +1,7 @@
 #include "shell/FileSaveStore.h"
 
 #include "console/Console.h"
+#include "world/FileNames.h"
 #include "world/StateFiles.h"
 
 #include <cerrno>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr char LockFileName[] = "voidmoth.lck";
 constexpr int PauseMilliseconds = 2;
 
 // A directory this game cannot write: nothing can be saved in it, by this game or by any
@@ -26,7 +26,7 @@ constexpr int PauseMilliseconds = 2;
 bool Unwritable(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 bool Refused() {
-    WriteLine("Could not lock \"", LockFileName, "\".");
+    WriteLine("Could not lock \"", SaveLockFileName, "\".");
     return false;
 }
 
@@ -72,10 +72,10 @@ long LockHolder(int file) {
 bool HeldByAnother(int file) {
     long holder = LockHolder(file);
     if (holder > 0)
-        WriteLine("Could not lock \"", LockFileName, "\": another game (process ", holder,
+        WriteLine("Could not lock \"", SaveLockFileName, "\": another game (process ", holder,
                   ") is saving; try again.");
     else
-        WriteLine("Could not lock \"", LockFileName, "\": another game is saving; try again.");
+        WriteLine("Could not lock \"", SaveLockFileName, "\": another game is saving; try again.");
     return false;
 }
 
@@ -143,9 +143,9 @@ FileSaveStore::~FileSaveStore() { Unlock(); }
 bool FileSaveStore::Lock() {
     Unlock();
     // Never opened through a link; a lock file that this game may only read locks as well.
-    lockFile = open(LockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    lockFile = open(SaveLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     bool unwritable = lockFile < 0 && Unwritable(errno);
-    if (unwritable) lockFile = open(LockFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (unwritable) lockFile = open(SaveLockFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (lockFile < 0) return unwritable || Refused();
     // Another game holds the lock only while it writes, a few milliseconds.
     for (int waited = 0; flock(lockFile, LOCK_EX | LOCK_NB) != 0; waited += PauseMilliseconds) {

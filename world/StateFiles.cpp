@@ -2,6 +2,7 @@
 
 #include "console/Console.h"
 #include "world/DataFiles.h"
+#include "world/FileNames.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr char SaveTableName[] = "voidmoth.tbl";
 constexpr char ReplacementSuffix[] = ".tmp";
 // The game's own part of every temporary name (".4711"); empty until one is given.
 char GameTag[24] = "";
@@ -327,13 +327,13 @@ bool SaveGameState(const char* fileName) {
 
 bool SaveGameAndNames(const char* fileName) {
     CopyText(StateFileName, fileName);
-    const FileToWrite files[] = {{fileName, PutGameState}, {SaveTableName, PutSaveNames}};
+    const FileToWrite files[] = {{fileName, PutGameState}, {SaveTableFileName, PutSaveNames}};
     return ReplaceFiles(files, 2);
 }
 
 void ReadSaveNames() {
     static TextFile file;
-    if (!OpenTextFile(file, SaveTableName)) {
+    if (!OpenTextFile(file, SaveTableFileName)) {
         SaveCount = 0;
         return;
     }
@@ -350,7 +350,7 @@ void ReadSaveNames() {
 }
 
 bool WriteSaveNames() {
-    const FileToWrite file = {SaveTableName, PutSaveNames};
+    const FileToWrite file = {SaveTableFileName, PutSaveNames};
     return ReplaceFiles(&file, 1);
 }
 
