@@ -86,8 +86,9 @@ void ReadGameName(char (&name)[SaveNameLength + 1]) {
 }
 
 // Writes position's file with the game as it stands and, when name is given, renames it; true
-// when it was written. An addition to the menus as first designed: a renaming writes the state
-// file and the table as one, so a save that could not be written takes no position and keeps
+// when it was written. A departure from the menus as first designed, which wrote a new save's
+// file and then its table, and a renaming's table and then its file: the file and the table
+// are written as one save, so a save that could not be written takes no position and keeps
 // its old name, and the table never names a game that is not there.
 bool WriteGame(int position, const char* name) {
     NameSlotFile(position);
