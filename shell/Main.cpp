@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     }
 
     static TerminalConsole console;
+    console.UsePlainLines(options.plain);
     // The record and the transcript are named from where the game was started.
     int record = -1, transcript = -1;
     if (int status = OpenCopies(options, paths, record, transcript, stderr); status >= 0) return status;
