@@ -9,6 +9,7 @@ set(VOIDMOTH_SHELL_SOURCES
     shell/Credits.cpp
     shell/Game.cpp
     shell/Output.cpp
+    shell/Resume.cpp
     shell/SaveMenus.cpp
     shell/SaveStore.cpp
     shell/Undo.cpp)
@@ -59,7 +60,8 @@ set(VOIDMOTH_TERMINAL_CONSOLE_SOURCES
 set(VOIDMOTH_TERMINAL_SHELL_SOURCES
     shell/FileSaveStore.cpp
     shell/Options.cpp
-    shell/Paths.cpp)
+    shell/Paths.cpp
+    shell/ResumeSlots.cpp)
 set(VOIDMOTH_TERMINAL_PROGRAM_SOURCES
     shell/Main.cpp)
 

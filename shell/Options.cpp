@@ -1,5 +1,7 @@
 #include "shell/Options.h"
 
+#include "shell/ResumeSlots.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -79,8 +81,8 @@ bool SameFile(const char* a, const char* b) {
     return ResolvePath(a, resolvedA) && ResolvePath(b, resolvedB) && std::strcmp(resolvedA, resolvedB) == 0;
 }
 
-// The game's own files: the world and the start, the table, the nine saves and the lock,
-// wherever the game may read or write them; the remembered commands.
+// The game's own files: the world and the start, the table, the nine saves and the lock, the
+// resume states and their locks, wherever the game may read or write them; the remembered commands.
 bool IsTheGamesOwn(const char* file, const GamePaths& paths) {
     static const char* const names[] = {"voidmoth.dat", "voidmoth.000", "voidmoth.tbl", "voidmoth.lck",
                                         "voidmoth.001", "voidmoth.002", "voidmoth.003", "voidmoth.004",
@@ -92,6 +94,10 @@ bool IsTheGamesOwn(const char* file, const GamePaths& paths) {
         if (directory[0] == '\0') continue;
         for (const char* name : names) {
             std::snprintf(own, sizeof own, "%s/%s", directory, name);
+            if (SameFile(file, own)) return true;
+        }
+        for (int slot = 0; slot <= ResumeSlots; ++slot) {
+            std::snprintf(own, sizeof own, "%s/%s", directory, slot == 0 ? ResumeClaimsFile : ResumeSlotFile(slot));
             if (SameFile(file, own)) return true;
         }
     }

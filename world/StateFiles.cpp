@@ -167,7 +167,7 @@ void FlushDirectoryOf(const char* path) {
 
 // True when the new file has taken the old one's place; otherwise says so in one line, and
 // the temporary file this write made is gone.
-bool FinishReplacement(Replacement& out) {
+bool FinishReplacement(Replacement& out, bool reported = true) {
     if (out.file >= 0) {
         WritePending(out);
         if (!out.failed && fsync(out.file) != 0) out.failed = true;
@@ -179,7 +179,7 @@ bool FinishReplacement(Replacement& out) {
             FlushDirectoryOf(out.name);
         out.file = -1;
     }
-    if (out.failed) {
+    if (out.failed && reported) {
         WriteLine("Could not write \"", out.name, "\".");
     }
     return !out.failed;
@@ -213,13 +213,17 @@ void LoadGameState(const char* fileName) {
     PlayState = Incoming;
 }
 
-bool StateFileIsWhole(const char* fileName) {
+bool StateFileIsWhole(const char* fileName) { return WholeStateFile(fileName) != nullptr; }
+
+const GameState* WholeStateFile(const char* fileName) {
     static TextFile file;
-    return OpenTextFile(file, DataFilePath(fileName)) && ReadIncoming(file, fileName);
+    return OpenTextFile(file, DataFilePath(fileName)) && ReadIncoming(file, fileName) ? &Incoming : nullptr;
 }
 
-bool SaveGameState(const char* fileName) {
-    CopyText(StateFileName, fileName);
+namespace {
+
+// Writes the state to fileName by way of a replacement; true when it took the old one's place.
+bool WriteState(const char* fileName, bool reported) {
     Replacement& out = Out;
     BeginReplacement(out, fileName);
     PutLine(out, StateFileHeader);
@@ -233,8 +237,17 @@ bool SaveGameState(const char* fileName) {
     }
     for (int r = 1; r <= RoomCount; ++r)
         for (int d = North; d <= West; ++d) PutNumber(out, RoomExits[r][d]);
-    return FinishReplacement(out);
+    return FinishReplacement(out, reported);
 }
+
+}  // namespace
+
+bool SaveGameState(const char* fileName) {
+    CopyText(StateFileName, fileName);
+    return WriteState(fileName, true);
+}
+
+bool KeepGameState(const char* fileName) { return WriteState(fileName, false); }
 
 void ReadSaveNames() {
     static TextFile file;
