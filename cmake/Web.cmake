@@ -30,7 +30,9 @@ set_target_properties(voidmoth PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY 
 # the page can suspend it there. Every call through the console is taken as one that might
 # wait, so everything that writes would carry that rewriting too; the calls that only write
 # never wait on the page (they hold the text for the screen), so they and what calls them are
-# left as they are: a smaller program that starts sooner.
+# left as they are: a smaller program that starts sooner. Each of the game's functions is
+# written as the run-time names it (its parameters spelled out); the link stops on one that
+# the rules do not define (web/CheckNeverWaits.cmake).
 set(NEVER_WAITS
     "ClearScreen()"
     "SetTextColour(int)"
@@ -45,6 +47,10 @@ set(NEVER_WAITS
     "__cxxabiv1::*")
 list(JOIN NEVER_WAITS "\n" NEVER_WAITS_TEXT)
 file(WRITE ${CMAKE_BINARY_DIR}/never-waits.txt "${NEVER_WAITS_TEXT}\n")
+add_custom_command(TARGET voidmoth PRE_LINK
+                   COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:voidmoth_rules>
+                           -DNAMES=${CMAKE_BINARY_DIR}/never-waits.txt -P ${CMAKE_SOURCE_DIR}/web/CheckNeverWaits.cmake
+                   VERBATIM)
 set_target_properties(voidmoth PROPERTIES LINK_DEPENDS "${CMAKE_BINARY_DIR}/never-waits.txt;${CMAKE_SOURCE_DIR}/web/PageFiles.js")
 target_link_options(voidmoth PRIVATE
   -sASYNCIFY
@@ -67,14 +73,23 @@ add_custom_command(OUTPUT ${SITE_DIR}/index.html
                            -P ${CMAKE_SOURCE_DIR}/web/InlineStyles.cmake
                    DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.css
                            ${CMAKE_SOURCE_DIR}/web/InlineStyles.cmake)
+# The page's script, joined from its parts in this order (each part's statements run after
+# those of the parts before it).
+set(PAGE_PARTS state screen log input store transfer start)
+list(TRANSFORM PAGE_PARTS PREPEND ${CMAKE_SOURCE_DIR}/web/page/)
+list(TRANSFORM PAGE_PARTS APPEND .js)
+add_custom_command(OUTPUT ${SITE_DIR}/page.js
+                   COMMAND ${CMAKE_COMMAND} "-DPARTS=${PAGE_PARTS}" -DOUT=${SITE_DIR}/page.js
+                           -P ${CMAKE_SOURCE_DIR}/web/JoinScripts.cmake
+                   DEPENDS ${PAGE_PARTS} ${CMAKE_SOURCE_DIR}/web/JoinScripts.cmake
+                   VERBATIM)
 set(SITE_FILES
-    ${CMAKE_SOURCE_DIR}/web/page.js
     ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
     ${CMAKE_SOURCE_DIR}/packaging/voidmoth.svg
     ${CMAKE_SOURCE_DIR}/data/voidmoth.dat
     ${CMAKE_SOURCE_DIR}/data/voidmoth.000)
-set(SITE_COPIES ${SITE_DIR}/index.html)
-set(SITE_NAMES index.html voidmoth.js voidmoth.wasm)
+set(SITE_COPIES ${SITE_DIR}/index.html ${SITE_DIR}/page.js)
+set(SITE_NAMES index.html voidmoth.js voidmoth.wasm page.js)
 foreach(source ${SITE_FILES})
   get_filename_component(name ${source} NAME)
   add_custom_command(OUTPUT ${SITE_DIR}/${name}
@@ -91,6 +106,16 @@ foreach(size 192 512)
   # Installing the page fetches these; the service worker does not keep them.
   list(APPEND SITE_COPIES ${SITE_DIR}/voidmoth-${size}.png)
 endforeach()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/voidmoth-maskable.svg
+                   COMMAND ${CMAKE_COMMAND} -DICON=${CMAKE_SOURCE_DIR}/packaging/voidmoth.svg
+                           -DOUT=${CMAKE_BINARY_DIR}/voidmoth-maskable.svg
+                           -P ${CMAKE_SOURCE_DIR}/web/MaskableIcon.cmake
+                   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/voidmoth.svg ${CMAKE_SOURCE_DIR}/web/MaskableIcon.cmake)
+add_custom_command(OUTPUT ${SITE_DIR}/voidmoth-maskable-512.png
+                   COMMAND ${RSVG_CONVERT} -w 512 -h 512 -o ${SITE_DIR}/voidmoth-maskable-512.png
+                           ${CMAKE_BINARY_DIR}/voidmoth-maskable.svg
+                   DEPENDS ${CMAKE_BINARY_DIR}/voidmoth-maskable.svg)
+list(APPEND SITE_COPIES ${SITE_DIR}/voidmoth-maskable-512.png)
 list(JOIN SITE_NAMES "," SITE_LIST)
 # The service worker, stamped with a digest of everything it keeps, written once the
 # program and the copies are in place.

@@ -79,10 +79,10 @@ void TerminalConsole::SetBackground(int colour) {
 void TerminalConsole::Write(std::string_view text) { WriteOut(text); }
 
 void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
-    FlushOutput();
     bool skipEnter = SkipEnter;
     SkipEnter = false;
     if (EditLines) {
+        FlushOutput();
         if (skipEnter) DropEnterTypedFirst();
         EditLine(buffer, limit, keepInHistory);
         return;
@@ -100,7 +100,6 @@ void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
 char TerminalConsole::ReadKey() {
     if (!InputIsTerminal) {
         char line[2];
-        FlushOutput();
         if (!ReadInputLine(line, 1, Shown::Nowhere)) EndOfInput();
         return line[0] == '\0' ? '\r' : line[0];
     }

@@ -18,9 +18,12 @@ char InputBuffer[4096];
 int InputStart = 0;
 int InputEnd = 0;
 
-// The next byte of standard input, or -1 at its end.
+// The next byte of standard input, or -1 at its end. What the game has written is sent
+// before a read that may wait for more input, and only then: a script's answers go out in
+// large writes, yet whoever feeds the game line by line sees each prompt before typing.
 int NextInputByte() {
     if (InputStart == InputEnd) {
+        FlushOutput();
         ssize_t n;
         do {
             n = read(STDIN_FILENO, InputBuffer, sizeof InputBuffer);
@@ -75,12 +78,20 @@ bool ReadInputLine(char* buffer, int limit, Shown shown, bool enterDropped) {
     int stored = 0;
     bool any = false;
     bool carriageReturn = false;    // a CR held back until it is known not to end the line
-    auto keep = [&](char c) {
-        if (stored < limit) buffer[stored++] = c;
-        std::string_view typed(&c, 1);
+    // What was read is shown and copied in pieces, not a write for every character.
+    char piece[256];
+    size_t pieceLength = 0;
+    auto pass = [&] {
+        std::string_view typed(piece, pieceLength);
         if (shown == Shown::Echoed) WriteOut(typed);
         if (shown == Shown::InTranscript) WriteCopy(Transcript, typed);
         WriteCopy(Record, typed);
+        pieceLength = 0;
+    };
+    auto keep = [&](char c) {
+        if (stored < limit) buffer[stored++] = c;
+        if (pieceLength == sizeof piece) pass();
+        piece[pieceLength++] = c;
     };
     for (;;) {
         int c = NextInputByte();
@@ -91,6 +102,7 @@ bool ReadInputLine(char* buffer, int limit, Shown shown, bool enterDropped) {
         carriageReturn = c == '\r';
         if (!carriageReturn) keep(static_cast<char>(c));
     }
+    pass();
     buffer[stored] = '\0';
     if (!any) return false;
     if (enterDropped && stored == 0) {

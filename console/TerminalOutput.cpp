@@ -3,10 +3,12 @@
 #include "console/Screen.h"
 #include "console/TerminalModes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -50,6 +52,29 @@ void NoteCharacter(char c) {
     ++Column;
 }
 
+// The same for a whole text at once: what follows its last line end is added to the line.
+void NoteText(std::string_view text) {
+    const void* lastFeed = memrchr(text.data(), '\n', text.size());
+    const void* lastReturn = memrchr(text.data(), '\r', text.size());
+    const char* last = static_cast<const char*>(std::max(lastFeed, lastReturn, std::less<>()));
+    if (last != nullptr) {
+        LineLength = 0;
+        Column = 0;
+        text.remove_prefix(static_cast<size_t>(last - text.data()) + 1);
+    }
+    Column += static_cast<long>(text.size());
+    while (!text.empty()) {
+        if (LineLength == LineCapacity) {
+            std::memmove(CurrentLine, CurrentLine + LineCapacity / 2, LineCapacity / 2);
+            LineLength = LineCapacity / 2;
+        }
+        size_t n = std::min(text.size(), static_cast<size_t>(LineCapacity - LineLength));
+        std::memcpy(CurrentLine + LineLength, text.data(), n);
+        LineLength += static_cast<int>(n);
+        text.remove_prefix(n);
+    }
+}
+
 // How wide a row of the game is on this terminal: 80 columns, or fewer where it wraps sooner.
 long RowColumns() {
     long width = TerminalColumns();
@@ -59,13 +84,15 @@ long RowColumns() {
 // Output that cannot be written (a full disk, a device that refuses it) ends the program with
 // one line on standard error and exit status 1, rather than playing on unseen.
 void CheckOutput() {
-    if (std::ferror(stdout) == 0) return;
+    if (ferror_unlocked(stdout) == 0) return;
     PutTerminalBack();
     std::fputs("voidmoth: the game's output could not be written\n", stderr);
     std::_Exit(1);
 }
 
-void Put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+// The game writes standard output from one thread alone: the stream is not locked for every
+// piece of text.
+void Put(std::string_view text) { fwrite_unlocked(text.data(), 1, text.size(), stdout); }
 
 // ---- Colours ----------------------------------------------------------------------------
 // The PC palette's first eight colours in ANSI order: PC blue (1) is ANSI blue (4), PC red
@@ -134,6 +161,12 @@ void WriteOut(std::string_view text) {
 // menus' bars, which have no line end) into the next; such a row is ended where an 80-column
 // console would have wrapped it. A narrower terminal wraps by itself.
 void WriteToScreen(std::string_view text) {
+    if (!PlayerAtScreen) {
+        Put(text);
+        NoteText(text);
+        CheckOutput();
+        return;
+    }
     size_t start = 0;
     for (size_t k = 0; k < text.size(); ++k) {
         char c = text[k];
@@ -149,9 +182,7 @@ void WriteToScreen(std::string_view text) {
     CheckOutput();
 }
 
-void NoteWritten(std::string_view text) {
-    for (char c : text) NoteCharacter(c);
-}
+void NoteWritten(std::string_view text) { NoteText(text); }
 
 bool AtLineStart() { return Column == 0; }
 

@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-// The page's side (web/page.js) is the object Module.voidmoth.
+// The page's side (web/page/start.js) is the object Module.voidmoth.
 EM_JS(void, ShowOnPage, (const char* text, int length), {
     Module.voidmoth.show(UTF8ToString(text, length));
 });

@@ -98,7 +98,7 @@ int ResolveNoun(const char* word) {
     }
     int found = -1;
     for (int i = 1; i <= ObjectCount; ++i) {
-        if (std::strcmp(ObjectName[i], word) == 0 && IsPresent(i)) found = i;
+        if (ObjectName[i][0] == word[0] && std::strcmp(ObjectName[i], word) == 0 && IsPresent(i)) found = i;
     }
     return found;
 }

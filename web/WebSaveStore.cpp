@@ -1,5 +1,5 @@
 // The saved games as the page keeps them: the browser's storage, shared by every tab of the
-// game. The page (web/page.js) holds the files; the game's directory holds the copy it reads.
+// game. The page (web/page/store.js) holds the files; the game's directory holds the copy it reads.
 #include "web/WebSaveStore.h"
 
 #include <emscripten.h>

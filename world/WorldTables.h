@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 constexpr int SaveSlots = 9;
 constexpr int SaveNameLength = 30;
@@ -42,7 +44,9 @@ extern char TextBlock[TextBlockCount + 1][BlockLines + 1][LineLength + 1];
 
 // The changeable state: what a state file holds, saved, restored and reset wholesale by
 // assignment. Names are kept zero-filled behind their end (CopyText does so), so that two
-// states compare equal exactly when every entry agrees.
+// states compare equal exactly when every entry agrees. They are compared as one block of
+// bytes (each command compares the game before and after it), which the static_assert below
+// keeps sound: the tables leave no padding between them.
 struct GameState {
     char names[ObjectCount + 1][NameLength + 1];
     int16_t locations[ObjectCount + 1];
@@ -50,8 +54,9 @@ struct GameState {
     int16_t exits[RoomCount + 1][5];            // [room][North..West], 0 none
     int16_t room;
     int16_t score;
-    bool operator==(const GameState&) const = default;
+    bool operator==(const GameState& other) const { return std::memcmp(this, &other, sizeof other) == 0; }
 };
+static_assert(std::has_unique_object_representations_v<GameState>, "a state's bytes are its entries alone");
 extern GameState PlayState;
 
 // The rules name the entries of the one state directly.

@@ -1,0 +1,77 @@
+// ---- The game -------------------------------------------------------------------------
+// Added for the browser tests: "?pauses=off" plays the closing credits without their pauses,
+// as a script does.
+const pausesOn = new URLSearchParams(location.search).get('pauses') !== 'off';
+
+// The page opened from a file, or a data file that does not come: a sentence saying what to do.
+const ServeIt = 'Serve the folder with a web server (for example "python3 -m http.server" in it) and open its address.';
+function failedToLoad(what) {
+  note('load', `The game could not be loaded (${what}). ${location.protocol === 'file:' ? ServeIt : 'Check the connection and reload the page.'}`);
+}
+
+// The program, its data files and what index.html asked for: a failure is said at once.
+Promise.all([...Module.data, Module.program]).catch((error) => failedToLoad(error.message));
+
+// The game starts once the program has run its own start (Module.ready) and the data files
+// are in. The benchmark reads where the first screen's time goes from these marks.
+async function start() {
+  if (Module.missing) {
+    failedToLoad('voidmoth.js did not arrive');
+    return;
+  }
+  performance.mark('voidmoth: program ready');
+  let files;
+  try {
+    files = await Promise.all(Module.data);
+  } catch (error) {
+    return;
+  }
+  performance.mark('voidmoth: data files');
+  for (const [name, bytes] of files) playFiles.set(name, bytes);
+  // The saved games are no part of the start: the save and restore menus read the store
+  // afresh as they open, and it has been read since the page opened.
+  clearScreen();
+  Module.callMain([]);
+}
+
+// The game ends by exit(), which the runtime throws past the page's last wait: that is its
+// normal end, not an error.
+window.addEventListener('unhandledrejection', (event) => {
+  if (event.reason?.name === 'ExitStatus') event.preventDefault();
+});
+
+if (location.protocol === 'file:') failedToLoad('it was opened from a file');
+
+Object.assign(Module, {
+  voidmoth: {
+    show,
+    readLine: (keepInHistory) => waitFor(true, keepInHistory),
+    readKey: () => waitFor(false, false),
+    wait: (milliseconds) => new Promise((resolve) => setTimeout(resolve, pausesOn ? milliseconds : 0)),
+    keep,
+    refresh,
+    lock,
+    unlock,
+    skipEnterTypedNext: () => { skipEnter = true; },
+    dropTypedAhead: () => {
+      keys.length = 0;
+      input.value = '';
+      skipEnter = false;
+    },
+    pauseSign: (shown) => { sign.hidden = !shown; },
+  },
+  onAbort: (what) => failedToLoad(String(what)),
+  onExit: () => {
+    endLogRow();
+    state.ended = true;
+    input.disabled = true;
+    note('game', 'The game has ended. Reload the page to play again.');
+  },
+  begin: start,
+});
+if (Module.ready || Module.missing) start();
+
+// The site kept for offline play, registered once the page has loaded.
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+}
