@@ -6,9 +6,8 @@
 # link it; the console seam (console/Console.cpp) writes through whichever console is in use.
 set(VOIDMOTH_SHELL_SOURCES
     shell/Colours.cpp
-    shell/Credits.cpp
     shell/Game.cpp
-    shell/Output.cpp
+    shell/Help.cpp
     shell/Resume.cpp
     shell/SaveMenus.cpp
     shell/SaveStore.cpp
@@ -21,7 +20,8 @@ set(VOIDMOTH_WORLD_SOURCES
     world/WorldTables.cpp)
 set(VOIDMOTH_PARSER_SOURCES
     parser/Command.cpp
-    parser/ParseCommand.cpp)
+    parser/ParseCommand.cpp
+    parser/ReadAnswer.cpp)
 set(VOIDMOTH_PLACES_SOURCES
     places/Answers.cpp
     places/DescribeObject.cpp
@@ -31,6 +31,7 @@ set(VOIDMOTH_PLACES_SOURCES
 set(VOIDMOTH_ACTIONS_SOURCES
     actions/Conversation.cpp
     actions/CoreVerbs.cpp
+    actions/Credits.cpp
     actions/DispatchVerb.cpp
     actions/Endings.cpp
     actions/FixedResponses.cpp
@@ -64,6 +65,9 @@ set(VOIDMOTH_TERMINAL_SHELL_SOURCES
     shell/ResumeSlots.cpp)
 set(VOIDMOTH_TERMINAL_PROGRAM_SOURCES
     shell/Main.cpp)
+# The portable program's own part of the C++ runtime (cmake/Packaging.cmake).
+set(VOIDMOTH_PORTABLE_PROGRAM_SOURCES
+    shell/PortableRuntime.cpp)
 
 # The web edition (cmake/Web.cmake): its console on the page, and the page's program.
 set(VOIDMOTH_WEB_CONSOLE_SOURCES
@@ -107,19 +111,21 @@ set(VOIDMOTH_TEST_SOURCES
     tests/rules/ShuttleTest.cpp
     tests/rules/SittingTest.cpp
     tests/rules/UndoTest.cpp
+    tests/world/FileNamesTest.cpp
     tests/world/GeneratedFilesTest.cpp
     tests/world/SaveNamesTest.cpp
     tests/world/StateFileTest.cpp
     tests/world/WalkthroughTest.cpp
     tests/world/WorldCheckTest.cpp
-    tests/world/WorldFileTest.cpp)
+    tests/world/WorldFileTest.cpp
+    tests/world/WorldSourceTest.cpp)
 
 # Stops the configure step on a source file of the game's folders that no list above names.
 # (The folders are looked through only for this check; the build uses the lists alone.)
 function(voidmoth_check_every_source_listed)
   set(listed
       ${VOIDMOTH_RULES_SOURCES} ${VOIDMOTH_TERMINAL_CONSOLE_SOURCES} ${VOIDMOTH_TERMINAL_SHELL_SOURCES}
-      ${VOIDMOTH_TERMINAL_PROGRAM_SOURCES}
+      ${VOIDMOTH_TERMINAL_PROGRAM_SOURCES} ${VOIDMOTH_PORTABLE_PROGRAM_SOURCES}
       ${VOIDMOTH_WEB_CONSOLE_SOURCES} ${VOIDMOTH_WEB_PROGRAM_SOURCES} ${VOIDMOTH_SCRIPTED_SOURCES}
       ${VOIDMOTH_TEST_SUPPORT_SOURCES} ${VOIDMOTH_TEST_SOURCES})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}

@@ -5,13 +5,15 @@
 #include "actions/DispatchVerb.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
+#include "parser/ReadAnswer.h"
 #include "places/Movement.h"
 #include "places/ShowRoom.h"
 #include "shell/Colours.h"
-#include "shell/Output.h"
+#include "shell/Help.h"
 #include "shell/Resume.h"
 #include "shell/SaveMenus.h"
 #include "shell/Undo.h"
+#include "world/FileNames.h"
 #include "world/ObjectIds.h"
 #include "world/StateFiles.h"
 #include "world/WorldFile.h"
@@ -20,7 +22,7 @@
 namespace {
 
 // Every new game, and every restart, begins from the world as voidmoth.000 holds it.
-void LoadInitialState() { LoadGameState("voidmoth.000"); }
+void LoadInitialState() { LoadGameState(FirstStateFileName); }
 
 // The verb reads "restart" while a new game is to begin: when the program starts, after a
 // confirmed "restart" and after a yes to the question at game over.
@@ -52,10 +54,9 @@ void Quit() {
     if (ReadYesNo()) Playing = false;
 }
 
-// A restored game cannot be taken back to the one it replaced.
+// A restored game cannot be taken back to the one it replaced, even when it is that same game.
 void Restore() {
-    RestoreMenu();
-    ForgetUndoIfRestored();
+    if (RestoreMenu()) ForgetUndo();
 }
 
 void WaitAround() { WriteLine("Nothing happens."); }

@@ -1,8 +1,9 @@
 #include "shell/Options.h"
 
-#include "shell/ResumeSlots.h"
+#include "world/FileNames.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <getopt.h>
@@ -38,11 +39,8 @@ void ShowUsage(const GamePaths& paths, std::FILE* out) {
         "\n"
         "The game reads voidmoth.dat (the world's texts) and voidmoth.000 (the world as a\n"
         "new game begins it), and writes the saved games voidmoth.001 to voidmoth.009 and\n"
-        "voidmoth.tbl, their names. A game played at a terminal is kept after every\n"
-        "command in one of voidmoth.rs1 to voidmoth.rs9 (voidmoth.run tells which ones\n"
-        "running games hold) and offered at the next start until it is over.\n"
-        "When voidmoth.dat is in the current directory, every file is read and written\n"
-        "there. Otherwise the game reads the installed data in\n"
+        "voidmoth.tbl, their names. When voidmoth.dat is in the current directory, every\n"
+        "file is read and written there. Otherwise the game reads the installed data in\n"
         "  %s\n"
         "and keeps its saves in\n"
         "  %s\n"
@@ -84,28 +82,25 @@ bool SameFile(const char* a, const char* b) {
     return ResolvePath(a, resolvedA) && ResolvePath(b, resolvedB) && std::strcmp(resolvedA, resolvedB) == 0;
 }
 
-// The game's own files: the world and the start, the table, the nine saves and the lock, the
-// resume states and their locks, wherever the game may read or write them; the remembered commands.
+// The game's own files (OwnFiles), in every directory where the game may read or write them.
 bool IsTheGamesOwn(const char* file, const GamePaths& paths) {
-    static const char* const names[] = {"voidmoth.dat", "voidmoth.000", "voidmoth.tbl", "voidmoth.lck",
-                                        "voidmoth.001", "voidmoth.002", "voidmoth.003", "voidmoth.004",
-                                        "voidmoth.005", "voidmoth.006", "voidmoth.007", "voidmoth.008",
-                                        "voidmoth.009"};
-    const char* const directories[] = {".", paths.installedData, paths.saves.problem ? "" : paths.saves.path};
-    char own[PATH_MAX + 16];
-    for (const char* directory : directories) {
-        if (directory[0] == '\0') continue;
-        for (const char* name : names) {
-            std::snprintf(own, sizeof own, "%s/%s", directory, name);
-            if (SameFile(file, own)) return true;
-        }
-        for (int slot = 0; slot <= ResumeSlots; ++slot) {
-            std::snprintf(own, sizeof own, "%s/%s", directory, slot == 0 ? ResumeClaimsFile : ResumeSlotFile(slot));
-            if (SameFile(file, own)) return true;
+    const struct {
+        FileHome home;
+        const char* directory;  // "": none
+    } places[] = {{FileHome::GameDirectory, "."},
+                  {FileHome::GameDirectory, paths.installedData},
+                  {FileHome::GameDirectory, paths.saves.problem ? "" : paths.saves.path},
+                  {FileHome::StateDirectory, paths.state.problem ? "" : paths.state.path}};
+    char path[PATH_MAX + 16];
+    for (const auto& place : places) {
+        if (place.directory[0] == '\0') continue;
+        for (const OwnFile& own : OwnFiles) {
+            if (own.home != place.home) continue;
+            std::snprintf(path, sizeof path, "%s/%s", place.directory, own.name);
+            if (SameFile(file, path)) return true;
         }
     }
-    char history[PATH_MAX];
-    return HistoryFile(paths, history) && SameFile(file, history);
+    return false;
 }
 
 // The copies' files: neither one of the game's own, nor both the same.
@@ -163,8 +158,43 @@ int ReadOptions(int argc, char** argv, const GamePaths& paths, const char* versi
     return CheckCopies(options, paths, err);
 }
 
-int OpenCopy(const char* path, std::FILE* err) {
-    int file = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) std::fprintf(err, "voidmoth: cannot write %s: %s\n", path, std::strerror(errno));
-    return file;
+int OpenCopies(const Options& options, const GamePaths& paths, int& record, int& transcript, std::FILE* err) {
+    record = transcript = -1;
+    struct Copy {
+        const char* path;
+        int& file;
+        bool wasThere;
+    } copies[] = {{options.record, record, false}, {options.transcript, transcript, false}};
+    // Opened first and emptied only once both are known to be files of their own: a name that
+    // is a link to a file not there yet is only then the same file as the other name, or one of
+    // the game's.
+    int status = -1;
+    for (Copy& copy : copies) {
+        if (copy.path == nullptr || status >= 0) continue;
+        struct stat found;
+        copy.wasThere = stat(copy.path, &found) == 0;
+        copy.file = open(copy.path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (copy.file >= 0) continue;
+        std::fprintf(err, "voidmoth: cannot write %s: %s\n", copy.path, std::strerror(errno));
+        status = WriteError;
+    }
+    if (status < 0) status = CheckCopies(options, paths, err);
+    for (Copy& copy : copies) {
+        struct stat opened;
+        if (status >= 0 || copy.file < 0 || fstat(copy.file, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+            ftruncate(copy.file, 0) == 0)
+            continue;
+        std::fprintf(err, "voidmoth: cannot write %s: %s\n", copy.path, std::strerror(errno));
+        status = WriteError;
+    }
+    if (status < 0) return status;
+    // The copies refused: what their opening made is taken away again, wherever a link led it.
+    for (Copy& copy : copies) {
+        if (copy.file < 0) continue;
+        char made[PATH_MAX];
+        if (!copy.wasThere && realpath(copy.path, made) != nullptr) unlink(made);
+        close(copy.file);
+        copy.file = -1;
+    }
+    return status;
 }

@@ -1,6 +1,7 @@
 #include "shell/Paths.h"
 
 #include "world/DataFiles.h"
+#include "world/FileNames.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -82,10 +83,17 @@ void FindGameDirectory(GameDirectory& directory, const Environment& environment,
     if (directory.problem == nullptr && ResolvePath(directory.path, resolved)) std::strcpy(directory.path, resolved);
 }
 
-void FindInstalledData(const Environment& environment, char (&installed)[PATH_MAX]) {
+void FindInstalledData(const Environment& environment, GamePaths& paths) {
+    char (&installed)[PATH_MAX] = paths.installedData;
     installed[0] = '\0';
     const char* slash = std::strrchr(environment.program, '/');
-    if (slash == nullptr) return;
+    // Without the program's place (no /proc), the data is looked for where the build was to
+    // install it.
+    paths.programUnknown = slash == nullptr;
+    if (slash == nullptr) {
+        if (environment.configuredData[0] == '/') ResolvePath(environment.configuredData, installed);
+        return;
+    }
     char directory[PATH_MAX];
     size_t length = static_cast<size_t>(slash - environment.program);
     if (length >= sizeof directory) return;
@@ -127,7 +135,7 @@ bool ResolvePath(const char* name, char (&resolved)[PATH_MAX]) {
     return true;
 }
 
-Environment TheEnvironment(const char* dataFromProgram) {
+Environment TheEnvironment(const char* dataFromProgram, const char* configuredData) {
     static char program[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", program, sizeof program - 1);
     program[n > 0 ? n : 0] = '\0';
@@ -139,16 +147,17 @@ Environment TheEnvironment(const char* dataFromProgram) {
     environment.userHome = user != nullptr ? user->pw_dir : nullptr;
     environment.program = program;
     environment.dataFromProgram = dataFromProgram;
+    environment.configuredData = configuredData;
     return environment;
 }
 
 bool HistoryFile(const GamePaths& paths, char (&path)[PATH_MAX]) {
     path[0] = '\0';
-    return paths.state.problem == nullptr && JoinPath(path, paths.state.path, "history");
+    return paths.state.problem == nullptr && JoinPath(path, paths.state.path, HistoryFileName);
 }
 
 void FindPaths(const Environment& environment, GamePaths& paths) {
-    FindInstalledData(environment, paths.installedData);
+    FindInstalledData(environment, paths);
     FindGameDirectory(paths.saves, environment, environment.dataHome, "the name in XDG_DATA_HOME is too long",
                       ".local/share");
     FindGameDirectory(paths.state, environment, environment.stateHome, "the name in XDG_STATE_HOME is too long",
@@ -176,16 +185,22 @@ int MakeGameDirectory(const char* path) {
 }
 
 GameFiles UseTheGameFiles(const GamePaths& paths, std::FILE* err) {
-    if (Exists("voidmoth.dat")) return GameFiles::Here;
+    if (Exists(WorldFileName)) return GameFiles::Here;
     char installedWorld[PATH_MAX];
-    if (paths.installedData[0] == '\0' || !JoinPath(installedWorld, paths.installedData, "voidmoth.dat") ||
+    if (paths.installedData[0] == '\0' || !JoinPath(installedWorld, paths.installedData, WorldFileName) ||
         !Exists(installedWorld)) {
         char here[PATH_MAX];
         if (getcwd(here, sizeof here) == nullptr) std::strcpy(here, ".");
         if (paths.installedData[0] == '\0')
-            std::fprintf(err, "voidmoth: looked for voidmoth.dat in %s\n", here);
+            std::fprintf(err, "voidmoth: looked for %s in %s\n", WorldFileName, here);
         else
-            std::fprintf(err, "voidmoth: looked for voidmoth.dat in %s and in %s\n", here, paths.installedData);
+            std::fprintf(err, "voidmoth: looked for %s in %s and in %s\n", WorldFileName, here, paths.installedData);
+        // A game unpacked elsewhere finds its data from its own place, which only /proc tells.
+        if (paths.programUnknown)
+            std::fprintf(err,
+                         "voidmoth: without /proc the game cannot tell where it is: mount /proc, or start it in "
+                         "the directory that holds its %s (share/voidmoth beside its bin)\n",
+                         WorldFileName);
         return GameFiles::Missing;
     }
     SetDataDirectory(paths.installedData);

@@ -1,18 +1,14 @@
 #include "shell/ResumeSlots.h"
 
+#include "world/FileNames.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-const char ResumeClaimsFile[] = "voidmoth.run";
-
 namespace {
-
-const char SlotFiles[ResumeSlots + 1][16] = {"",             "voidmoth.rs1", "voidmoth.rs2", "voidmoth.rs3",
-                                             "voidmoth.rs4", "voidmoth.rs5", "voidmoth.rs6", "voidmoth.rs7",
-                                             "voidmoth.rs8", "voidmoth.rs9"};
 
 // Open for as long as the game runs: its lock is the game's hold on its slot.
 int Claims = -1;
@@ -34,12 +30,10 @@ bool Later(const timespec& a, const timespec& b) {
 
 }  // namespace
 
-const char* ResumeSlotFile(int slot) { return SlotFiles[slot]; }
-
 const char* ClaimResumeSlot(bool takeLeft, std::FILE* err) {
-    Claims = open(ResumeClaimsFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    Claims = open(ResumeLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (Claims < 0) {
-        std::fprintf(err, "voidmoth: cannot keep the game in play for the next start (%s: %s)\n", ResumeClaimsFile,
+        std::fprintf(err, "voidmoth: cannot keep the game in play for the next start (%s: %s)\n", ResumeLockFileName,
                      std::strerror(errno));
         return nullptr;
     }
@@ -49,7 +43,7 @@ const char* ClaimResumeSlot(bool takeLeft, std::FILE* err) {
     for (int slot = 1; slot <= ResumeSlots; ++slot) {
         if (!LockSlot(slot, F_WRLCK)) continue;     // a running game's
         struct stat found;
-        bool left = lstat(SlotFiles[slot], &found) == 0;
+        bool left = lstat(ResumeFileName(slot), &found) == 0;
         bool better = left ? takeLeft && (!chosenLeft || Later(found.st_mtim, chosenTime)) : chosen == 0;
         if (!better) {
             LockSlot(slot, F_UNLCK);
@@ -67,5 +61,5 @@ const char* ClaimResumeSlot(bool takeLeft, std::FILE* err) {
         Claims = -1;
         return nullptr;
     }
-    return SlotFiles[chosen];
+    return ResumeFileName(chosen);
 }
