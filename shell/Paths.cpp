@@ -76,13 +76,18 @@ void FindUnresolvedDirectory(GameDirectory& directory, const Environment& enviro
 
 // The same, named without "." or "..".
 void FindGameDirectory(GameDirectory& directory, const Environment& environment, const char* base,
-                       const char* tooLong, const char* fallback) {
+                       const char* tooLong, const char* fallback, bool resolved) {
     FindUnresolvedDirectory(directory, environment, base, tooLong, fallback);
-    char resolved[PATH_MAX];
-    if (directory.problem == nullptr && ResolvePath(directory.path, resolved)) std::strcpy(directory.path, resolved);
+    char name[PATH_MAX];
+    if (resolved && directory.problem == nullptr && ResolvePath(directory.path, name)) std::strcpy(directory.path, name);
 }
 
-void FindInstalledData(const Environment& environment, char (&installed)[PATH_MAX]) {
+// path resolved for a message, or as it is when that does not fit.
+const char* Named(const char* path, char (&resolved)[PATH_MAX]) {
+    return ResolvePath(path, resolved) ? resolved : path;
+}
+
+void FindInstalledData(const Environment& environment, char (&installed)[PATH_MAX], bool resolved) {
     installed[0] = '\0';
     const char* slash = std::strrchr(environment.program, '/');
     if (slash == nullptr) return;
@@ -92,7 +97,11 @@ void FindInstalledData(const Environment& environment, char (&installed)[PATH_MA
     std::memcpy(directory, environment.program, length);
     directory[length] = '\0';
     char data[PATH_MAX];
-    if (JoinPath(data, directory, environment.dataFromProgram)) ResolvePath(data, installed);
+    if (!JoinPath(data, directory, environment.dataFromProgram)) return;
+    if (resolved)
+        ResolvePath(data, installed);
+    else
+        std::strcpy(installed, data);
 }
 
 }  // namespace
@@ -135,8 +144,11 @@ Environment TheEnvironment(const char* dataFromProgram) {
     environment.home = std::getenv("HOME");
     environment.dataHome = std::getenv("XDG_DATA_HOME");
     environment.stateHome = std::getenv("XDG_STATE_HOME");
-    const passwd* user = getpwuid(getuid());
-    environment.userHome = user != nullptr ? user->pw_dir : nullptr;
+    // The user database only when HOME does not say (a lookup that may ask the network).
+    if (environment.home == nullptr || environment.home[0] != '/') {
+        const passwd* user = getpwuid(getuid());
+        environment.userHome = user != nullptr ? user->pw_dir : nullptr;
+    }
     environment.program = program;
     environment.dataFromProgram = dataFromProgram;
     return environment;
@@ -147,15 +159,20 @@ bool HistoryFile(const GamePaths& paths, char (&path)[PATH_MAX]) {
     return paths.state.problem == nullptr && JoinPath(path, paths.state.path, "history");
 }
 
-void FindPaths(const Environment& environment, GamePaths& paths) {
-    FindInstalledData(environment, paths.installedData);
+void FindPaths(const Environment& environment, GamePaths& paths, PathNames names) {
+    bool resolved = names == PathNames::Resolved;
+    FindInstalledData(environment, paths.installedData, resolved);
     FindGameDirectory(paths.saves, environment, environment.dataHome, "the name in XDG_DATA_HOME is too long",
-                      ".local/share");
+                      ".local/share", resolved);
     FindGameDirectory(paths.state, environment, environment.stateHome, "the name in XDG_STATE_HOME is too long",
-                      ".local/state");
+                      ".local/state", resolved);
 }
 
 int MakeGameDirectory(const char* path) {
+    struct stat made;
+    // Most starts find it made already.
+    if (stat(path, &made) == 0 && S_ISDIR(made.st_mode))
+        return faccessat(AT_FDCWD, path, W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
     char partial[PATH_MAX];
     if (std::strlen(path) >= sizeof partial) return ENAMETOOLONG;
     std::strcpy(partial, path);
@@ -167,7 +184,6 @@ int MakeGameDirectory(const char* path) {
         *p = end;
         if (end == '\0') break;
     }
-    struct stat made;
     if (stat(path, &made) != 0) return errno;
     if (!S_ISDIR(made.st_mode)) return ENOTDIR;
     // The game's own user, as it writes, with its own powers.
@@ -180,12 +196,13 @@ GameFiles UseTheGameFiles(const GamePaths& paths, std::FILE* err) {
     char installedWorld[PATH_MAX];
     if (paths.installedData[0] == '\0' || !JoinPath(installedWorld, paths.installedData, "voidmoth.dat") ||
         !Exists(installedWorld)) {
-        char here[PATH_MAX];
+        char here[PATH_MAX], installed[PATH_MAX];
         if (getcwd(here, sizeof here) == nullptr) std::strcpy(here, ".");
         if (paths.installedData[0] == '\0')
             std::fprintf(err, "voidmoth: looked for voidmoth.dat in %s\n", here);
         else
-            std::fprintf(err, "voidmoth: looked for voidmoth.dat in %s and in %s\n", here, paths.installedData);
+            std::fprintf(err, "voidmoth: looked for voidmoth.dat in %s and in %s\n", here,
+                         Named(paths.installedData, installed));
         return GameFiles::Missing;
     }
     SetDataDirectory(paths.installedData);
@@ -194,8 +211,9 @@ GameFiles UseTheGameFiles(const GamePaths& paths, std::FILE* err) {
         std::fprintf(err, "voidmoth: cannot use the save directory: %s; saving here.\n", paths.saves.problem);
     } else if ((error = MakeGameDirectory(paths.saves.path)) != 0 || chdir(paths.saves.path) != 0) {
         if (error == 0) error = errno;
-        std::fprintf(err, "voidmoth: cannot use the save directory %s: %s; saving here.\n", paths.saves.path,
-                     std::strerror(error));
+        char saves[PATH_MAX];
+        std::fprintf(err, "voidmoth: cannot use the save directory %s: %s; saving here.\n",
+                     Named(paths.saves.path, saves), std::strerror(error));
     }
     return GameFiles::Installed;
 }
