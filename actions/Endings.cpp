@@ -1,11 +1,10 @@
 // The shuttle Nightjar's instrument panel: the flights between the ship's docking bay, open
 // space and the strange world, and the last flight home, which ends the story alone or with
 // Odile, "The End" and the closing credits.
+#include "actions/Credits.h"
 #include "actions/Scenes.h"
 #include "actions/Verbs.h"
 #include "console/Console.h"
-#include "shell/Credits.h"
-#include "shell/Output.h"
 #include "world/ObjectIds.h"
 #include "world/Story.h"
 #include "world/WorldFile.h"

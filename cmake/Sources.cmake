@@ -6,9 +6,8 @@
 # link it; the console seam (console/Console.cpp) writes through whichever console is in use.
 set(VOIDMOTH_SHELL_SOURCES
     shell/Colours.cpp
-    shell/Credits.cpp
     shell/Game.cpp
-    shell/Output.cpp
+    shell/Help.cpp
     shell/SaveMenus.cpp
     shell/SaveStore.cpp
     shell/Undo.cpp)
@@ -20,7 +19,8 @@ set(VOIDMOTH_WORLD_SOURCES
     world/WorldTables.cpp)
 set(VOIDMOTH_PARSER_SOURCES
     parser/Command.cpp
-    parser/ParseCommand.cpp)
+    parser/ParseCommand.cpp
+    parser/ReadAnswer.cpp)
 set(VOIDMOTH_PLACES_SOURCES
     places/Answers.cpp
     places/DescribeObject.cpp
@@ -30,6 +30,7 @@ set(VOIDMOTH_PLACES_SOURCES
 set(VOIDMOTH_ACTIONS_SOURCES
     actions/Conversation.cpp
     actions/CoreVerbs.cpp
+    actions/Credits.cpp
     actions/DispatchVerb.cpp
     actions/Endings.cpp
     actions/FixedResponses.cpp
@@ -105,6 +106,7 @@ set(VOIDMOTH_TEST_SOURCES
     tests/rules/ShuttleTest.cpp
     tests/rules/SittingTest.cpp
     tests/rules/UndoTest.cpp
+    tests/world/FileNamesTest.cpp
     tests/world/GeneratedFilesTest.cpp
     tests/world/SaveNamesTest.cpp
     tests/world/StateFileTest.cpp

@@ -106,6 +106,16 @@ foreach(size 192 512)
   # Installing the page fetches these; the service worker does not keep them.
   list(APPEND SITE_COPIES ${SITE_DIR}/voidmoth-${size}.png)
 endforeach()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/voidmoth-maskable.svg
+                   COMMAND ${CMAKE_COMMAND} -DICON=${CMAKE_SOURCE_DIR}/packaging/voidmoth.svg
+                           -DOUT=${CMAKE_BINARY_DIR}/voidmoth-maskable.svg
+                           -P ${CMAKE_SOURCE_DIR}/web/MaskableIcon.cmake
+                   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/voidmoth.svg ${CMAKE_SOURCE_DIR}/web/MaskableIcon.cmake)
+add_custom_command(OUTPUT ${SITE_DIR}/voidmoth-maskable-512.png
+                   COMMAND ${RSVG_CONVERT} -w 512 -h 512 -o ${SITE_DIR}/voidmoth-maskable-512.png
+                           ${CMAKE_BINARY_DIR}/voidmoth-maskable.svg
+                   DEPENDS ${CMAKE_BINARY_DIR}/voidmoth-maskable.svg)
+list(APPEND SITE_COPIES ${SITE_DIR}/voidmoth-maskable-512.png)
 list(JOIN SITE_NAMES "," SITE_LIST)
 # The service worker, stamped with a digest of everything it keeps, written once the
 # program and the copies are in place.

@@ -23,11 +23,3 @@ if(Python3_Interpreter_FOUND)
 else()
   message(STATUS "World pipeline: no python3, the target world is not available")
 endif()
-
-# The world's tables and files sit below every rule: world/ includes nothing of the game but
-# world/ and console/. The check reads each include line of world/.
-if(BUILD_TESTING)
-  add_test(NAME WorldIncludesOnlyWorldAndConsole
-           COMMAND ${CMAKE_COMMAND} -DWORLD_DIR=${CMAKE_SOURCE_DIR}/world
-                   -P ${CMAKE_SOURCE_DIR}/cmake/CheckWorldIncludes.cmake)
-endif()

@@ -1,5 +1,7 @@
 #include "console/Console.h"
 
+#include "console/Screen.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -57,6 +59,12 @@ void WriteNumber(long number) {
 
 void WriteLines(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) WriteLine(line);
+}
+
+void WriteCentred(std::string_view text) {
+    int blanks = ScreenWidth / 2 - static_cast<int>(text.size()) / 2;
+    for (int i = 0; i < blanks; ++i) Write(" ");
+    WriteLine(text);
 }
 
 void ReadLine(char* buffer, int limit, bool keepInHistory) {

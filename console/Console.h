@@ -87,6 +87,8 @@ void WriteLine(const Pieces&... pieces) {
 
 // Writes each text as a line of its own.
 void WriteLines(std::initializer_list<std::string_view> lines);
+// Writes text centred on the 80-column screen and ends the line.
+void WriteCentred(std::string_view text);
 
 void ReadLine(char* buffer, int limit, bool keepInHistory = false);
 // Reads a line into a fixed field, as many characters as the field holds.

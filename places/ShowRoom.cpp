@@ -2,7 +2,6 @@
 
 #include "console/Console.h"
 #include "parser/Command.h"
-#include "shell/Output.h"
 #include "world/ObjectIds.h"
 #include "world/WorldTables.h"
 

@@ -2,7 +2,7 @@
 
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
-#include "shell/Output.h"
+#include "parser/ReadAnswer.h"
 #include "world/ObjectIds.h"
 #include "world/Story.h"
 #include "world/WorldFile.h"

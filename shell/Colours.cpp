@@ -3,7 +3,7 @@
 
 #include "console/Console.h"
 #include "console/Screen.h"
-#include "shell/Output.h"
+#include "parser/ReadAnswer.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "shell/FileSaveStore.h"
 
 #include "console/Console.h"
+#include "world/FileNames.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr char LockFileName[] = "voidmoth.lck";
 constexpr int PatienceMilliseconds = 10000;
 constexpr int PauseMilliseconds = 2;
 
@@ -19,7 +19,7 @@ constexpr int PauseMilliseconds = 2;
 bool Unwritable(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 bool Refused() {
-    WriteLine("Could not lock \"", LockFileName, "\".");
+    WriteLine("Could not lock \"", SaveLockFileName, "\".");
     return false;
 }
 
@@ -30,9 +30,9 @@ FileSaveStore::~FileSaveStore() { Unlock(); }
 bool FileSaveStore::Lock() {
     Unlock();
     // Never opened through a link; a lock file that this game may only read locks as well.
-    lockFile = open(LockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    lockFile = open(SaveLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     bool unwritable = lockFile < 0 && Unwritable(errno);
-    if (unwritable) lockFile = open(LockFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (unwritable) lockFile = open(SaveLockFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (lockFile < 0) return unwritable || Refused();
     // Another game holds the lock only while it writes, a few milliseconds.
     for (int waited = 0; flock(lockFile, LOCK_EX | LOCK_NB) != 0; waited += PauseMilliseconds) {

@@ -5,12 +5,14 @@
 #include "actions/DispatchVerb.h"
 #include "console/Console.h"
 #include "parser/ParseCommand.h"
+#include "parser/ReadAnswer.h"
 #include "places/Movement.h"
 #include "places/ShowRoom.h"
 #include "shell/Colours.h"
-#include "shell/Output.h"
+#include "shell/Help.h"
 #include "shell/SaveMenus.h"
 #include "shell/Undo.h"
+#include "world/FileNames.h"
 #include "world/ObjectIds.h"
 #include "world/StateFiles.h"
 #include "world/WorldFile.h"
@@ -19,7 +21,7 @@
 namespace {
 
 // Every new game, and every restart, begins from the world as voidmoth.000 holds it.
-void LoadInitialState() { LoadGameState("voidmoth.000"); }
+void LoadInitialState() { LoadGameState(FirstStateFileName); }
 
 // The verb reads "restart" while a new game is to begin: when the program starts, after a
 // confirmed "restart" and after a yes to the question at game over.

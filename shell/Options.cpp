@@ -1,5 +1,7 @@
 #include "shell/Options.h"
 
+#include "world/FileNames.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -79,24 +81,25 @@ bool SameFile(const char* a, const char* b) {
     return ResolvePath(a, resolvedA) && ResolvePath(b, resolvedB) && std::strcmp(resolvedA, resolvedB) == 0;
 }
 
-// The game's own files: the world and the start, the table, the nine saves and the lock,
-// wherever the game may read or write them; the remembered commands.
+// The game's own files (OwnFiles), in every directory where the game may read or write them.
 bool IsTheGamesOwn(const char* file, const GamePaths& paths) {
-    static const char* const names[] = {"voidmoth.dat", "voidmoth.000", "voidmoth.tbl", "voidmoth.lck",
-                                        "voidmoth.001", "voidmoth.002", "voidmoth.003", "voidmoth.004",
-                                        "voidmoth.005", "voidmoth.006", "voidmoth.007", "voidmoth.008",
-                                        "voidmoth.009"};
-    const char* const directories[] = {".", paths.installedData, paths.saves.problem ? "" : paths.saves.path};
-    char own[PATH_MAX + 16];
-    for (const char* directory : directories) {
-        if (directory[0] == '\0') continue;
-        for (const char* name : names) {
-            std::snprintf(own, sizeof own, "%s/%s", directory, name);
-            if (SameFile(file, own)) return true;
+    const struct {
+        FileHome home;
+        const char* directory;  // "": none
+    } places[] = {{FileHome::GameDirectory, "."},
+                  {FileHome::GameDirectory, paths.installedData},
+                  {FileHome::GameDirectory, paths.saves.problem ? "" : paths.saves.path},
+                  {FileHome::StateDirectory, paths.state.problem ? "" : paths.state.path}};
+    char path[PATH_MAX + 16];
+    for (const auto& place : places) {
+        if (place.directory[0] == '\0') continue;
+        for (const OwnFile& own : OwnFiles) {
+            if (own.home != place.home) continue;
+            std::snprintf(path, sizeof path, "%s/%s", place.directory, own.name);
+            if (SameFile(file, path)) return true;
         }
     }
-    char history[PATH_MAX];
-    return HistoryFile(paths, history) && SameFile(file, history);
+    return false;
 }
 
 // The copies' files: neither one of the game's own, nor both the same.

@@ -1,6 +1,7 @@
 #include "shell/Paths.h"
 
 #include "world/DataFiles.h"
+#include "world/FileNames.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -156,7 +157,7 @@ Environment TheEnvironment(const char* dataFromProgram) {
 
 bool HistoryFile(const GamePaths& paths, char (&path)[PATH_MAX]) {
     path[0] = '\0';
-    return paths.state.problem == nullptr && JoinPath(path, paths.state.path, "history");
+    return paths.state.problem == nullptr && JoinPath(path, paths.state.path, HistoryFileName);
 }
 
 void FindPaths(const Environment& environment, GamePaths& paths, PathNames names) {
@@ -192,16 +193,16 @@ int MakeGameDirectory(const char* path) {
 }
 
 GameFiles UseTheGameFiles(const GamePaths& paths, std::FILE* err) {
-    if (Exists("voidmoth.dat")) return GameFiles::Here;
+    if (Exists(WorldFileName)) return GameFiles::Here;
     char installedWorld[PATH_MAX];
-    if (paths.installedData[0] == '\0' || !JoinPath(installedWorld, paths.installedData, "voidmoth.dat") ||
+    if (paths.installedData[0] == '\0' || !JoinPath(installedWorld, paths.installedData, WorldFileName) ||
         !Exists(installedWorld)) {
         char here[PATH_MAX], installed[PATH_MAX];
         if (getcwd(here, sizeof here) == nullptr) std::strcpy(here, ".");
         if (paths.installedData[0] == '\0')
-            std::fprintf(err, "voidmoth: looked for voidmoth.dat in %s\n", here);
+            std::fprintf(err, "voidmoth: looked for %s in %s\n", WorldFileName, here);
         else
-            std::fprintf(err, "voidmoth: looked for voidmoth.dat in %s and in %s\n", here,
+            std::fprintf(err, "voidmoth: looked for %s in %s and in %s\n", WorldFileName, here,
                          Named(paths.installedData, installed));
         return GameFiles::Missing;
     }

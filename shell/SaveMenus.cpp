@@ -8,9 +8,10 @@
 #include "shell/SaveMenus.h"
 
 #include "console/Console.h"
+#include "parser/ReadAnswer.h"
 #include "places/ShowRoom.h"
-#include "shell/Output.h"
 #include "shell/SaveStore.h"
+#include "world/FileNames.h"
 #include "world/StateFiles.h"
 #include "world/WorldTables.h"
 
@@ -25,12 +26,6 @@ int PositionsInUse() {
     return SaveCount > SaveSlots ? SaveSlots : SaveCount;
 }
 
-// The file of a position, "voidmoth.00" and its digit.
-struct SlotFile {
-    char name[13] = "voidmoth.00?";
-    explicit SlotFile(int position) { name[11] = static_cast<char>('0' + position); }
-};
-
 // The positions as the player last saw them listed: each one's name and what its file held.
 struct Listed {
     char names[SaveSlots + 1][SaveNameLength + 1] = {};
@@ -42,7 +37,7 @@ void ListPositions() {
     for (int i = 1; i <= PositionsInUse(); ++i) {
         WriteLine(i, ") ", SaveNames[i]);
         CopyText(Shown.names[i], SaveNames[i]);
-        Shown.files[i] = FileFingerprint(SlotFile(i).name);
+        Shown.files[i] = FileFingerprint(SaveFileName(i));
     }
     WriteLine();
     WriteLine("c) cancel");
@@ -52,7 +47,7 @@ void ListPositions() {
 // Whether position still holds the game that was listed under it.
 bool AsListed(int position) {
     return position <= PositionsInUse() && std::strcmp(SaveNames[position], Shown.names[position]) == 0 &&
-           FileFingerprint(SlotFile(position).name) == Shown.files[position];
+           FileFingerprint(SaveFileName(position)) == Shown.files[position];
 }
 
 // Takes in the table as other games may have rewritten it.
@@ -83,7 +78,7 @@ int ChoosePosition(const char* question, const char* illegal) {
 }
 
 // Points the file-name field at the saved game of a position.
-void NameSlotFile(int position) { CopyText(StateFileName, SlotFile(position).name); }
+void NameSlotFile(int position) { CopyText(StateFileName, SaveFileName(position)); }
 
 void ReadGameName(char (&name)[SaveNameLength + 1]) {
     Write("Enter a name for this game> ");

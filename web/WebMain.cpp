@@ -4,6 +4,7 @@
 #include "console/WebConsole.h"
 #include "shell/Game.h"
 #include "web/WebSaveStore.h"
+#include "world/FileNames.h"
 #include "world/StateFiles.h"
 
 #include <emscripten.h>
@@ -15,7 +16,7 @@
 // it, 0 when it would refuse it as damaged or foreign. The page calls it while the game waits
 // for the player, so it takes nothing the page would have to place on the game's stack.
 extern "C" EMSCRIPTEN_KEEPALIVE int VoidMothCanRestore() {
-    return StateFileIsWhole("voidmoth.chk") ? 1 : 0;
+    return StateFileIsWhole(RestoreCheckFileName) ? 1 : 0;
 }
 
 int main() {

@@ -1,5 +1,7 @@
 #include "world/DataFiles.h"
 
+#include "world/FileNames.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -18,7 +20,7 @@ void SetDataDirectory(const char* directory) {
 }
 
 const char* DataFilePath(const char* fileName) {
-    bool dataFile = std::strcmp(fileName, "voidmoth.dat") == 0 || std::strcmp(fileName, "voidmoth.000") == 0;
+    bool dataFile = std::strcmp(fileName, WorldFileName) == 0 || std::strcmp(fileName, FirstStateFileName) == 0;
     if (!dataFile || Directory[0] == '\0') return fileName;
     std::snprintf(Path, sizeof Path, "%s/%s", Directory, fileName);
     return Path;

@@ -2,6 +2,7 @@
 
 #include "console/Console.h"
 #include "world/DataFiles.h"
+#include "world/FileNames.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
 
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr char SaveTableName[] = "voidmoth.tbl";
 constexpr char ReplacementSuffix[] = ".tmp";
 // The game's own part of every temporary name (".4711"); empty until one is given.
 char GameTag[24] = "";
@@ -238,7 +238,7 @@ bool SaveGameState(const char* fileName) {
 
 void ReadSaveNames() {
     static TextFile file;
-    if (!OpenTextFile(file, SaveTableName)) {
+    if (!OpenTextFile(file, SaveTableFileName)) {
         SaveCount = 0;
         return;
     }
@@ -257,7 +257,7 @@ void ReadSaveNames() {
 bool WriteSaveNames() {
     int count = SaveCount < 0 ? 0 : SaveCount > SaveSlots ? SaveSlots : SaveCount;
     Replacement& out = Out;
-    BeginReplacement(out, SaveTableName);
+    BeginReplacement(out, SaveTableFileName);
     PutNumber(out, count);
     for (int k = 1; k <= count; ++k) PutLine(out, SaveNames[k]);
     return FinishReplacement(out);

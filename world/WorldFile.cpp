@@ -2,6 +2,7 @@
 
 #include "console/Console.h"
 #include "world/DataFiles.h"
+#include "world/FileNames.h"
 #include "world/WorldTables.h"
 
 #include <cerrno>
@@ -74,7 +75,7 @@ bool ReadFileLine(TextFile& file, char* buffer, int limit) {
 namespace {
 
 void ReportWorldFile(const char* problem) {
-    WriteLine("The file \"voidmoth.dat\" ", problem);
+    WriteLine("The file \"", WorldFileName, "\" ", problem);
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ void ReportWorldFile(const char* problem) {
 void LoadWorldFile() {
     Playing = false;
     static TextFile file;
-    if (!OpenTextFile(file, DataFilePath("voidmoth.dat"))) {
+    if (!OpenTextFile(file, DataFilePath(WorldFileName))) {
         ReportWorldFile("is missing.");
         return;
     }

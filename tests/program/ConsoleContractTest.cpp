@@ -4,7 +4,7 @@
 // seam for a console typed by hand (an Enter after a key, keys typed during a pause, the sign
 // of a pause for a key), played in-process on the scripted console, and the console that is
 // in use when no other is.
-#include "shell/Credits.h"
+#include "actions/Credits.h"
 #include "tests/support/Harness.h"
 
 #include <string>

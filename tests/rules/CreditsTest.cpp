@@ -1,7 +1,7 @@
 // The closing credits: their lines, centred, and the pauses between their groups.
 #include "tests/support/Harness.h"
 
-#include "shell/Credits.h"
+#include "actions/Credits.h"
 
 #include <algorithm>
 #include <cctype>

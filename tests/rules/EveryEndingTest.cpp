@@ -2,7 +2,7 @@
 // ends it, the lines of its ending, the score it leaves, and the command loop's game over.
 #include "tests/support/Harness.h"
 
-#include "shell/Credits.h"
+#include "actions/Credits.h"
 #include "shell/Game.h"
 
 #include <algorithm>

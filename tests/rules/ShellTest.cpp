@@ -4,7 +4,6 @@
 
 #include "parser/ParseCommand.h"
 #include "shell/Colours.h"
-#include "shell/Output.h"
 #include "shell/Undo.h"
 
 #include <string>

@@ -8,11 +8,17 @@
 // cmake/Web.cmake lists them, inside one function: they share its names, and each runs its
 // statements as the page loads, after the files before it. This one holds what they share.
 
+// The game's files by name, as the game names them (world/FileNames.h; index.html asks for
+// the world and the start by name too).
 const TableFile = 'voidmoth.tbl';
-const SavedFiles = [TableFile, ...[1, 2, 3, 4, 5, 6, 7, 8, 9].map((position) => stateFile(position))];
-const Columns = 80;
+const SaveFiles = ['voidmoth.001', 'voidmoth.002', 'voidmoth.003', 'voidmoth.004', 'voidmoth.005',
+  'voidmoth.006', 'voidmoth.007', 'voidmoth.008', 'voidmoth.009'];
+const CheckFile = 'voidmoth.chk';
+// What the browser keeps: the table and the saves.
+const SavedFiles = [TableFile, ...SaveFiles];
+function stateFile(position) { return SaveFiles[position - 1]; }
 
-function stateFile(position) { return `voidmoth.00${position}`; }
+const Columns = 80;
 
 // What the page's tests and benchmark look at: how many reads the game has begun, what the
 // latest waits for ('line', 'key' or null once answered), when the first began (milliseconds

@@ -93,13 +93,12 @@ document.getElementById('transcript').addEventListener('click', () => {
 
 // Whether the game would restore bytes as a saved game.
 function restorable(bytes) {
-  const check = 'voidmoth.chk';
-  playFiles.set(check, bytes);
+  playFiles.set(CheckFile, bytes);
   try {
     // Called straight, not through ccall, which would take the game's wait for this call's.
     return Module._VoidMothCanRestore() === 1;
   } finally {
-    playFiles.delete(check);
+    playFiles.delete(CheckFile);
   }
 }
 
@@ -156,7 +155,7 @@ async function underLock(change) {
 }
 
 function uploadAll(name, files) {
-  const saves = SavedFiles.filter((file) => file !== TableFile && files.has(file));
+  const saves = SaveFiles.filter((file) => files.has(file));
   const damaged = saves.find((file) => !restorable(files.get(file)));
   if (damaged !== undefined || !files.has(TableFile)) {
     filesStatus.textContent = damaged !== undefined

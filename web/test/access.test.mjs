@@ -149,6 +149,29 @@ test('after one visit the game starts and plays offline', async () => {
   await context.close();
 });
 
+// What an app store, a search result or a browser without scripts is told of the page.
+test('the page describes itself, says what it needs without scripts, and has a maskable icon', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setJavaScriptEnabled(false);
+  await page.goto(SiteUrl);
+  const found = await page.evaluate(() => ({
+    description: document.querySelector('meta[name="description"]')?.content ?? '',
+    noscript: document.querySelector('noscript')?.textContent ?? '',
+  }));
+  assert.match(found.description, /text adventure/);
+  assert.match(found.noscript, /needs JavaScript/);
+  const manifest = await (await fetch(new URL('manifest.webmanifest', SiteUrl))).json();
+  assert.equal(manifest.id, './');
+  const maskable = manifest.icons.find((icon) => icon.purpose === 'maskable');
+  assert.ok(maskable, 'no maskable icon');
+  const bytes = new Uint8Array(await (await fetch(new URL(maskable.src, SiteUrl))).arrayBuffer());
+  // The width and height of a PNG are the big-endian words at bytes 16 and 20.
+  const view = new DataView(bytes.buffer);
+  assert.equal(`${view.getUint32(16)}x${view.getUint32(20)}`, maskable.sizes);
+  await context.close();
+});
+
 test('the command history is kept across a reload, the newest 500 commands', async () => {
   const context = await browser.createBrowserContext();
   const page = await openGame(context);

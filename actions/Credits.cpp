@@ -1,10 +1,9 @@
 // The closing credits after the winning ending: centred lines rolling up the screen like the
 // end titles of a film, with a pause after each group. They read no keys and cannot be cut
 // short.
-#include "shell/Credits.h"
+#include "actions/Credits.h"
 
 #include "console/Console.h"
-#include "shell/Output.h"
 
 namespace {
 

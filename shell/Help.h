@@ -1,0 +1,4 @@
+// The two help screens of "help" and "?".
+#pragma once
+
+void ShowHelp();

@@ -1,0 +1,40 @@
+// The game's files by name: every name the game gives a file is written here once. The game's
+// directory (the current one, or the installed data and the shared save directory) holds the
+// world, the start, the saves, their table and the lock; the player's state directory holds
+// the commands typed. The page keeps the same names (web/page/state.js).
+#pragma once
+
+#include "world/WorldTables.h"
+
+constexpr char WorldFileName[] = "voidmoth.dat";        // the room texts and the passages
+constexpr char FirstStateFileName[] = "voidmoth.000";   // the world as every new game begins it
+constexpr char SaveTableFileName[] = "voidmoth.tbl";    // the names of the saved games
+constexpr char SaveLockFileName[] = "voidmoth.lck";     // taken while a game saves
+constexpr char HistoryFileName[] = "history";           // the commands typed, in the state directory
+// Where the page puts an uploaded file to ask the game whether it would restore it.
+constexpr char RestoreCheckFileName[] = "voidmoth.chk";
+
+// The saved game of each position, 1 to SaveSlots.
+constexpr const char* SaveFileNames[] = {"voidmoth.001", "voidmoth.002", "voidmoth.003",
+                                         "voidmoth.004", "voidmoth.005", "voidmoth.006",
+                                         "voidmoth.007", "voidmoth.008", "voidmoth.009"};
+static_assert(sizeof SaveFileNames / sizeof SaveFileNames[0] == SaveSlots, "a file for every position");
+constexpr const char* SaveFileName(int position) { return SaveFileNames[position - 1]; }
+
+// Every file the game keeps under its own name, and the directory it is in: a copy the
+// player asks for (a record, a transcript) never writes over one of them. A new file of the
+// game's goes in here, and is protected by that.
+enum class FileHome { GameDirectory, StateDirectory };
+struct OwnFile {
+    const char* name;
+    FileHome home;
+};
+constexpr OwnFile OwnFiles[] = {
+    {WorldFileName, FileHome::GameDirectory},     {FirstStateFileName, FileHome::GameDirectory},
+    {SaveTableFileName, FileHome::GameDirectory}, {SaveLockFileName, FileHome::GameDirectory},
+    {SaveFileNames[0], FileHome::GameDirectory},  {SaveFileNames[1], FileHome::GameDirectory},
+    {SaveFileNames[2], FileHome::GameDirectory},  {SaveFileNames[3], FileHome::GameDirectory},
+    {SaveFileNames[4], FileHome::GameDirectory},  {SaveFileNames[5], FileHome::GameDirectory},
+    {SaveFileNames[6], FileHome::GameDirectory},  {SaveFileNames[7], FileHome::GameDirectory},
+    {SaveFileNames[8], FileHome::GameDirectory},  {HistoryFileName, FileHome::StateDirectory},
+};
