@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     // and is reported, instead of the signal killing the game in the middle of it.
     std::signal(SIGXFSZ, SIG_IGN);
     static GamePaths paths;
-    FindPaths(TheEnvironment(VOIDMOTH_DATA_FROM_BINARY), paths, argc > 1 ? PathNames::Resolved : PathNames::AsFound);
+    FindPaths(TheEnvironment(VOIDMOTH_DATA_FROM_BINARY, VOIDMOTH_DATA_DIR), paths,
+              argc > 1 ? PathNames::Resolved : PathNames::AsFound);
     Options options;
     if (argc > 1) {
         int status = ReadOptions(argc, argv, paths, VOIDMOTH_VERSION, options, stdout, stderr);
@@ -26,16 +27,10 @@ int main(int argc, char** argv) {
 
     static TerminalConsole console;
     // The record and the transcript are named from where the game was started.
-    if (options.record != nullptr) {
-        int file = OpenCopy(options.record, stderr);
-        if (file < 0) return 1;
-        console.RecordTo(file, options.record);
-    }
-    if (options.transcript != nullptr) {
-        int file = OpenCopy(options.transcript, stderr);
-        if (file < 0) return 1;
-        console.TranscribeTo(file, options.transcript);
-    }
+    int record = -1, transcript = -1;
+    if (int status = OpenCopies(options, paths, record, transcript, stderr); status >= 0) return status;
+    if (record >= 0) console.RecordTo(record, options.record);
+    if (transcript >= 0) console.TranscribeTo(transcript, options.transcript);
     // The commands typed at a terminal are remembered from one run to the next.
     static char history[PATH_MAX];
     if (console.EditsLines() && HistoryFile(paths, history) && MakeGameDirectory(paths.state.path) == 0)

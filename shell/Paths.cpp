@@ -88,21 +88,32 @@ const char* Named(const char* path, char (&resolved)[PATH_MAX]) {
     return ResolvePath(path, resolved) ? resolved : path;
 }
 
-void FindInstalledData(const Environment& environment, char (&installed)[PATH_MAX], bool resolved) {
+// into = path, resolved, or as it is (when it fits).
+void NamePath(const char* path, char (&into)[PATH_MAX], bool resolved) {
+    if (resolved)
+        ResolvePath(path, into);
+    else if (std::strlen(path) < sizeof into)
+        std::strcpy(into, path);
+}
+
+void FindInstalledData(const Environment& environment, GamePaths& paths, bool resolved) {
+    char (&installed)[PATH_MAX] = paths.installedData;
     installed[0] = '\0';
     const char* slash = std::strrchr(environment.program, '/');
-    if (slash == nullptr) return;
+    // Without the program's place (no /proc), the data is looked for where the build was to
+    // install it.
+    paths.programUnknown = slash == nullptr;
+    if (slash == nullptr) {
+        if (environment.configuredData[0] == '/') NamePath(environment.configuredData, installed, resolved);
+        return;
+    }
     char directory[PATH_MAX];
     size_t length = static_cast<size_t>(slash - environment.program);
     if (length >= sizeof directory) return;
     std::memcpy(directory, environment.program, length);
     directory[length] = '\0';
     char data[PATH_MAX];
-    if (!JoinPath(data, directory, environment.dataFromProgram)) return;
-    if (resolved)
-        ResolvePath(data, installed);
-    else
-        std::strcpy(installed, data);
+    if (JoinPath(data, directory, environment.dataFromProgram)) NamePath(data, installed, resolved);
 }
 
 }  // namespace
@@ -137,7 +148,7 @@ bool ResolvePath(const char* name, char (&resolved)[PATH_MAX]) {
     return true;
 }
 
-Environment TheEnvironment(const char* dataFromProgram) {
+Environment TheEnvironment(const char* dataFromProgram, const char* configuredData) {
     static char program[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", program, sizeof program - 1);
     program[n > 0 ? n : 0] = '\0';
@@ -152,6 +163,7 @@ Environment TheEnvironment(const char* dataFromProgram) {
     }
     environment.program = program;
     environment.dataFromProgram = dataFromProgram;
+    environment.configuredData = configuredData;
     return environment;
 }
 
@@ -162,7 +174,7 @@ bool HistoryFile(const GamePaths& paths, char (&path)[PATH_MAX]) {
 
 void FindPaths(const Environment& environment, GamePaths& paths, PathNames names) {
     bool resolved = names == PathNames::Resolved;
-    FindInstalledData(environment, paths.installedData, resolved);
+    FindInstalledData(environment, paths, resolved);
     FindGameDirectory(paths.saves, environment, environment.dataHome, "the name in XDG_DATA_HOME is too long",
                       ".local/share", resolved);
     FindGameDirectory(paths.state, environment, environment.stateHome, "the name in XDG_STATE_HOME is too long",
@@ -204,6 +216,12 @@ GameFiles UseTheGameFiles(const GamePaths& paths, std::FILE* err) {
         else
             std::fprintf(err, "voidmoth: looked for %s in %s and in %s\n", WorldFileName, here,
                          Named(paths.installedData, installed));
+        // A game unpacked elsewhere finds its data from its own place, which only /proc tells.
+        if (paths.programUnknown)
+            std::fprintf(err,
+                         "voidmoth: without /proc the game cannot tell where it is: mount /proc, or start it in "
+                         "the directory that holds its %s (share/voidmoth beside its bin)\n",
+                         WorldFileName);
         return GameFiles::Missing;
     }
     SetDataDirectory(paths.installedData);

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,21 +52,6 @@ Outcome RunGame(const std::string& directory, const std::string& input, const st
     std::remove(inputName);
     std::remove(errorName);
     return outcome;
-}
-
-// Everything in a directory: each plain file's text, each link's target, "<directory>".
-std::map<std::string, std::string> Contents(const TempDirectory& directory) {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::directory_iterator(directory.Path())) {
-        std::string name = entry.path().filename().string();
-        if (entry.is_symlink())
-            contents[name] = "-> " + fs::read_symlink(entry.path()).string();
-        else if (entry.is_directory())
-            contents[name] = "<directory>";
-        else
-            contents[name] = directory.Read(name);
-    }
-    return contents;
 }
 
 bool Mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -137,15 +121,15 @@ TEST_F(SaveFaultsTest, ValuesThatWouldBreakTheWorldAreRefusedAtRestoreAndAtStart
     struct Value {
         const char* what;
         size_t line;
-        const char* text;
+        std::string text;
     };
     const Value cases[] = {
         {"room far beyond the rooms", 2, "32767"},
         {"negative room", 2, "-160"},
-        {"the room after the last", 2, "49"},
-        {"an exit beyond the rooms", 668 + 4 * Rooms::DeadCrewDeck + North, "32767"},
-        {"a location that is no encoding", 3 * Taxis + 2, "-490"},
-        {"an object inside itself", 3 * PopTopCan + 2, "-212"},
+        {"the room after the last", 2, std::to_string(RoomCount + 1)},
+        {"an exit beyond the rooms", ExitLine(Rooms::DeadCrewDeck, North), "32767"},
+        {"a location that is no encoding", LocationLine(Taxis), "-490"},
+        {"an object inside itself", LocationLine(PopTopCan), std::to_string(-PopTopCan)},
     };
     const std::string state = StateFileText();
     for (const Value& value : cases) {
@@ -155,7 +139,7 @@ TEST_F(SaveFaultsTest, ValuesThatWouldBreakTheWorldAreRefusedAtRestoreAndAtStart
         size_t start = 0;
         for (size_t line = 1; start < state.size(); ++line) {
             size_t end = state.find("\r\n", start);
-            damaged += (line == value.line ? std::string(value.text) : state.substr(start, end - start)) + "\r\n";
+            damaged += (line == value.line ? value.text : state.substr(start, end - start)) + "\r\n";
             start = end + 2;
         }
         ASSERT_NE(damaged, state);
@@ -209,7 +193,7 @@ TEST_F(SaveFaultsTest, ASaveThatCannotBeWrittenLeavesEveryFileAsItWasAndTakesNoP
     for (const Obstacle& obstacle : cases) {
         SCOPED_TRACE(obstacle.what);
         obstacle.place(directory);
-        auto before = Contents(directory);
+        auto before = directory.Contents();
         Outcome run = RunGame(directory.Path(), Start + "drop taxis\nsave\ns\nsecond\nsave\nr\n1\nno\nrestore\nc\n",
                               obstacle.before);
         fs::permissions(directory.Path(), fs::perms::owner_write, fs::perm_options::add);
@@ -218,7 +202,7 @@ TEST_F(SaveFaultsTest, ASaveThatCannotBeWrittenLeavesEveryFileAsItWasAndTakesNoP
         EXPECT_TRUE(Mentions(run.output, "Change name of file? no\nCould not write \"voidmoth.001\".\n"));
         EXPECT_TRUE(Mentions(run.output, ">restore\n\n1) first\n\nc) cancel\n"));
         // Nothing changed but what the shell planted.
-        auto after = Contents(directory);
+        auto after = directory.Contents();
         for (auto planted = after.begin(); planted != after.end();) {
             bool temporary = planted->first.ends_with(".tmp");
             if (temporary) fs::remove(directory.File(planted->first));
