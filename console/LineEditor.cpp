@@ -26,7 +26,7 @@ namespace {
     X(readline) X(add_history) X(append_history) X(write_history) X(read_history)             \
     X(history_truncate_file) X(stifle_history) X(rl_initialize) X(rl_variable_bind)            \
     X(rl_stuff_char) X(rl_readline_name) X(rl_catch_signals) X(rl_inhibit_completion)          \
-    X(rl_already_prompted)
+    X(rl_already_prompted) X(rl_on_new_line) X(rl_redisplay) X(rl_signal_event_hook)
 struct LineEditorLibrary {
 #define VOIDMOTH_POINTER(name) decltype(&::name) name = nullptr;
     VOIDMOTH_LINE_EDITOR_NAMES(VOIDMOTH_POINTER)
@@ -55,6 +55,16 @@ constexpr int HistoryLimit = 500;   // commands kept, in the game and in its his
 char HistoryFile[4096] = "";
 bool Editing = false;
 
+// Called by the editor when a signal interrupts its wait for a key: a game brought back
+// after Ctrl-Z shows the prompt and the line typed so far again.
+int RedrawAfterResume() {
+    if (TakeResumed()) {
+        Rl.rl_on_new_line();
+        Rl.rl_redisplay();
+    }
+    return 0;
+}
+
 void RememberCommand(const char* line) {
     Rl.add_history(line);
     if (HistoryFile[0] == '\0') return;
@@ -77,6 +87,7 @@ bool StartLineEditor() {
     Rl.rl_variable_bind("enable-bracketed-paste", "off");
     Rl.rl_variable_bind("enable-meta-key", "off");
     *Rl.rl_inhibit_completion = 1;      // Tab completes no file names in the game
+    *Rl.rl_signal_event_hook = RedrawAfterResume;
     Rl.stifle_history(HistoryLimit);
     return true;
 }
@@ -98,7 +109,10 @@ void DropEnterTypedFirst() {
 
 void EditLine(char* buffer, int limit, bool keepInHistory) {
     *Rl.rl_already_prompted = 1;
+    TakeResumed();
+    NoteEditorReading(true);
     char* line = Rl.readline(PromptOnScreen());
+    NoteEditorReading(false);
     if (line == nullptr) EndOfInput();
     int n = 0;
     while (n < limit && line[n] != '\0') {
