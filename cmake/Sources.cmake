@@ -63,6 +63,9 @@ set(VOIDMOTH_TERMINAL_SHELL_SOURCES
     shell/Paths.cpp)
 set(VOIDMOTH_TERMINAL_PROGRAM_SOURCES
     shell/Main.cpp)
+# The portable program's own part of the C++ runtime (cmake/Packaging.cmake).
+set(VOIDMOTH_PORTABLE_PROGRAM_SOURCES
+    shell/PortableRuntime.cpp)
 
 # The web edition (cmake/Web.cmake): its console on the page, and the page's program.
 set(VOIDMOTH_WEB_CONSOLE_SOURCES
@@ -120,7 +123,7 @@ set(VOIDMOTH_TEST_SOURCES
 function(voidmoth_check_every_source_listed)
   set(listed
       ${VOIDMOTH_RULES_SOURCES} ${VOIDMOTH_TERMINAL_CONSOLE_SOURCES} ${VOIDMOTH_TERMINAL_SHELL_SOURCES}
-      ${VOIDMOTH_TERMINAL_PROGRAM_SOURCES}
+      ${VOIDMOTH_TERMINAL_PROGRAM_SOURCES} ${VOIDMOTH_PORTABLE_PROGRAM_SOURCES}
       ${VOIDMOTH_WEB_CONSOLE_SOURCES} ${VOIDMOTH_WEB_PROGRAM_SOURCES} ${VOIDMOTH_SCRIPTED_SOURCES}
       ${VOIDMOTH_TEST_SUPPORT_SOURCES} ${VOIDMOTH_TEST_SOURCES})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
