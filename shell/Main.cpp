@@ -6,6 +6,8 @@
 #include "shell/Game.h"
 #include "shell/Options.h"
 #include "shell/Paths.h"
+#include "shell/Resume.h"
+#include "shell/ResumeSlots.h"
 #include "world/StateFiles.h"
 
 #include <csignal>
@@ -17,7 +19,8 @@ int main(int argc, char** argv) {
     // and is reported, instead of the signal killing the game in the middle of it.
     std::signal(SIGXFSZ, SIG_IGN);
     static GamePaths paths;
-    FindPaths(TheEnvironment(VOIDMOTH_DATA_FROM_BINARY, VOIDMOTH_DATA_DIR), paths);
+    FindPaths(TheEnvironment(VOIDMOTH_DATA_FROM_BINARY, VOIDMOTH_DATA_DIR), paths,
+              argc > 1 ? PathNames::Resolved : PathNames::AsFound);
     Options options;
     if (argc > 1) {
         int status = ReadOptions(argc, argv, paths, VOIDMOTH_VERSION, options, stdout, stderr);
@@ -41,6 +44,11 @@ int main(int argc, char** argv) {
     static FileSaveStore store;
     UseSaveStore(store);
     NameTemporaryFilesFor(getpid());
+    // A game a person plays is kept after every command for the next start (a departure);
+    // one played from a script or a pipe is not. A game recorded or transcribed is not offered
+    // the one left behind, so that its record plays the same game again.
+    if (console.TypedByHand())
+        KeepResumeStateIn(ClaimResumeSlot(options.record == nullptr && options.transcript == nullptr, stderr));
     console.InstallExitHandling();
     UseConsole(console);
     StartVoidMoth();
