@@ -1,0 +1,53 @@
+// The program's wiring: the game on a program console, with its places, its options and its
+// shared save directory. Without arguments the game starts as it always has.
+#include "shell/Program.h"
+
+#include "shell/FileSaveStore.h"
+#include "shell/Game.h"
+#include "shell/Options.h"
+#include "shell/Paths.h"
+#include "world/StateFiles.h"
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+int RunProgram(int argc, char** argv, ProgramConsole& (*openConsole)()) {
+    // An addition: under a file-size limit a save that grows too large fails like a full disk
+    // and is reported, instead of the signal killing the game in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    static GamePaths paths;
+    FindPaths(TheEnvironment(VOIDMOTH_DATA_FROM_BINARY), paths);
+    Options options;
+    if (argc > 1) {
+        int status = ReadOptions(argc, argv, paths, VOIDMOTH_VERSION, options, stdout, stderr);
+        if (status >= 0) return status;
+    }
+
+    ProgramConsole& console = openConsole();
+    // The record and the transcript are named from where the game was started.
+    if (options.record != nullptr) {
+        int file = OpenCopy(options.record, stderr);
+        if (file < 0) return 1;
+        console.RecordTo(file, options.record);
+    }
+    if (options.transcript != nullptr) {
+        int file = OpenCopy(options.transcript, stderr);
+        if (file < 0) return 1;
+        console.TranscribeTo(file, options.transcript);
+    }
+    // The commands typed at a terminal are remembered from one run to the next.
+    static char history[PATH_MAX];
+    if (console.EditsLines() && HistoryFile(paths, history) && MakeGameDirectory(paths.state.path) == 0)
+        console.KeepHistoryIn(history);
+    UseTheGameFiles(paths, stderr);
+    // Other games may share the save directory: each save locks it, and writes its temporary
+    // files under names of this game's own.
+    static FileSaveStore store;
+    UseSaveStore(store);
+    NameTemporaryFilesFor(getpid());
+    console.InstallExitHandling();
+    UseConsole(console);
+    StartVoidMoth();
+    return 0;
+}
