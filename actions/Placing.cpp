@@ -16,8 +16,7 @@ namespace {
 
 // "put X on Y": a surface holds it, the floor and everything else leave it in the room.
 void PutOn() {
-    if (DirectObject > Floor) {
-        // One of the words for the player's own body: putting a thing on him wears it.
+    if (IsBodyWord(DirectObject)) {
         DirectObject = IndirectObject;
         Redirect("wear");
     } else if (DirectObject == Floor) {

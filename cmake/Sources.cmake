@@ -65,6 +65,9 @@ set(VOIDMOTH_PROGRAM_SOURCES
     shell/Program.cpp)
 set(VOIDMOTH_TERMINAL_PROGRAM_SOURCES
     shell/Main.cpp)
+# The portable program's own part of the C++ runtime (cmake/Packaging.cmake).
+set(VOIDMOTH_PORTABLE_PROGRAM_SOURCES
+    shell/PortableRuntime.cpp)
 
 # The web edition (cmake/Web.cmake): its console on the page, and the page's program.
 set(VOIDMOTH_WEB_CONSOLE_SOURCES
@@ -114,14 +117,15 @@ set(VOIDMOTH_TEST_SOURCES
     tests/world/StateFileTest.cpp
     tests/world/WalkthroughTest.cpp
     tests/world/WorldCheckTest.cpp
-    tests/world/WorldFileTest.cpp)
+    tests/world/WorldFileTest.cpp
+    tests/world/WorldSourceTest.cpp)
 
 # Stops the configure step on a source file of the game's folders that no list above names.
 # (The folders are looked through only for this check; the build uses the lists alone.)
 function(voidmoth_check_every_source_listed)
   set(listed
       ${VOIDMOTH_RULES_SOURCES} ${VOIDMOTH_TERMINAL_CONSOLE_SOURCES} ${VOIDMOTH_PROGRAM_SOURCES}
-      ${VOIDMOTH_TERMINAL_PROGRAM_SOURCES}
+      ${VOIDMOTH_TERMINAL_PROGRAM_SOURCES} ${VOIDMOTH_PORTABLE_PROGRAM_SOURCES}
       ${VOIDMOTH_WEB_CONSOLE_SOURCES} ${VOIDMOTH_WEB_PROGRAM_SOURCES} ${VOIDMOTH_SCRIPTED_SOURCES}
       ${VOIDMOTH_TEST_SUPPORT_SOURCES} ${VOIDMOTH_TEST_SOURCES})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}

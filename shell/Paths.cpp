@@ -83,10 +83,17 @@ void FindGameDirectory(GameDirectory& directory, const Environment& environment,
     if (directory.problem == nullptr && ResolvePath(directory.path, resolved)) std::strcpy(directory.path, resolved);
 }
 
-void FindInstalledData(const Environment& environment, char (&installed)[PATH_MAX]) {
+void FindInstalledData(const Environment& environment, GamePaths& paths) {
+    char (&installed)[PATH_MAX] = paths.installedData;
     installed[0] = '\0';
     const char* slash = std::strrchr(environment.program, '/');
-    if (slash == nullptr) return;
+    // Without the program's place (no /proc), the data is looked for where the build was to
+    // install it.
+    paths.programUnknown = slash == nullptr;
+    if (slash == nullptr) {
+        if (environment.configuredData[0] == '/') ResolvePath(environment.configuredData, installed);
+        return;
+    }
     char directory[PATH_MAX];
     size_t length = static_cast<size_t>(slash - environment.program);
     if (length >= sizeof directory) return;
@@ -128,7 +135,7 @@ bool ResolvePath(const char* name, char (&resolved)[PATH_MAX]) {
     return true;
 }
 
-Environment TheEnvironment(const char* dataFromProgram) {
+Environment TheEnvironment(const char* dataFromProgram, const char* configuredData) {
     static char program[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", program, sizeof program - 1);
     program[n > 0 ? n : 0] = '\0';
@@ -140,6 +147,7 @@ Environment TheEnvironment(const char* dataFromProgram) {
     environment.userHome = user != nullptr ? user->pw_dir : nullptr;
     environment.program = program;
     environment.dataFromProgram = dataFromProgram;
+    environment.configuredData = configuredData;
     return environment;
 }
 
@@ -149,7 +157,7 @@ bool HistoryFile(const GamePaths& paths, char (&path)[PATH_MAX]) {
 }
 
 void FindPaths(const Environment& environment, GamePaths& paths) {
-    FindInstalledData(environment, paths.installedData);
+    FindInstalledData(environment, paths);
     FindGameDirectory(paths.saves, environment, environment.dataHome, "the name in XDG_DATA_HOME is too long",
                       ".local/share");
     FindGameDirectory(paths.state, environment, environment.stateHome, "the name in XDG_STATE_HOME is too long",
@@ -187,6 +195,12 @@ GameFiles UseTheGameFiles(const GamePaths& paths, std::FILE* err) {
             std::fprintf(err, "voidmoth: looked for %s in %s\n", WorldFileName, here);
         else
             std::fprintf(err, "voidmoth: looked for %s in %s and in %s\n", WorldFileName, here, paths.installedData);
+        // A game unpacked elsewhere finds its data from its own place, which only /proc tells.
+        if (paths.programUnknown)
+            std::fprintf(err,
+                         "voidmoth: without /proc the game cannot tell where it is: mount /proc, or start it in "
+                         "the directory that holds its %s (share/voidmoth beside its bin)\n",
+                         WorldFileName);
         return GameFiles::Missing;
     }
     SetDataDirectory(paths.installedData);

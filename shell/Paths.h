@@ -15,11 +15,13 @@ struct Environment {
     const char* userHome = nullptr;     // the home directory the user database gives
     const char* program = "";           // the running program's path; empty when unknown
     const char* dataFromProgram = "";   // the installed data's directory from the program's
+    const char* configuredData = "";    // where the build was configured to install the data
 };
 
 // The environment of this process, the installed data being dataFromProgram from the
-// program's directory.
-Environment TheEnvironment(const char* dataFromProgram);
+// program's directory, or configuredData where the program cannot be found (a system without
+// /proc).
+Environment TheEnvironment(const char* dataFromProgram, const char* configuredData);
 
 // One of the game's directories, or why it has none.
 struct GameDirectory {
@@ -28,7 +30,10 @@ struct GameDirectory {
 };
 
 struct GamePaths {
-    char installedData[PATH_MAX] = "";  // resolved; empty when the program cannot be found
+    // Resolved; the configured directory when the program cannot be found, empty when there
+    // is none either.
+    char installedData[PATH_MAX] = "";
+    bool programUnknown = false;        // installedData is the configured one, not the program's
     GameDirectory saves;
     GameDirectory state;
 };

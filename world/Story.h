@@ -23,12 +23,18 @@ constexpr RoomRegion CatsRooms = {Rooms::Hold, Rooms::CatsWardrobe};
 constexpr RoomRegion CaptainsRooms = {Rooms::OutsideCaptainsQuarters, Rooms::CaptainsBedroom};
 // The strange world beyond the time hole, from the landing place to the pub.
 constexpr RoomRegion StrangeWorld = {Rooms::EarthlyLandscape, Rooms::Pub};
-// Cat's parlour and every room numbered after it, to the last.
-constexpr RoomRegion FromCatsParlourOn = {Rooms::CatsParlour, RoomCount};
+// Cat's parlour and the rooms numbered after it, to the inside of the photograph, the last
+// room of the world as shipped.
+constexpr RoomRegion FromCatsParlourOn = {Rooms::CatsParlour, Rooms::InsidePhotograph};
 
 inline bool PlayerIn(RoomRegion region) {
     return CurrentRoom >= region.first && CurrentRoom <= region.last;
 }
+
+// ---- Words that are no things -------------------------------------------------------------
+
+// The words for the player's own body: a thing put on one of them is worn.
+inline bool IsBodyWord(int id) { return id == Body || id == Neck || id == Head; }
 
 // ---- The airlock --------------------------------------------------------------------------
 

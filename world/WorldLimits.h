@@ -1,4 +1,4 @@
-// Written by tools/build-world.py, which holds these values: change them there and rerun.
+// Written by tools/build-world.py, which holds the format; the counts are data/world-source.txt's.
 // The sizes of the world's tables and the format of its files, fixed by the data files' layout.
 #pragma once
 
@@ -14,6 +14,7 @@ constexpr int16_t Carried = 0;
 constexpr int16_t Worn = -8;        // inside the player, object 8
 constexpr int16_t OutOfPlay = 99;
 
+// The counts are the highest ids of data/world-source.txt.
 constexpr int RoomCount = 48;
 constexpr int ObjectCount = 223;
 constexpr int RoomLines = 8;        // line 0 is the title, 1..7 the description

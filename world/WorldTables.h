@@ -37,6 +37,7 @@ enum : int { North = 1, East = 2, South = 3, West = 4 };
 
 // Special locations besides Carried, Worn and OutOfPlay (world/WorldLimits.h).
 constexpr int16_t UsedUp = 98;
+static_assert(RoomCount < UsedUp && UsedUp < OutOfPlay, "a location is a room, used up or out of play");
 
 // World text: read once from voidmoth.dat, never changed.
 extern char RoomText[RoomCount + 1][RoomLines][LineLength + 1];
@@ -46,14 +47,15 @@ extern char TextBlock[TextBlockCount + 1][BlockLines + 1][LineLength + 1];
 // assignment. Names are kept zero-filled behind their end (CopyText does so), so that two
 // states compare equal exactly when every entry agrees. They are compared as one block of
 // bytes (each command compares the game before and after it), which the static_assert below
-// keeps sound: the tables leave no padding between them.
+// keeps sound: the tables leave no padding between them. The 16-bit entries come first and the
+// bytes after them, whose number (twelve for each object) is even whatever the world's size.
 struct GameState {
-    char names[ObjectCount + 1][NameLength + 1];
     int16_t locations[ObjectCount + 1];
-    uint8_t types[ObjectCount + 1];
     int16_t exits[RoomCount + 1][5];            // [room][North..West], 0 none
     int16_t room;
     int16_t score;
+    uint8_t types[ObjectCount + 1];
+    char names[ObjectCount + 1][NameLength + 1];
     bool operator==(const GameState& other) const { return std::memcmp(this, &other, sizeof other) == 0; }
 };
 static_assert(std::has_unique_object_representations_v<GameState>, "a state's bytes are its entries alone");

@@ -295,27 +295,35 @@ TEST(PathsTest, TheInstalledDataIsNamedFromTheProgramWithoutDotDot) {
     fs::create_directories(directory.File("real/share/voidmoth"));
     fs::create_directories(directory.File("real/bin"));
     fs::create_directory_symlink(directory.File("real"), directory.File("linked"));
+    // The directory the build was configured with counts only where the program is unknown
+    // (a system without /proc).
+    const std::string configured = directory.File("linked/share/./voidmoth");
     struct Case {
         std::string program;
         const char* fromProgram;
+        std::string configured;
         std::string installed;
     };
     const Case cases[] = {
-        {directory.File("linked/bin/voidmoth"), "../share/voidmoth", directory.File("real/share/voidmoth")},
-        {directory.File("build/voidmoth"), "../share/voidmoth", directory.File("share/voidmoth")},
-        {"/opt/void/./games/voidmoth", "../share/games/voidmoth", "/opt/void/share/games/voidmoth"},
-        {"/usr/games/voidmoth", "../../usr/share/games/voidmoth", "/usr/share/games/voidmoth"},
-        {"/voidmoth", "../share/voidmoth", "/share/voidmoth"},
-        {"", "../share/voidmoth", ""},
+        {directory.File("linked/bin/voidmoth"), "../share/voidmoth", configured, directory.File("real/share/voidmoth")},
+        {directory.File("build/voidmoth"), "../share/voidmoth", configured, directory.File("share/voidmoth")},
+        {"/opt/void/./games/voidmoth", "../share/games/voidmoth", "", "/opt/void/share/games/voidmoth"},
+        {"/usr/games/voidmoth", "../../usr/share/games/voidmoth", "", "/usr/share/games/voidmoth"},
+        {"/voidmoth", "../share/voidmoth", "", "/share/voidmoth"},
+        {"", "../share/voidmoth", "", ""},
+        {"", "../share/voidmoth", configured, directory.File("real/share/voidmoth")},
+        {"", "../share/voidmoth", "share/voidmoth", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.program);
+        SCOPED_TRACE(c.program + " configured " + c.configured);
         Environment environment;
         environment.program = c.program.c_str();
         environment.dataFromProgram = c.fromProgram;
+        environment.configuredData = c.configured.c_str();
         GamePaths paths;
         FindPaths(environment, paths);
         EXPECT_EQ(std::string(paths.installedData), c.installed);
+        EXPECT_EQ(paths.programUnknown, c.program.empty());
     }
 }
 
@@ -388,6 +396,7 @@ TEST(PathsTest, TheGamesFilesAreChosenAndWhatStandsInTheWayIsSaid) {
         GamePaths paths;
         FindPaths(environment, paths);
         std::strcpy(paths.installedData, directory.File("installed").c_str());
+        paths.programUnknown = false;   // as found from the program's place
         Captured err;
         {
             WithoutOverridingPermissions unprivileged;
@@ -411,6 +420,15 @@ TEST(PathsTest, TheGamesFilesAreChosenAndWhatStandsInTheWayIsSaid) {
     Captured err;
     EXPECT_EQ(UseTheGameFiles(paths, err.file), GameFiles::Missing);
     EXPECT_EQ(err.Text(), "voidmoth: looked for voidmoth.dat in " + top + "\n");
+
+    // Where it does not know where it is (no /proc), it says what to do as well.
+    paths.programUnknown = true;
+    std::strcpy(paths.installedData, directory.File("nowhere").c_str());
+    Captured unknown;
+    EXPECT_EQ(UseTheGameFiles(paths, unknown.file), GameFiles::Missing);
+    EXPECT_EQ(unknown.Text(), "voidmoth: looked for voidmoth.dat in " + top + " and in " + directory.File("nowhere") +
+                                  "\nvoidmoth: without /proc the game cannot tell where it is: mount /proc, or start "
+                                  "it in the directory that holds its voidmoth.dat (share/voidmoth beside its bin)\n");
     fs::permissions(directory.File("locked/voidmoth"), fs::perms::owner_all);
 }
 

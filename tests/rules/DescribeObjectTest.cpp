@@ -71,7 +71,7 @@ TEST_F(DescribeObjectTest, TheFishermanIsDescribedInFiveLines) {
 }
 
 TEST_F(DescribeObjectTest, ObjectsWithoutADescriptionGetTheDefaultLine) {
-    for (int id : {AllWord, ArrivalDoors, LiftSign, TheRoom, Bar, 0, -3, 224, 30000})
+    for (int id : {AllWord, ArrivalDoors, LiftSign, TheRoom, Bar, 0, -3, ObjectCount + 1, 30000})
         EXPECT_EQ(Describe(id), (Lines{"There is nothing special about it."})) << "object " << id;
 }
 

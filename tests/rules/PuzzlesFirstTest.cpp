@@ -39,7 +39,7 @@ protected:
         for (const std::string& line : lines) EXPECT_LT(line.size(), 80u) << line;
     }
 
-    std::string block[25];
+    std::string block[TextBlockCount + 1];
 };
 
 // --- The grave ---------------------------------------------------------------------------

@@ -137,15 +137,15 @@ TEST_F(SaveFaultsTest, ValuesThatWouldBreakTheWorldAreRefusedAtRestoreAndAtStart
     struct Value {
         const char* what;
         size_t line;
-        const char* text;
+        std::string text;
     };
     const Value cases[] = {
         {"room far beyond the rooms", 2, "32767"},
         {"negative room", 2, "-160"},
-        {"the room after the last", 2, "49"},
-        {"an exit beyond the rooms", 668 + 4 * Rooms::DeadCrewDeck + North, "32767"},
-        {"a location that is no encoding", 3 * Taxis + 2, "-490"},
-        {"an object inside itself", 3 * PopTopCan + 2, "-212"},
+        {"the room after the last", 2, std::to_string(RoomCount + 1)},
+        {"an exit beyond the rooms", ExitLine(Rooms::DeadCrewDeck, North), "32767"},
+        {"a location that is no encoding", LocationLine(Taxis), "-490"},
+        {"an object inside itself", LocationLine(PopTopCan), std::to_string(-PopTopCan)},
     };
     const std::string state = StateFileText();
     for (const Value& value : cases) {
@@ -155,7 +155,7 @@ TEST_F(SaveFaultsTest, ValuesThatWouldBreakTheWorldAreRefusedAtRestoreAndAtStart
         size_t start = 0;
         for (size_t line = 1; start < state.size(); ++line) {
             size_t end = state.find("\r\n", start);
-            damaged += (line == value.line ? std::string(value.text) : state.substr(start, end - start)) + "\r\n";
+            damaged += (line == value.line ? value.text : state.substr(start, end - start)) + "\r\n";
             start = end + 2;
         }
         ASSERT_NE(damaged, state);

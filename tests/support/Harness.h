@@ -131,3 +131,17 @@ std::string WorldFileText();
 std::string StateFileText();
 // Writes both into directory as voidmoth.dat and voidmoth.000.
 void WriteFixtureFiles(const TempDirectory& directory);
+
+// The lines of the files as their formats number them, from 1. voidmoth.dat: the header, then
+// each room's title and description lines, then each block's lines. A state file: the header,
+// the room and the score, three lines for each object (name, location, type letter), then
+// each room's four exits.
+constexpr size_t WorldFileLines = 1 + RoomCount * RoomLines + TextBlockCount * BlockLines;
+constexpr size_t StateFileLines = 3 + 3 * ObjectCount + 4 * RoomCount;
+inline size_t RoomTextLine(size_t room, size_t line) { return 2 + RoomLines * (room - 1) + line; }
+inline size_t NameLine(size_t id) { return 3 * id + 1; }
+inline size_t LocationLine(size_t id) { return 3 * id + 2; }
+inline size_t TypeLine(size_t id) { return 3 * id + 3; }
+inline size_t ExitLine(size_t room, size_t direction) {
+    return TypeLine(ObjectCount) + 4 * (room - 1) + direction;
+}

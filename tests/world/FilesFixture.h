@@ -44,10 +44,6 @@ constexpr int SeatSlot = Spacesuit;         // a seat in the base world, whose t
 constexpr int LongLinesSlot = BlissFreak, PaddedSlot = Taxis, NamelessSlot = RoadFurtherOn;
 constexpr int PlacedSlot = Recruiter;       // the object whose location is tried
 
-inline size_t NameLine(size_t id) { return 3 * id + 1; }
-inline size_t LocationLine(size_t id) { return 3 * id + 2; }
-inline size_t TypeLine(size_t id) { return 3 * id + 3; }
-inline size_t ExitLine(size_t room, size_t direction) { return 668 + 4 * room + direction; }
 
 // The first entry in which the tables differ from state, or "" when every entry agrees.
 inline std::string FirstDifference(const GameState& state) {
@@ -126,7 +122,8 @@ inline void FilesTest::MakeVoyageState() {
     Place(UsedSlot, " odd  gap ", UsedUp, TypePerson);
     Place(CarriedSlot, "Qu\"ote", Carried, TypeLockedDoor);
     for (int r = 1; r <= RoomCount; ++r)
-        for (int d = North; d <= West; ++d) RoomExits[r][d] = static_cast<int16_t>((r * 5 + d * 11) % 49);
+        for (int d = North; d <= West; ++d)
+            RoomExits[r][d] = static_cast<int16_t>((r * 5 + d * 11) % (RoomCount + 1));
     CurrentRoom = Rooms::CatsWardrobe;
     Score = -45;
 }

@@ -85,7 +85,8 @@ TEST_F(StateFileTest, ABadTypeLetterIsReportedAndTheObjectKeepsItsTypeWhileTheRe
     lines[TypeLine(North)] = "?";
     lines[TypeLine(ObjectCount)] = "Z";
     EXPECT_EQ(LoadVoyage(lines),
-              (Lines{"Error in otype #1 in file voidmoth.000", "Error in otype #223 in file voidmoth.000"}));
+              (Lines{"Error in otype #1 in file voidmoth.000",
+                     "Error in otype #" + std::to_string(ObjectCount) + " in file voidmoth.000"}));
     EXPECT_EQ(ObjectType[North], baseState.types[North]);
     EXPECT_EQ(ObjectType[ObjectCount], baseState.types[ObjectCount]);
 }
@@ -133,28 +134,30 @@ TEST_F(StateFileTest, AFileWhoseValuesWouldBreakTheWorldIsRefusedWhole) {
     struct Value {
         const char* what;
         size_t line;
-        const char* text;
+        std::string text;
         bool taken;
     };
+    const std::string lastRoom = std::to_string(RoomCount), pastTheRooms = std::to_string(RoomCount + 1);
+    const std::string lastObject = std::to_string(-ObjectCount), noObject = std::to_string(-ObjectCount - 1);
     const Value cases[] = {
         {"room far beyond the rooms", 2, "32767", false},
         {"negative room", 2, "-160", false},
-        {"room just past the last", 2, "49", false},
+        {"room just past the last", 2, pastTheRooms, false},
         {"no room", 2, "0", false},
         {"the first room", 2, "1", true},
-        {"the last room", 2, "48", true},
+        {"the last room", 2, lastRoom, true},
         {"location that is no encoding", LocationLine(PlacedSlot), "-490", false},
         {"location between the rooms and used up", LocationLine(PlacedSlot), "97", false},
-        {"location just past the rooms", LocationLine(PlacedSlot), "49", false},
+        {"location just past the rooms", LocationLine(PlacedSlot), pastTheRooms, false},
         {"location past out of play", LocationLine(PlacedSlot), "100", false},
-        {"inside an object that does not exist", LocationLine(PlacedSlot), "-224", false},
-        {"inside the last object", LocationLine(PlacedSlot), "-223", true},
+        {"inside an object that does not exist", LocationLine(PlacedSlot), noObject, false},
+        {"inside the last object", LocationLine(PlacedSlot), lastObject, true},
         {"an object inside itself", LocationLine(PlacedSlot), "-30", false},
         {"used up", LocationLine(PlacedSlot), "98", true},
         {"exit beyond the rooms", ExitLine(Rooms::Street, North), "32767", false},
-        {"exit just past the last room", ExitLine(Rooms::Street, North), "49", false},
+        {"exit just past the last room", ExitLine(Rooms::Street, North), pastTheRooms, false},
         {"negative exit", ExitLine(RoomCount, West), "-1", false},
-        {"exit to the last room", ExitLine(RoomCount, West), "48", true},
+        {"exit to the last room", ExitLine(RoomCount, West), lastRoom, true},
     };
     for (const Value& value : cases) {
         SCOPED_TRACE(value.what);
@@ -209,9 +212,9 @@ TEST_F(StateFileTest, SavingThenLoadingReproducesEveryEntryExactly) {
     SaveGameState("voidmoth.001");
     EXPECT_EQ(console.OutputLines(), Lines{});
     EXPECT_STREQ(StateFileName, "voidmoth.001");
-    // One value a line, every line ended by CR LF, 864 lines in all.
+    // One value a line, every line ended by CR LF.
     EXPECT_EQ(directory.Read("voidmoth.001"), JoinLines(voyageLines));
-    EXPECT_EQ(voyageLines.size(), 865u);
+    EXPECT_EQ(voyageLines.size(), StateFileLines + 1);
     EXPECT_EQ(voyageLines[LocationLine(InsideSlot)], "-212");
     EXPECT_EQ(voyageLines[3], "-45");
 

@@ -27,7 +27,14 @@ std::vector<std::string> CrLfLines(const std::string& text) {
     return lines;
 }
 
-bool IsWordObject(int id) { return id <= Player || id >= TheRoom; }
+// The objects that stand for words (directions, "all", the player, the room, the floor and
+// the body): present everywhere, hidden, never listed.
+const int WordObjects[] = {North,  East,    South, West, AllWord, UpWord, DownWord,
+                           Player, TheRoom, Floor, Body, Neck,    Head};
+
+bool IsWordObject(int id) {
+    return std::find(std::begin(WordObjects), std::end(WordObjects), id) != std::end(WordObjects);
+}
 
 // The room an object lies in, following its holders; 0 when it is carried or worn, -1 when it
 // is out of play or shut inside a closed container.
@@ -86,8 +93,8 @@ TEST_F(WorldCheckTest, LoadsWholeAndSilentlyWithEveryLineOfTheFormats) {
 
     std::vector<std::string> world = CrLfLines(SourceFile("data/voidmoth.dat"));
     std::vector<std::string> state = CrLfLines(SourceFile("data/voidmoth.000"));
-    ASSERT_EQ(world.size(), 625u);
-    ASSERT_EQ(state.size(), 864u);
+    ASSERT_EQ(world.size(), WorldFileLines);
+    ASSERT_EQ(state.size(), StateFileLines);
     EXPECT_EQ(world[0], "Void Moth Version 2.1");
     EXPECT_EQ(state[0], "Void Moth Version 2.1");
     for (size_t n = 1; n < world.size(); ++n) {
@@ -95,9 +102,18 @@ TEST_F(WorldCheckTest, LoadsWholeAndSilentlyWithEveryLineOfTheFormats) {
         EXPECT_EQ(world[n].find('\t'), std::string::npos) << "a tab in line " << n + 1;
     }
     // Loading stored the lines as they stand: nothing was cut.
-    for (int r = 1; r <= RoomCount; ++r)
-        for (int l = 0; l < RoomLines; ++l)
-            EXPECT_EQ(RoomText[r][l], world[static_cast<size_t>(1 + 8 * (r - 1) + l)]);
+    for (size_t r = 1; r <= RoomCount; ++r)
+        for (size_t l = 0; l < RoomLines; ++l) EXPECT_EQ(RoomText[r][l], world[RoomTextLine(r, l) - 1]);
+}
+
+// The one place that holds the shipped world's size. A state file is as long as the world's
+// rooms and objects make it, and one of another length is refused as damaged: a room or an
+// object added or taken away retires every game saved before.
+TEST_F(WorldCheckTest, TheShippedWorldHas48RoomsAnd223ObjectsAsEverySavedGameHas) {
+    const char* retired = "the world has changed size, so every game saved before it is refused as damaged: "
+                          "tell the players in NEWS, then write the new size here";
+    EXPECT_EQ(RoomCount, 48) << retired;
+    EXPECT_EQ(ObjectCount, 223) << retired;
 }
 
 TEST_F(WorldCheckTest, EveryLocationExitAndTypeKeepsTheInvariantsWithNoHolderLoops) {
@@ -126,9 +142,7 @@ TEST_F(WorldCheckTest, WordObjectsArePresentEverywhereAndNeverListed) {
         {North, "north"}, {East, "east"}, {South, "south"}, {West, "west"}, {AllWord, "all"}};
     for (const auto& [id, word] : fixedWords) EXPECT_EQ(ObjectName[id], word);
     // Present in every room, and hidden, so that no listing shows them and "all" skips them.
-    const int wordObjects[] = {North,  East,    South, West, AllWord, UpWord, DownWord,
-                               Player, TheRoom, Floor, Body, Neck,    Head};
-    for (int id : wordObjects) {
+    for (int id : WordObjects) {
         EXPECT_EQ(ObjectLocation[id], Carried) << "word object " << id;
         EXPECT_EQ(ObjectType[id], TypeHidden) << "word object " << id;
     }

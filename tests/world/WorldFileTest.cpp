@@ -21,7 +21,7 @@ TEST_F(WorldFileTest, EveryRoomLineAndBlockLineIsReadInOrderWithEitherLineEnd) {
     char blocks[TextBlockCount + 1][BlockLines + 1][LineLength + 1];
     std::memcpy(rooms, RoomText, sizeof rooms);
     std::memcpy(blocks, TextBlock, sizeof blocks);
-    // Lines after the 625th are no part of the world.
+    // Lines after the last block's are no part of the world.
     std::string text = WorldFileText() + "trailing notes\r\n";
 
     for (const char* end : {"\r\n", "\n"}) {
@@ -77,7 +77,7 @@ TEST_F(WorldFileTest, LongLinesAreCutAtEightyCharactersAndReadingGoesOnWithTheNe
     lines[3] = std::string(80, 'b');              // exactly the limit
     lines[4] = std::string(81, 'c');              // one over
     lines[5] = std::string(79, 'd');
-    lines[625] = std::string(200, 'e');           // the last line of the last block
+    lines[WorldFileLines] = std::string(200, 'e');    // the last line of the last block
     for (const char* end : {"\r\n", "\n"}) {
         SCOPED_TRACE(end[0] == '\r' ? "CR LF" : "LF");
         EXPECT_EQ(Load(JoinLines(lines, end)), Lines{});
