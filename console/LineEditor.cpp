@@ -20,6 +20,16 @@ constexpr int HistoryLimit = 500;   // commands kept, in the game and in its his
 char HistoryFile[4096] = "";
 bool Editing = false;
 
+// Called by the editor when a signal interrupts its wait for a key: a game brought back
+// after Ctrl-Z shows the prompt and the line typed so far again.
+int RedrawAfterResume() {
+    if (TakeResumed()) {
+        rl_on_new_line();
+        rl_redisplay();
+    }
+    return 0;
+}
+
 void RememberCommand(const char* line) {
     add_history(line);
     if (HistoryFile[0] == '\0') return;
@@ -42,6 +52,7 @@ bool StartLineEditor() {
     rl_variable_bind("enable-bracketed-paste", "off");
     rl_variable_bind("enable-meta-key", "off");
     rl_inhibit_completion = 1;      // Tab completes no file names in the game
+    rl_signal_event_hook = RedrawAfterResume;
     stifle_history(HistoryLimit);
     return true;
 }
@@ -63,7 +74,10 @@ void DropEnterTypedFirst() {
 
 void EditLine(char* buffer, int limit, bool keepInHistory) {
     rl_already_prompted = 1;
+    TakeResumed();
+    NoteEditorReading(true);
     char* line = readline(PromptOnScreen());
+    NoteEditorReading(false);
     if (line == nullptr) EndOfInput();
     int n = 0;
     while (n < limit && line[n] != '\0') {

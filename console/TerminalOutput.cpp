@@ -204,6 +204,14 @@ void WriteRaw(const char* text, size_t length) {
     static_cast<void>(written);
 }
 
+void RedrawRowRaw() {
+    if (!OutputIsTerminal) return;
+    long length = Column % RowColumns();
+    if (length > LineLength) length = LineLength;
+    WriteRaw("\r", 1);
+    WriteRaw(CurrentLine + LineLength - length, static_cast<size_t>(length));
+}
+
 void SetTextEscape(int colour) {
     colour &= 15;
     TextEscape = (colour < 8 ? 30 : 90) + AnsiOrder[colour & 7];

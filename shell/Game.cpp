@@ -53,10 +53,9 @@ void Quit() {
     if (ReadYesNo()) Playing = false;
 }
 
-// A restored game cannot be taken back to the one it replaced.
+// A restored game cannot be taken back to the one it replaced, even when it is that same game.
 void Restore() {
-    RestoreMenu();
-    ForgetUndoIfRestored();
+    if (RestoreMenu()) ForgetUndo();
 }
 
 void WaitAround() { WriteLine("Nothing happens."); }

@@ -3,6 +3,7 @@
 #include "world/FileNames.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <getopt.h>
@@ -157,8 +158,43 @@ int ReadOptions(int argc, char** argv, const GamePaths& paths, const char* versi
     return CheckCopies(options, paths, err);
 }
 
-int OpenCopy(const char* path, std::FILE* err) {
-    int file = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) std::fprintf(err, "voidmoth: cannot write %s: %s\n", path, std::strerror(errno));
-    return file;
+int OpenCopies(const Options& options, const GamePaths& paths, int& record, int& transcript, std::FILE* err) {
+    record = transcript = -1;
+    struct Copy {
+        const char* path;
+        int& file;
+        bool wasThere;
+    } copies[] = {{options.record, record, false}, {options.transcript, transcript, false}};
+    // Opened first and emptied only once both are known to be files of their own: a name that
+    // is a link to a file not there yet is only then the same file as the other name, or one of
+    // the game's.
+    int status = -1;
+    for (Copy& copy : copies) {
+        if (copy.path == nullptr || status >= 0) continue;
+        struct stat found;
+        copy.wasThere = stat(copy.path, &found) == 0;
+        copy.file = open(copy.path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (copy.file >= 0) continue;
+        std::fprintf(err, "voidmoth: cannot write %s: %s\n", copy.path, std::strerror(errno));
+        status = WriteError;
+    }
+    if (status < 0) status = CheckCopies(options, paths, err);
+    for (Copy& copy : copies) {
+        struct stat opened;
+        if (status >= 0 || copy.file < 0 || fstat(copy.file, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+            ftruncate(copy.file, 0) == 0)
+            continue;
+        std::fprintf(err, "voidmoth: cannot write %s: %s\n", copy.path, std::strerror(errno));
+        status = WriteError;
+    }
+    if (status < 0) return status;
+    // The copies refused: what their opening made is taken away again, wherever a link led it.
+    for (Copy& copy : copies) {
+        if (copy.file < 0) continue;
+        char made[PATH_MAX];
+        if (!copy.wasThere && realpath(copy.path, made) != nullptr) unlink(made);
+        close(copy.file);
+        copy.file = -1;
+    }
+    return status;
 }

@@ -19,6 +19,8 @@ struct Options {
 int ReadOptions(int argc, char** argv, const GamePaths& paths, const char* version, Options& options,
                 std::FILE* out, std::FILE* err);
 
-// Opens the file of a copy for writing, replacing what it held; -1, having said why on err,
-// when it cannot be.
-int OpenCopy(const char* path, std::FILE* err);
+// Opens the files of the copies the options name for writing, replacing what they held, into
+// record and transcript (-1 for a copy not asked for). -1 when the game is to be played;
+// otherwise the exit status (1 when a copy cannot be written, 2 when the files opened turn
+// out to be one, or one of the game's own), having said why on err, and nothing is written.
+int OpenCopies(const Options& options, const GamePaths& paths, int& record, int& transcript, std::FILE* err);

@@ -26,16 +26,10 @@ int RunProgram(int argc, char** argv, ProgramConsole& (*openConsole)()) {
 
     ProgramConsole& console = openConsole();
     // The record and the transcript are named from where the game was started.
-    if (options.record != nullptr) {
-        int file = OpenCopy(options.record, stderr);
-        if (file < 0) return 1;
-        console.RecordTo(file, options.record);
-    }
-    if (options.transcript != nullptr) {
-        int file = OpenCopy(options.transcript, stderr);
-        if (file < 0) return 1;
-        console.TranscribeTo(file, options.transcript);
-    }
+    int record = -1, transcript = -1;
+    if (int status = OpenCopies(options, paths, record, transcript, stderr); status >= 0) return status;
+    if (record >= 0) console.RecordTo(record, options.record);
+    if (transcript >= 0) console.TranscribeTo(transcript, options.transcript);
     // The commands typed at a terminal are remembered from one run to the next.
     static char history[PATH_MAX];
     if (console.EditsLines() && HistoryFile(paths, history) && MakeGameDirectory(paths.state.path) == 0)

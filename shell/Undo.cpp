@@ -42,10 +42,6 @@ void KeepGameBeforeCommand(const char* command) {
     if (Kept < UndoDepth) ++Kept;
 }
 
-void ForgetUndoIfRestored() {
-    if (BeforeTaken && !(Before.state == PlayState)) ForgetUndo();
-}
-
 void TakeBackCommand() {
     // Taking back changes the game too, but is never itself kept: "undo" again goes further.
     BeforeTaken = false;

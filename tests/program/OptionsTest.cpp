@@ -48,6 +48,9 @@ TEST(OptionsTest, HelpAndVersionAnswerAndABadArgumentIsAUsageError) {
     WriteFixtureFiles(directory);
     const std::string world = directory.Read("voidmoth.dat");
     directory.Write("voidmoth.001", "a saved game\r\n");
+    // Links to files not there yet: each is the file it leads to only once that is made.
+    fs::create_symlink("game.record", directory.File("dangling"));
+    fs::create_symlink("voidmoth.002", directory.File("future"));
     struct Case {
         const char* arguments;
         int status;
@@ -71,6 +74,11 @@ TEST(OptionsTest, HelpAndVersionAnswerAndABadArgumentIsAUsageError) {
          "voidmoth: --record and --transcript name the same file 'game.record'\n"},
         {"--record game.record --transcript ./game.record", 2, {},
          "voidmoth: --record and --transcript name the same file './game.record'\n"},
+        {"--record game.record --transcript dangling", 2, {},
+         "voidmoth: --record and --transcript name the same file 'dangling'\n"},
+        {"--record dangling --transcript game.record", 2, {},
+         "voidmoth: --record and --transcript name the same file 'game.record'\n"},
+        {"--transcript future", 2, {}, "voidmoth: --transcript 'future' would write over one of the game's own files\n"},
         {"--record voidmoth.dat", 2, {}, "voidmoth: --record 'voidmoth.dat' would write over one of the game's own files\n"},
         {"--transcript voidmoth.001", 2, {},
          "voidmoth: --transcript 'voidmoth.001' would write over one of the game's own files\n"},
@@ -99,6 +107,7 @@ TEST(OptionsTest, HelpAndVersionAnswerAndABadArgumentIsAUsageError) {
         EXPECT_EQ(ran.out.find("/../"), std::string::npos) << ran.out;
         EXPECT_EQ(ran.out.find("Select a background color"), std::string::npos);
         EXPECT_FALSE(directory.Exists("game.record"));
+        EXPECT_FALSE(directory.Exists("voidmoth.002"));
         EXPECT_EQ(directory.Read("voidmoth.dat"), world);
         EXPECT_EQ(directory.Read("voidmoth.001"), "a saved game\r\n");
     }

@@ -688,3 +688,32 @@ TEST_F(TerminalTest, ASignShowsWhileTheGameWaitsForAKeyToGoOnAndGoesWhenTheKeyCo
 }
 
 }  // namespace
+
+namespace {
+
+// Ctrl-Z, then fg: the shell leaves the cursor on a fresh row, where the game draws the
+// question again, and with the line editor the line typed so far. (The test's game leads a
+// session of its own, whose stop the system skips: it is brought back at once.)
+TEST_F(TerminalTest, AGameBroughtBackAfterCtrlZDrawsItsPromptAndTheLineTypedAgain) {
+    TerminalSession session(directory.Path());
+    ToTheFirstCommand(session);
+    ASSERT_FALSE(HasFatalFailure());
+    session.Type("wa");
+    ASSERT_TRUE(session.WaitFor("wa"));
+    session.Signal(SIGTSTP);
+    ASSERT_TRUE(session.WaitFor(LineEditing ? ">wa" : "\r>"));
+    session.Type("it\r");
+    ASSERT_TRUE(session.WaitFor("Nothing happens."));
+
+    // A question answered by a key is drawn again too.
+    TypeLine(session, "save");
+    ASSERT_TRUE(session.WaitFor("Which would you like? "));
+    ASSERT_TRUE(session.WaitForSingleKeys());
+    session.Signal(SIGTSTP);
+    ASSERT_TRUE(session.WaitFor("\rWhich would you like? "));
+    session.Type("c");
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    QuitTheGame(session);
+}
+
+}  // namespace
