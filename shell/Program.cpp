@@ -17,7 +17,8 @@ int RunProgram(int argc, char** argv, ProgramConsole& (*openConsole)()) {
     // and is reported, instead of the signal killing the game in the middle of it.
     std::signal(SIGXFSZ, SIG_IGN);
     static GamePaths paths;
-    FindPaths(TheEnvironment(VOIDMOTH_DATA_FROM_BINARY, VOIDMOTH_DATA_DIR), paths);
+    FindPaths(TheEnvironment(VOIDMOTH_DATA_FROM_BINARY, VOIDMOTH_DATA_DIR), paths,
+              argc > 1 ? PathNames::Resolved : PathNames::AsFound);
     Options options;
     if (argc > 1) {
         int status = ReadOptions(argc, argv, paths, VOIDMOTH_VERSION, options, stdout, stderr);

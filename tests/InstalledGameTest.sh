@@ -76,7 +76,10 @@ package)
     make_package
     [ "$(dpkg-deb -f "$deb" Package)" = voidmoth ] || fail "package name"
     [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
-    dpkg-deb -f "$deb" Depends | grep -q 'libc6 (>=' || fail "dependencies: $(dpkg-deb -f "$deb" Depends)"
+    # The C library linked, and the line editor and terminfo, which a player at a terminal loads.
+    for dependency in 'libc6 (>=' libreadline8 libtinfo6; do
+        dpkg-deb -f "$deb" Depends | grep -qF "$dependency" || fail "dependencies: $(dpkg-deb -f "$deb" Depends)"
+    done
     dpkg-deb -f "$deb" Maintainer | grep -q '@' || fail "maintainer"
     dpkg-deb -f "$deb" Description | awk 'length > 80 { exit 1 }' || fail "a description line is too long"
     # The strictest lintian: any error or warning fails, the rest is shown.
