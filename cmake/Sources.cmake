@@ -8,6 +8,7 @@ set(VOIDMOTH_SHELL_SOURCES
     shell/Colours.cpp
     shell/Game.cpp
     shell/Help.cpp
+    shell/Resume.cpp
     shell/SaveMenus.cpp
     shell/SaveStore.cpp
     shell/Undo.cpp)
@@ -56,13 +57,15 @@ set(VOIDMOTH_TERMINAL_CONSOLE_SOURCES
     console/TerminalModes.cpp
     console/TerminalOutput.cpp)
 # The game as a program on this machine, whatever its console: its options, where its files
-# are, the save directory that games in other terminals share, and RunProgram, which wires
+# are, the save directory that games in other terminals share, the slots of the games kept
+# for the next start, and RunProgram, which wires
 # them to the program's console.
 set(VOIDMOTH_PROGRAM_SOURCES
     shell/FileSaveStore.cpp
     shell/Options.cpp
     shell/Paths.cpp
-    shell/Program.cpp)
+    shell/Program.cpp
+    shell/ResumeSlots.cpp)
 set(VOIDMOTH_TERMINAL_PROGRAM_SOURCES
     shell/Main.cpp)
 # The portable program's own part of the C++ runtime (cmake/Packaging.cmake).
