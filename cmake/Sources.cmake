@@ -8,6 +8,7 @@ set(VOIDMOTH_SHELL_SOURCES
     shell/Colours.cpp
     shell/Game.cpp
     shell/Help.cpp
+    shell/Resume.cpp
     shell/SaveMenus.cpp
     shell/SaveStore.cpp
     shell/Undo.cpp)
@@ -60,7 +61,8 @@ set(VOIDMOTH_TERMINAL_CONSOLE_SOURCES
 set(VOIDMOTH_TERMINAL_SHELL_SOURCES
     shell/FileSaveStore.cpp
     shell/Options.cpp
-    shell/Paths.cpp)
+    shell/Paths.cpp
+    shell/ResumeSlots.cpp)
 set(VOIDMOTH_TERMINAL_PROGRAM_SOURCES
     shell/Main.cpp)
 # The portable program's own part of the C++ runtime (cmake/Packaging.cmake).

@@ -6,6 +6,8 @@
 #include "shell/Game.h"
 #include "shell/Options.h"
 #include "shell/Paths.h"
+#include "shell/Resume.h"
+#include "shell/ResumeSlots.h"
 #include "world/StateFiles.h"
 
 #include <csignal>
@@ -41,6 +43,11 @@ int main(int argc, char** argv) {
     static FileSaveStore store;
     UseSaveStore(store);
     NameTemporaryFilesFor(getpid());
+    // A game a person plays is kept after every command for the next start (a departure);
+    // one played from a script or a pipe is not. A game recorded or transcribed is not offered
+    // the one left behind, so that its record plays the same game again.
+    if (console.TypedByHand())
+        KeepResumeStateIn(ClaimResumeSlot(options.record == nullptr && options.transcript == nullptr, stderr));
     console.InstallExitHandling();
     UseConsole(console);
     StartVoidMoth();
