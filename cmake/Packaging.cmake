@@ -32,11 +32,22 @@ if(VOIDMOTH_DPKG_BUILDFLAGS)
   message(STATUS "Distribution flags: ${DPKG_CPPFLAGS} ${DPKG_CXXFLAGS} ${DPKG_LDFLAGS}")
 endif()
 
-# A build for players without the distribution's package: the C++ runtime is linked in, so the
-# program needs only the C library (of this release or later), readline and terminfo.
-option(VOIDMOTH_PORTABLE "Link the C++ runtime statically, for the portable tarball" OFF)
+# A build for players without the distribution's package: the C++ runtime and readline are
+# linked in, so the program needs only the C library and terminfo, which every system has.
+# Built without exceptions (the game throws none) and without guards for statics (it has one
+# thread), the runtime brings in none of its parts that would ask for a newer C library than
+# the game's own calls do; the one report of the runtime's that the game's code can reach, a
+# bad index, is the program's own (shell/PortableRuntime.cpp). The tests, which end a
+# scripted game by an exception, are not built with it.
+option(VOIDMOTH_PORTABLE "Link the C++ runtime and readline statically, for the portable tarball" OFF)
 if(VOIDMOTH_PORTABLE)
+  string(APPEND CMAKE_CXX_FLAGS " -fno-exceptions -fno-threadsafe-statics")
   string(APPEND CMAKE_EXE_LINKER_FLAGS " -static-libstdc++ -static-libgcc")
+  target_sources(voidmoth PRIVATE ${VOIDMOTH_PORTABLE_PROGRAM_SOURCES})
+  if(BUILD_TESTING OR NOT DEFINED BUILD_TESTING)
+    message(STATUS "Tests: not built with the portable game")
+  endif()
+  set(BUILD_TESTING OFF)
 endif()
 
 # The manual page, with the version filled in, compressed as distributions ship it (no name or
@@ -149,6 +160,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries the game loads for a player at a terminal, beside those it links.
+get_property(loaded_packages GLOBAL PROPERTY VOIDMOTH_LOADED_PACKAGES)
+if(loaded_packages)
+  list(JOIN loaded_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+endif()
 
 # The source tarball holds what the repository holds: no build directories, installed npm
 # packages, played games or other files a build or a tool leaves in the tree.

@@ -28,6 +28,9 @@ bool SkipEnter = false;             // an Enter typed next is dropped
 // The keys kept to begin the next line read; what was typed with them is still to be read.
 char LineStart[128] = "";
 int LineStartLength = 0;
+// The whole line a pause at plain lines read, its first character the key; empty when the
+// last key came alone.
+char KeysLine[sizeof LineStart] = "";
 
 }  // namespace
 
@@ -56,6 +59,15 @@ TerminalConsole::TerminalConsole() {
     }
 }
 
+// A departure, for screen readers and braille displays (the game as first designed knew only
+// its 80-column screen): plain lines, asked for by the option or VOIDMOTH_PLAIN set and not
+// empty, and only for a player at the terminal, so a script shows the same either way.
+void TerminalConsole::UsePlainLines(bool asked) {
+    const char* variable = std::getenv("VOIDMOTH_PLAIN");
+    PlainLines = PlayerAtScreen && (asked || (variable != nullptr && variable[0] != '\0'));
+    if (PlainLines) SendEscapes = SendColours = false;
+}
+
 bool TerminalConsole::EditsLines() const { return EditLines; }
 
 void TerminalConsole::KeepHistoryIn(const char* file) { terminal::KeepHistoryIn(file); }
@@ -66,6 +78,11 @@ void TerminalConsole::TranscribeTo(int file, const char* name) { Transcript = {f
 void TerminalConsole::InstallExitHandling() { terminal::InstallExitHandling(); }
 
 void TerminalConsole::Clear() {
+    // Plain lines: the screen is never cleared; an empty line stands for it.
+    if (PlainLines) {
+        WriteToScreen(AtLineStart() ? "\n" : "\n\n");
+        return;
+    }
     if (!SendEscapes) return;
     std::fwrite("\x1b[2J\x1b[H", 1, 7, stdout);
     NoteWritten("\n");
@@ -111,10 +128,21 @@ void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
 }
 
 char TerminalConsole::ReadKey() {
-    if (!InputIsTerminal) {
-        char line[2];
-        if (!ReadInputLine(line, 1, Shown::Nowhere)) EndOfInput();
-        return line[0] == '\0' ? '\r' : line[0];
+    // A key from a file, or a pause at plain lines: the first character of a whole line, an
+    // empty line being Enter (one dropped after a key's Enter, the line being the next).
+    KeysLine[0] = '\0';
+    if (!InputIsTerminal || PlainPause) {
+        char* line = KeysLine;
+        int limit = InputIsTerminal ? static_cast<int>(sizeof KeysLine) - 1 : 1;
+        bool skipEnter = SkipEnter && InputIsTerminal;
+        SkipEnter = false;
+        if (!ReadInputLine(line, limit, Shown::Nowhere, skipEnter)) EndOfInput();
+        if (skipEnter && line[0] == '\0' && !ReadInputLine(line, limit, Shown::Nowhere)) EndOfInput();
+        // The terminal showed the line and its end.
+        if (InputIsTerminal) NoteWritten("\n");
+        char key = line[0] == '\0' ? '\r' : line[0];
+        if (!InputIsTerminal) KeysLine[0] = '\0';
+        return key;
     }
     UseSingleKeys();
     FlushOutput();
@@ -149,6 +177,30 @@ void TerminalConsole::DropTypedAhead() {
 }
 void TerminalConsole::ShowPauseSign(bool shown) { terminal::ShowPauseSign(shown); }
 
+// A key read from a whole line (a pause at plain lines) came with the rest of that line.
 void TerminalConsole::KeepKeyForNextLine(char key) {
-    if (LineStartLength + 1 < static_cast<int>(sizeof LineStart)) LineStart[LineStartLength++] = key;
+    char alone[2] = {key, '\0'};
+    for (const char* c = KeysLine[0] == key ? KeysLine : alone; *c != '\0'; ++c) {
+        if (LineStartLength + 1 < static_cast<int>(sizeof LineStart)) LineStart[LineStartLength++] = *c;
+    }
+}
+
+void TerminalConsole::WriteCentring(int blanks) {
+    // Plain lines: the blanks are the transcript's alone.
+    if (!PlainLines) {
+        Console::WriteCentring(blanks);
+        return;
+    }
+    for (int i = 0; i < blanks; ++i) WriteCopy(Transcript, " ");
+}
+
+// Plain lines keep the terminal's colours: the record gets the answers a script gives for
+// black and white, and the colours command says that nothing changes.
+bool TerminalConsole::SkipColourQuestions() {
+    if (!PlainLines) return false;
+    static bool askedBefore = false;
+    WriteCopy(Record, "1\n16\n");
+    if (askedBefore) WriteToScreen("The colours are the terminal's own.\n");
+    askedBefore = true;
+    return true;
 }

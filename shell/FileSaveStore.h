@@ -9,17 +9,21 @@
 
 class FileSaveStore : public SaveStore {
 public:
-    // The store of the directory the saved games are in, the current one.
-    FileSaveStore() = default;
+    // The store of the directory the saved games are in, the current one. A save waits at
+    // most patience milliseconds for another game's save to end.
+    explicit FileSaveStore(int patience = 10000) : patienceMilliseconds(patience) {}
     ~FileSaveStore() override;
     FileSaveStore(const FileSaveStore&) = delete;
     FileSaveStore& operator=(const FileSaveStore&) = delete;
 
-    // Waits for other games' saves to end (at most a few seconds; a game that holds the lock
-    // longer is taken to be stuck, and this save is refused in words rather than waiting on).
+    // Waits for other games' saves to end (a game that holds the lock longer than the patience
+    // is taken to be stuck, and this save is refused in words, naming the holder, rather than
+    // waiting on). Once locked, the temporary files of games that were ended in the middle of
+    // a save are taken away.
     bool Lock() override;
-    void Unlock() override;
+    bool Unlock() override;
 
 private:
     int lockFile = -1;
+    int patienceMilliseconds;
 };

@@ -10,6 +10,7 @@
 #include "places/ShowRoom.h"
 #include "shell/Colours.h"
 #include "shell/Help.h"
+#include "shell/Resume.h"
 #include "shell/SaveMenus.h"
 #include "shell/Undo.h"
 #include "world/FileNames.h"
@@ -56,10 +57,9 @@ void Quit() {
     if (ReadYesNo()) Playing = false;
 }
 
-// A restored game cannot be taken back to the one it replaced.
+// A restored game cannot be taken back to the one it replaced, even when it is that same game.
 void Restore() {
-    RestoreMenu();
-    ForgetUndoIfRestored();
+    if (RestoreMenu()) ForgetUndo();
 }
 
 void WaitAround() { WriteLine("Nothing happens."); }
@@ -247,9 +247,8 @@ bool PlayGoesOn() {
         if (AnswerIs("undo")) {
             goesOn = TakeBackCommand();
         } else if (AnswerIs("restore")) {
-            NoteGameBeforeCommand();
-            RestoreMenu();
-            goesOn = ForgetUndoIfRestored();
+            goesOn = RestoreMenu();
+            if (goesOn) ForgetUndo();
         } else {
             return false;
         }
@@ -268,9 +267,14 @@ void PlayGame() {
     ShowTitleScreen();
     PauseForKey();
     ClearScreen();
+    // A departure: a game left without saving may be taken up where it was left, instead of
+    // the opening.
+    bool resumed = GoOnWithTheGameLeft();
     WriteLine();
-    PrintTextBlock(Blocks::Opening);
-    WriteLine();
+    if (!resumed) {
+        PrintTextBlock(Blocks::Opening);
+        WriteLine();
+    }
     ShowRoom();
 
     do {
@@ -325,9 +329,7 @@ void CarryOutCommand() {
     }
 }
 
-}  // namespace
-
-void RunCommandLine() {
+void CarryOutCommandLine() {
     NoteGameBeforeCommand();
     if (!ParseCommand()) return;
     // The command as typed, for "undo" to name: the verbs may read other lines into InputLine.
@@ -337,4 +339,12 @@ void RunCommandLine() {
     // A command that ended the game is never taken back (the next game forgets them all), but
     // a death, at the question after it.
     if (Playing || EndedInDeath()) KeepGameBeforeCommand(command);
+}
+
+}  // namespace
+
+void RunCommandLine() {
+    CarryOutCommandLine();
+    // A departure: the game as it now stands is kept for the next start.
+    KeepOrDropResumeState();
 }

@@ -3,6 +3,7 @@
 #include "world/FileNames.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <getopt.h>
@@ -26,15 +27,21 @@ void ShowUsage(const GamePaths& paths, std::FILE* out) {
     char history[PATH_MAX];
     const char* historyShown = HistoryFile(paths, history) ? history : Shown(paths.state, state);
     std::fprintf(out,
-        "Usage: voidmoth [--record FILE] [--transcript FILE]\n"
+        "Usage: voidmoth [--plain] [--record FILE] [--transcript FILE]\n"
         "       voidmoth --help | --version\n"
         "A text adventure aboard the mining ship Void Moth, for an 80-column console.\n"
         "\n"
+        "  --plain            plain lines at a terminal, for a screen reader or a braille\n"
+        "                     display: every row ended, no padding, no centring, no\n"
+        "                     clearing, no colours and no colour questions, and a pause\n"
+        "                     says [Press Enter to go on] (also VOIDMOTH_PLAIN=1)\n"
         "  --record FILE      write every line and key typed to FILE as the game goes;\n"
         "                     voidmoth < FILE plays the same game again\n"
         "  --transcript FILE  write what the screen shows to FILE, without colours\n"
         "  --help             show this help and exit\n"
         "  --version          show the version and exit\n"
+        "\n"
+        "A terminal narrower than 80 columns gets the paragraphs flowed to its width.\n"
         "\n"
         "The game reads voidmoth.dat (the world's texts) and voidmoth.000 (the world as a\n"
         "new game begins it), and writes the saved games voidmoth.001 to voidmoth.009 and\n"
@@ -125,9 +132,10 @@ int CheckCopies(const Options& options, const GamePaths& paths, std::FILE* err) 
 int ReadOptions(int argc, char** argv, const GamePaths& paths, const char* version, Options& options,
                 std::FILE* out, std::FILE* err) {
     // Beyond every character, so that none is taken for a short option.
-    enum { Help = 256, Version, Record, Transcript };
+    enum { Help = 256, Version, Record, Transcript, Plain };
     static const option known[] = {
         {"help", no_argument, nullptr, Help},
+        {"plain", no_argument, nullptr, Plain},
         {"version", no_argument, nullptr, Version},
         {"record", required_argument, nullptr, Record},
         {"transcript", required_argument, nullptr, Transcript},
@@ -144,6 +152,7 @@ int ReadOptions(int argc, char** argv, const GamePaths& paths, const char* versi
         case Version: ShowVersion(version, out); return Answered(out, err);
         case Record: options.record = optarg; break;
         case Transcript: options.transcript = optarg; break;
+        case Plain: options.plain = true; break;
         case ':': return UsageFailure(err, "option requires an argument:", argument);
         default:
             if (optopt > 0 && optopt < Help) {
@@ -157,8 +166,43 @@ int ReadOptions(int argc, char** argv, const GamePaths& paths, const char* versi
     return CheckCopies(options, paths, err);
 }
 
-int OpenCopy(const char* path, std::FILE* err) {
-    int file = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) std::fprintf(err, "voidmoth: cannot write %s: %s\n", path, std::strerror(errno));
-    return file;
+int OpenCopies(const Options& options, const GamePaths& paths, int& record, int& transcript, std::FILE* err) {
+    record = transcript = -1;
+    struct Copy {
+        const char* path;
+        int& file;
+        bool wasThere;
+    } copies[] = {{options.record, record, false}, {options.transcript, transcript, false}};
+    // Opened first and emptied only once both are known to be files of their own: a name that
+    // is a link to a file not there yet is only then the same file as the other name, or one of
+    // the game's.
+    int status = -1;
+    for (Copy& copy : copies) {
+        if (copy.path == nullptr || status >= 0) continue;
+        struct stat found;
+        copy.wasThere = stat(copy.path, &found) == 0;
+        copy.file = open(copy.path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (copy.file >= 0) continue;
+        std::fprintf(err, "voidmoth: cannot write %s: %s\n", copy.path, std::strerror(errno));
+        status = WriteError;
+    }
+    if (status < 0) status = CheckCopies(options, paths, err);
+    for (Copy& copy : copies) {
+        struct stat opened;
+        if (status >= 0 || copy.file < 0 || fstat(copy.file, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+            ftruncate(copy.file, 0) == 0)
+            continue;
+        std::fprintf(err, "voidmoth: cannot write %s: %s\n", copy.path, std::strerror(errno));
+        status = WriteError;
+    }
+    if (status < 0) return status;
+    // The copies refused: what their opening made is taken away again, wherever a link led it.
+    for (Copy& copy : copies) {
+        if (copy.file < 0) continue;
+        char made[PATH_MAX];
+        if (!copy.wasThere && realpath(copy.path, made) != nullptr) unlink(made);
+        close(copy.file);
+        copy.file = -1;
+    }
+    return status;
 }

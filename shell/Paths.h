@@ -15,11 +15,13 @@ struct Environment {
     const char* userHome = nullptr;     // the home directory the user database gives
     const char* program = "";           // the running program's path; empty when unknown
     const char* dataFromProgram = "";   // the installed data's directory from the program's
+    const char* configuredData = "";    // where the build was configured to install the data
 };
 
 // The environment of this process, the installed data being dataFromProgram from the
-// program's directory.
-Environment TheEnvironment(const char* dataFromProgram);
+// program's directory, or configuredData where the program cannot be found (a system without
+// /proc).
+Environment TheEnvironment(const char* dataFromProgram, const char* configuredData);
 
 // One of the game's directories, or why it has none.
 struct GameDirectory {
@@ -28,13 +30,20 @@ struct GameDirectory {
 };
 
 struct GamePaths {
-    char installedData[PATH_MAX] = "";  // resolved; empty when the program cannot be found
+    // Resolved (see PathNames); the configured directory when the program cannot be found,
+    // empty when there is none either.
+    char installedData[PATH_MAX] = "";
+    bool programUnknown = false;        // installedData is the configured one, not the program's
     GameDirectory saves;
     GameDirectory state;
 };
 
-// Works out the places from the environment; nothing is made or changed.
-void FindPaths(const Environment& environment, GamePaths& paths);
+// Works out the places from the environment; nothing is made or changed. Resolved, they are
+// named as the options and --help show and compare them; as found, they are only used (a
+// game started without options looks up no more than it needs, and its messages resolve the
+// names they show).
+enum class PathNames { Resolved, AsFound };
+void FindPaths(const Environment& environment, GamePaths& paths, PathNames names = PathNames::Resolved);
 
 // The file of the commands remembered between runs, in the state directory; false when there
 // is none (the directory cannot be named, or the name is too long).

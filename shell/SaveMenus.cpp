@@ -85,16 +85,32 @@ void ReadGameName(char (&name)[SaveNameLength + 1]) {
     ReadLine(name, SaveNameLength);
 }
 
-// Writes position's file with the game as it stands and, when name is given, renames it. An
-// addition to the menus as first designed: the state file first, then the table, so a game
-// whose file could not be written takes no position and keeps its old name, and the table
-// never names a game that is not there.
-void WriteGame(int position, const char* name) {
+// Writes position's file with the game as it stands and, when name is given, renames it; true
+// when it was written. A departure from the menus as first designed, which wrote a new save's
+// file and then its table, and a renaming's table and then its file: the file and the table
+// are written as one save, so a save that could not be written takes no position and keeps
+// its old name, and the table never names a game that is not there.
+bool WriteGame(int position, const char* name) {
     NameSlotFile(position);
-    if (!SaveGameState(StateFileName) || name == nullptr) return;
+    if (name == nullptr) return SaveGameState(StateFileName);
+    char oldName[SaveNameLength + 1];
+    CopyText(oldName, SaveNames[position]);
+    const int16_t oldCount = SaveCount;
     CopyText(SaveNames[position], name);
     if (position > SaveCount) SaveCount = static_cast<int16_t>(position);
-    WriteSaveNames();
+    if (SaveGameAndNames(StateFileName)) return true;
+    CopyText(SaveNames[position], oldName);
+    SaveCount = oldCount;
+    return false;
+}
+
+// Lets the other games in once a save has been written, or not. A store that could not keep
+// what was written (a full browser storage) has put the files back: the save fails as a
+// write does, in the game's own words, and the table is read as it stands again.
+void FinishSave(bool written, int position) {
+    if (Saves().Unlock() || !written) return;
+    ReportUnwritten(SaveFileName(position));
+    ReadTheTableAfresh();
 }
 
 void ReplaceGame() {
@@ -112,8 +128,7 @@ void ReplaceGame() {
         if (!Saves().Lock()) return;
         ReadTheTableAfresh();
         bool listed = AsListed(position);
-        if (listed) WriteGame(position, renaming ? name : nullptr);
-        Saves().Unlock();
+        FinishSave(listed && WriteGame(position, renaming ? name : nullptr), position);
         if (listed) return;
         // Added: the game listed under the position is not the one there now, and the player
         // chooses again from the positions as they are.
@@ -137,26 +152,27 @@ void SaveNewGame() {
     if (!Saves().Lock()) return;
     ReadTheTableAfresh();
     bool full = PositionsInUse() >= SaveSlots;
-    if (!full) WriteGame(PositionsInUse() + 1, name);
-    Saves().Unlock();
+    int position = PositionsInUse() + 1;
+    FinishSave(!full && WriteGame(position, name), position);
     if (full) ReplaceInstead();
 }
 
 }  // namespace
 
-void RestoreMenu() {
+bool RestoreMenu() {
     Saves().Refresh();
     ReadTheTableAfresh();
     if (PositionsInUse() == 0) {
         WriteLine("There are no saved games to restore.");
-        return;
+        return false;
     }
     int position = ChoosePosition("Restore from which position? ", "Illegal load value.");
-    if (position == 0) return;
+    if (position == 0) return false;
     NameSlotFile(position);
-    LoadGameState(StateFileName);
+    bool loaded = LoadGameState(StateFileName);
     WriteLine();
     ShowRoom();
+    return loaded;
 }
 
 void SaveMenu() {

@@ -1,4 +1,5 @@
 #pragma once
 
 void SaveMenu();
-void RestoreMenu();
+// True when a saved game was brought back.
+bool RestoreMenu();

@@ -16,8 +16,10 @@ public:
     // Takes the saved games for this game alone, then brings them up to date as Refresh does.
     // False when they cannot be taken; the store has then said why in one line.
     virtual bool Lock() { return true; }
-    // Makes what was written while locked last, then lets other games in.
-    virtual void Unlock() {}
+    // Makes what was written while locked last, then lets other games in. False when the
+    // store could not keep it (a browser whose storage is full): the files are then as they
+    // were when the saved games were locked, and the store has said why beside the game.
+    virtual bool Unlock() { return true; }
     // Whether other games may write these saved games too. The menus then read the table
     // afresh when they open and again once the saved games are locked; a game alone with its
     // files (the default store) keeps the table it read at start-up, as it always has.

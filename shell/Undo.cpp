@@ -42,12 +42,6 @@ void KeepGameBeforeCommand(const char* command) {
     if (Kept < UndoDepth) ++Kept;
 }
 
-bool ForgetUndoIfRestored() {
-    bool restored = BeforeTaken && !(Before.state == PlayState);
-    if (restored) ForgetUndo();
-    return restored;
-}
-
 bool TakeBackCommand() {
     // Taking back changes the game too, but is never itself kept: "undo" again goes further.
     BeforeTaken = false;

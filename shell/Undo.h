@@ -16,10 +16,6 @@ void NoteGameBeforeCommand();
 // the command as it was typed, and the oldest kept state falls out of a full ring.
 void KeepGameBeforeCommand(const char* command);
 
-// After the restore menu: when it brought back a saved game, nothing before that can be
-// taken back. True when it did.
-bool ForgetUndoIfRestored();
-
 // The "undo" word: the game goes back to where it stood before the last command kept, and one
 // line says which command that was. False, with a line saying so, when nothing is kept.
 bool TakeBackCommand();

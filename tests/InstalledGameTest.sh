@@ -4,10 +4,11 @@
 # tarball ("portable"), both made by the README's own lines in a scratch copy of the source.
 # It must play exactly as in a directory holding the data files and keep its saves in the
 # player's home; its man page, desktop entry and software-centre entry must pass their
-# checkers, and the package lintian's strictest. "source" checks the source tarball instead;
+# checkers, and the package lintian's strictest. "minimal" plays the portable tarball in a
+# minimal installation of the release (as root). "source" checks the source tarball instead;
 # "startup" times the start of the packaged and the portable game beside /bin/true's.
 #
-#     InstalledGameTest.sh install|package|portable|source|startup BUILD_DIRECTORY SOURCE_DIRECTORY
+#     InstalledGameTest.sh install|package|portable|minimal|source|startup BUILD_DIRECTORY SOURCE_DIRECTORY
 #
 # A tool the machine lacks skips the test (exit 77) or the check that needs it, except under
 # CI, where it fails the test.
@@ -47,7 +48,10 @@ package_line='cmake -S . -B build-deb '
 portable_line='cmake -S . -B build-portable '
 make_package() {
     run_readme_line "$(readme_line "$package_line")"
-    deb=$scratch/src/$(readme_line 'sudo apt-get install ' | sed 's|.* \./||')
+    # The line that installs it works as root, where there may be no sudo.
+    install=$(grep -E '^    .*apt-get install \./' "$source/README.md" | head -n 1)
+    case $install in "    sudo "*|'') fail "the README's package install line: $install" ;; esac
+    deb=$scratch/src/$(echo "$install" | sed 's|.* \./||')
     [ -f "$deb" ] || fail "no package $deb"
 }
 make_portable() {
@@ -72,7 +76,10 @@ package)
     make_package
     [ "$(dpkg-deb -f "$deb" Package)" = voidmoth ] || fail "package name"
     [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
-    dpkg-deb -f "$deb" Depends | grep -q 'libc6 (>=' || fail "dependencies: $(dpkg-deb -f "$deb" Depends)"
+    # The C library linked, and the line editor and terminfo, which a player at a terminal loads.
+    for dependency in 'libc6 (>=' libreadline8 libtinfo6; do
+        dpkg-deb -f "$deb" Depends | grep -qF "$dependency" || fail "dependencies: $(dpkg-deb -f "$deb" Depends)"
+    done
     dpkg-deb -f "$deb" Maintainer | grep -q '@' || fail "maintainer"
     dpkg-deb -f "$deb" Description | awk 'length > 80 { exit 1 }' || fail "a description line is too long"
     # The strictest lintian: any error or warning fails, the rest is shown.
@@ -94,14 +101,20 @@ portable)
     unpack_portable "$scratch/unpacked" '1\n16\n\nscore\nquit\ny\nn\n'
     grep -q 'Game Over.' "$scratch/start.out" || fail "the portable game did not play: $(cat "$scratch/start.out")"
     unpacked=$(ls -d "$scratch"/unpacked/voidmoth-*/)
-    # The C++ runtime is inside: only the C library, readline and terminfo are asked for.
+    # The C++ runtime and readline are inside: only the C library and terminfo are asked for.
     readelf -W -d "$unpacked/bin/voidmoth" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' >"$scratch/needed"
     while read -r library; do
         case $library in
-        libc.so.*|libm.so.*|ld-linux-x86-64.so.*|libreadline.so.*|libtinfo.so.*) ;;
+        libc.so.*|libm.so.*|ld-linux-x86-64.so.*|libtinfo.so.*) ;;
         *) fail "the portable game needs $library" ;;
         esac
     done <"$scratch/needed"
+    # The newest version of the C library it asks for is the one the README names.
+    if can objdump; then
+        newest=$(objdump -T "$unpacked/bin/voidmoth" | grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -V | tail -n 1)
+        echo "the portable game asks for glibc $newest at least"
+        grep -q "(glibc $newest)" "$source/README.md" || fail "the README does not name glibc $newest"
+    fi
     readelf -W -S "$unpacked/bin/voidmoth" | grep -q '\.symtab' && fail "the portable game is not stripped"
     # Moved whole, it still finds its data.
     mv "$unpacked" "$scratch/root"
@@ -129,6 +142,51 @@ source)
     cmake --build "$scratch/built" -j"$(nproc)" >/dev/null
     "$scratch/built/voidmoth" --version | grep -q "^voidmoth " || fail "the game built from the source tarball"
     echo "ok: source ($(wc -l <"$scratch/packed") files, $(du -k "$archive" | cut -f1) KiB)"
+    exit 0 ;;
+minimal)
+    # A minimal installation of this release (debootstrap's minbase from the mirror apt uses),
+    # kept between runs in the cache directory, with the portable tarball unpacked by the
+    # README's line and played from an empty home, with /proc and without.
+    need debootstrap chroot mount
+    [ "$(id -u)" = 0 ] || { echo "not root: not checked"; exit 77; }
+    . /etc/os-release
+    release=$VERSION_CODENAME
+    mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null | grep -m 1 /debian$ || true)
+    [ -n "$mirror" ] || mirror=$(sed -n 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*/\2/p' /etc/apt/sources.list | head -n 1)
+    [ -n "$mirror" ] || fail "no Debian mirror in apt's sources"
+    cache=${VOIDMOTH_CI_CACHE:-/var/cache/voidmoth-ci}
+    base=$cache/$release-minbase-$(dpkg-query -W -f='${Version}' debootstrap).tar
+    if [ ! -f "$base" ]; then
+        mkdir -p "$cache" "$scratch/made"
+        debootstrap --variant=minbase "$release" "$scratch/made" "$mirror" >"$scratch/debootstrap.log" 2>&1 \
+            || { tail -n 20 "$scratch/debootstrap.log" >&2; fail "debootstrap $release $mirror"; }
+        tar -C "$scratch/made" -cf "$base.part" . && mv "$base.part" "$base"
+        rm -rf "$scratch/made"
+    fi
+    make_portable
+    system=$scratch/system
+    mkdir "$system" && tar -C "$system" -xf "$base"
+    trap 'umount "$system/proc" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+    [ -e "$system/usr/lib/x86_64-linux-gnu/libreadline.so.8" ] && fail "the minimal root has readline"
+    mkdir -p "$system/home/player" "$system/games"
+    cp "$tarball" "$system/games/"
+    start=$(readme_line 'tar -xzf ')
+    in_system() {    # in_system SCRIPT OUTPUT
+        printf "$1" | chroot "$system" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/player \
+            /bin/sh -c "cd /games && $start" >"$2" 2>&1
+    }
+    # Without /proc the game cannot tell where it was unpacked, and says what to do.
+    in_system '1\n16\n\nscore\nquit\ny\nn\n' "$scratch/without-proc" \
+        || fail "exit status $? without /proc: $(cat "$scratch/without-proc")"
+    grep -q 'mount /proc' "$scratch/without-proc" || fail "without /proc: $(cat "$scratch/without-proc")"
+    mount -t proc proc "$system/proc"
+    rm -rf "$system/games/voidmoth-"*/
+    in_system '1\n16\n\nsave\ns\nfirst game\nquit\ny\nn\n' "$scratch/played" \
+        || fail "exit status $? in the minimal root: $(cat "$scratch/played")"
+    grep -q 'Game Over.' "$scratch/played" || fail "the portable game did not play: $(cat "$scratch/played")"
+    [ -f "$system/home/player/.local/share/voidmoth/voidmoth.001" ] || fail "no save in the empty home"
+    umount "$system/proc"
+    echo "ok: minimal ($release from $mirror)"
     exit 0 ;;
 startup)
     need dpkg-deb hyperfine
@@ -199,6 +257,24 @@ if can appstreamcli; then
         "$metainfo" >"$scratch/appstream" 2>&1 \
         || { cat "$scratch/appstream" >&2; fail "appstreamcli validate"; }
     grep -E '^[EW]:' "$scratch/appstream" && fail "appstreamcli validate warns"
+    # A software centre's catalogue, composed from the package as a distribution composes
+    # it, shows the game with its icon (appstreamcli's compose addon, appstream-compose).
+    if [ "$mode" = package ]; then
+        if appstreamcli compose --help >/dev/null 2>&1; then
+            appstreamcli compose --no-net --no-color --origin=voidmoth --prefix=/usr \
+                --result-root="$scratch/catalogue" "$root" >"$scratch/compose" 2>&1 \
+                || { cat "$scratch/compose" >&2; fail "appstreamcli compose"; }
+            catalogue=$scratch/catalogue/usr/share/swcatalog
+            zcat "$catalogue/xml/voidmoth.xml.gz" | grep -q '<icon type="cached"' \
+                || fail "the composed catalogue has no icon: $(cat "$scratch/compose")"
+            ls "$catalogue"/icons/voidmoth/*/invalid.voidmoth.voidmoth.png >/dev/null 2>&1 \
+                || fail "no icon in the composed catalogue"
+        elif [ -n "${CI:-}" ]; then
+            fail "appstreamcli compose is not installed (appstream-compose)"
+        else
+            echo "no appstreamcli compose: not checked"
+        fi
+    fi
 fi
 
 # A game saved, then restored in the next run.

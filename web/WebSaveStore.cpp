@@ -14,11 +14,12 @@ EM_ASYNC_JS(int, LockOnPage, (), {
     return (await Module.voidmoth.lock()) ? 1 : 0;
 });
 
-// Keeps in the browser what this game wrote, then lets the other tabs in.
-EM_ASYNC_JS(void, UnlockOnPage, (), {
-    await Module.voidmoth.unlock();
+// Keeps in the browser what this game wrote, then lets the other tabs in: 0 when the browser
+// could not keep it, and the page has put the game's files back as they were.
+EM_ASYNC_JS(int, UnlockOnPage, (), {
+    return (await Module.voidmoth.unlock()) === false ? 0 : 1;
 });
 
 void WebSaveStore::Refresh() { RefreshFromPage(); }
 bool WebSaveStore::Lock() { return LockOnPage() != 0; }
-void WebSaveStore::Unlock() { UnlockOnPage(); }
+bool WebSaveStore::Unlock() { return UnlockOnPage() != 0; }

@@ -8,5 +8,5 @@ class WebSaveStore : public SaveStore {
 public:
     void Refresh() override;
     bool Lock() override;
-    void Unlock() override;
+    bool Unlock() override;
 };

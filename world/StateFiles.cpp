@@ -84,73 +84,131 @@ void ReportStateFile(const char* fileName, const char* problem) {
     WriteLine("File \"", fileName, "\" ", problem);
 }
 
-// A file being replaced: the new text goes to a temporary file made afresh beside the old one
-// (never opened through a link or over a file that is not its own), is flushed to the disk and
-// only then renamed over the old one, so a failed write, or a power cut, never destroys what
-// was there.
+// The files of a save are written together. Each one's new text goes to a temporary file made
+// afresh beside it (never opened through a link or over a file that is not its own) and is
+// flushed to the disk; only once every one of them is whole do they take the old files' places,
+// so a failed write, or a power cut, never destroys or changes what was there.
 struct Replacement {
     const char* name;
     char temporaryName[256];
-    int file;
-    bool failed;
-    char pending[4096];     // written out whenever it fills, and at the end
-    size_t used;
+    // While the later files of a save are renamed into place, the old file stays under this
+    // name too, so that a rename that fails can put it back.
+    char keptName[256];
+    bool made;              // the temporary file is there
+    bool kept;              // keptName holds the old file
+    bool placed;            // the new file has taken the old one's place
+    bool wasThere;          // a file stood under the name before
 };
-Replacement Out;
+Replacement Files[MostFilesTogether];
 
-void BeginReplacement(Replacement& out, const char* name) {
-    out.name = name;
-    out.file = -1;
-    out.used = 0;
-    int length = std::snprintf(out.temporaryName, sizeof out.temporaryName, "%s%s%s", name, GameTag,
-                               ReplacementSuffix);
-    out.failed = length < 0 || length >= static_cast<int>(sizeof out.temporaryName);
-    if (out.failed) return;
-    // A temporary file left by an earlier write of this name that was cut short is taken away
-    // (one of another game's, under its own name, is never touched). Anything
-    // else under its name (a link, a directory) is no file of the game's: it stays as it is,
-    // and the exclusive creation below fails.
-    struct stat found;
-    if (lstat(out.temporaryName, &found) == 0 && S_ISREG(found.st_mode)) unlink(out.temporaryName);
-    out.file = open(out.temporaryName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (out.file < 0) out.failed = true;
+// The file being written: its text is gathered here and written out whenever it fills.
+struct Writing {
+    int file = -1;
+    bool failed = false;
+    char pending[4096];
+    size_t used = 0;
+};
+Writing Out;
+
+// name, the game's tag and what follows it, into field; false when it does not fit.
+template <size_t Size>
+bool NameBeside(char (&field)[Size], const char* name, const char* middle) {
+    int length = std::snprintf(field, Size, "%s%s%s%s", name, middle, GameTag, ReplacementSuffix);
+    return length >= 0 && length < static_cast<int>(Size);
 }
 
-void WritePending(Replacement& out) {
+// A file of this game's left under name by an earlier write that was cut short is taken away
+// (one of another game's, under its own name, is never touched). Anything else under the name
+// (a link, a directory) is no file of the game's: it stays as it is, and what would be made
+// there fails.
+void ClearAway(const char* name) {
+    struct stat found;
+    if (lstat(name, &found) == 0 && S_ISREG(found.st_mode)) unlink(name);
+}
+
+void WritePending() {
     size_t done = 0;
-    while (!out.failed && done < out.used) {
-        ssize_t n = write(out.file, out.pending + done, out.used - done);
+    while (!Out.failed && done < Out.used) {
+        ssize_t n = write(Out.file, Out.pending + done, Out.used - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
-            out.failed = true;
+            Out.failed = true;
         else
             done += static_cast<size_t>(n);
     }
-    out.used = 0;
+    Out.used = 0;
 }
 
-void PutText(Replacement& out, const char* text) {
-    for (; !out.failed && *text != '\0'; ++text) {
-        if (out.used == sizeof out.pending) WritePending(out);
-        out.pending[out.used++] = *text;
+void PutText(const char* text) {
+    for (; !Out.failed && *text != '\0'; ++text) {
+        if (Out.used == sizeof Out.pending) WritePending();
+        Out.pending[Out.used++] = *text;
     }
 }
 
-void PutLine(Replacement& out, const char* text) {
-    PutText(out, text);
-    PutText(out, FileLineEnd);
+// Writes the new text of file to its temporary name and flushes it to the disk; false when any
+// of that fails.
+bool WriteTemporary(Replacement& out, const FileToWrite& file) {
+    out = Replacement{};
+    out.name = file.name;
+    if (!NameBeside(out.temporaryName, out.name, "") || !NameBeside(out.keptName, out.name, ".old")) return false;
+    ClearAway(out.temporaryName);
+    Out.file = open(out.temporaryName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (Out.file < 0) return false;
+    out.made = true;
+    Out.failed = false;
+    Out.used = 0;
+    file.write();
+    WritePending();
+    if (!Out.failed && fsync(Out.file) != 0) Out.failed = true;
+    if (close(Out.file) != 0) Out.failed = true;
+    Out.file = -1;
+    return !Out.failed;
 }
 
-void PutNumber(Replacement& out, long number) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%ld", number);
-    PutLine(out, text);
+// A file system that has no second names for a file (a memory card's, the page's) keeps no
+// copy of the old file; the save goes on without one.
+bool NoSecondNames(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK || error == EXDEV;
 }
 
-// Makes the rename of a file in the directory of path last through a power cut. Not every
-// file system can flush a directory; the file itself is safe on the disk either way.
+// Puts the new file in the old one's place; keepOld keeps the old one under its second name
+// first, for a save whose later files might still fail. False when the file could not be placed.
+bool Place(Replacement& out, bool keepOld) {
+    struct stat found;
+    out.wasThere = lstat(out.name, &found) == 0;
+    if (keepOld && out.wasThere && !S_ISDIR(found.st_mode)) {
+        ClearAway(out.keptName);
+        if (link(out.name, out.keptName) == 0)
+            out.kept = true;
+        else if (!NoSecondNames(errno))
+            return false;
+    }
+    if (std::rename(out.temporaryName, out.name) != 0) return false;
+    out.made = false;
+    out.placed = true;
+    return true;
+}
+
+// After a failure: every file of the save back as it was, and nothing of the save's left over.
+void TakeBack(int count) {
+    for (int i = count - 1; i >= 0; --i) {
+        Replacement& out = Files[i];
+        if (out.placed && out.kept) {
+            if (std::rename(out.keptName, out.name) == 0) out.kept = false;
+        } else if (out.placed && !out.wasThere) {
+            unlink(out.name);
+        }
+        if (out.made) unlink(out.temporaryName);
+        // A kept old file that could not be put back stays where it is: it is the one copy.
+        if (out.kept && !out.placed) unlink(out.keptName);
+    }
+}
+
+// Makes the renames in the directory of path last through a power cut. Not every file system
+// can flush a directory; the files themselves are safe on the disk either way.
 void FlushDirectoryOf(const char* path) {
-    char directory[sizeof Out.temporaryName] = ".";
+    char directory[sizeof Files[0].temporaryName] = ".";
     if (const char* slash = std::strrchr(path, '/')) {
         size_t length = static_cast<size_t>(slash - path);
         if (length == 0) length = 1;    // the root
@@ -165,24 +223,13 @@ void FlushDirectoryOf(const char* path) {
     close(handle);
 }
 
-// True when the new file has taken the old one's place; otherwise says so in one line, and
-// the temporary file this write made is gone.
-bool FinishReplacement(Replacement& out) {
-    if (out.file >= 0) {
-        WritePending(out);
-        if (!out.failed && fsync(out.file) != 0) out.failed = true;
-        if (close(out.file) != 0) out.failed = true;
-        if (!out.failed && std::rename(out.temporaryName, out.name) != 0) out.failed = true;
-        if (out.failed)
-            unlink(out.temporaryName);
-        else
-            FlushDirectoryOf(out.name);
-        out.file = -1;
-    }
-    if (out.failed) {
-        WriteLine("Could not write \"", out.name, "\".");
-    }
-    return !out.failed;
+// Whether two paths name files of the same directory by the letters before their last slash.
+bool SameDirectory(const char* a, const char* b) {
+    const char* endA = std::strrchr(a, '/');
+    const char* endB = std::strrchr(b, '/');
+    size_t lengthA = endA == nullptr ? 0 : static_cast<size_t>(endA - a);
+    size_t lengthB = endB == nullptr ? 0 : static_cast<size_t>(endB - b);
+    return lengthA == lengthB && std::strncmp(a, b, lengthA) == 0;
 }
 
 // Reads the open file into Incoming and closes it: true when it is whole and keeps the
@@ -196,44 +243,106 @@ bool ReadIncoming(TextFile& file, const char* fileName) {
 
 }  // namespace
 
-void LoadGameState(const char* fileName) {
+bool LoadGameState(const char* fileName) {
     CopyText(StateFileName, fileName);
     static TextFile file;
     if (!OpenTextFile(file, DataFilePath(fileName))) {
         ReportStateFile(fileName, "is missing.");
-        return;
+        return false;
     }
     // A damaged file, or one whose values would break the world (a room that does not exist,
     // an object inside itself; an addition to the game as first designed), is refused whole,
     // like a foreign one, rather than half loaded.
     if (!ReadIncoming(file, fileName)) {
         ReportStateFile(fileName, "is corrupted or incompatable.");
-        return;
+        return false;
     }
     PlayState = Incoming;
+    return true;
 }
 
-bool StateFileIsWhole(const char* fileName) {
+bool StateFileIsWhole(const char* fileName) { return WholeStateFile(fileName) != nullptr; }
+
+const GameState* WholeStateFile(const char* fileName) {
     static TextFile file;
-    return OpenTextFile(file, DataFilePath(fileName)) && ReadIncoming(file, fileName);
+    return OpenTextFile(file, DataFilePath(fileName)) && ReadIncoming(file, fileName) ? &Incoming : nullptr;
 }
+
+void PutFileLine(const char* text) {
+    PutText(text);
+    PutText(FileLineEnd);
+}
+
+void PutFileNumber(long number) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%ld", number);
+    PutFileLine(text);
+}
+
+void PutGameState() {
+    PutFileLine(StateFileHeader);
+    PutFileNumber(CurrentRoom);
+    PutFileNumber(Score);
+    for (int i = 1; i <= ObjectCount; ++i) {
+        PutFileLine(ObjectName[i]);
+        PutFileNumber(ObjectLocation[i]);
+        const char letter[2] = {ObjectType[i] < TypeCount ? TypeLetters[ObjectType[i]] : '?', '\0'};
+        PutFileLine(letter);
+    }
+    for (int r = 1; r <= RoomCount; ++r)
+        for (int d = North; d <= West; ++d) PutFileNumber(RoomExits[r][d]);
+}
+
+void PutSaveNames() {
+    int count = SaveCount < 0 ? 0 : SaveCount > SaveSlots ? SaveSlots : SaveCount;
+    PutFileNumber(count);
+    for (int k = 1; k <= count; ++k) PutFileLine(SaveNames[k]);
+}
+
+namespace {
+
+// ReplaceFiles, the failure said or not.
+bool Replace(const FileToWrite* files, int count, bool reported) {
+    if (count > MostFilesTogether) count = MostFilesTogether;
+    int failed = -1;
+    int begun = 0;
+    for (; begun < count && failed < 0; ++begun)
+        if (!WriteTemporary(Files[begun], files[begun])) failed = begun;
+    for (int i = 0; i < count && failed < 0; ++i)
+        if (!Place(Files[i], i + 1 < count)) failed = i;
+    if (failed >= 0) {
+        TakeBack(begun);
+        if (reported) ReportUnwritten(files[failed].name);
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (Files[i].kept) unlink(Files[i].keptName);
+        if (i == 0 || !SameDirectory(files[i].name, files[0].name)) FlushDirectoryOf(files[i].name);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReplaceFiles(const FileToWrite* files, int count) { return Replace(files, count, true); }
+
+void ReportUnwritten(const char* fileName) { WriteLine("Could not write \"", fileName, "\"."); }
 
 bool SaveGameState(const char* fileName) {
     CopyText(StateFileName, fileName);
-    Replacement& out = Out;
-    BeginReplacement(out, fileName);
-    PutLine(out, StateFileHeader);
-    PutNumber(out, CurrentRoom);
-    PutNumber(out, Score);
-    for (int i = 1; i <= ObjectCount; ++i) {
-        PutLine(out, ObjectName[i]);
-        PutNumber(out, ObjectLocation[i]);
-        const char letter[2] = {ObjectType[i] < TypeCount ? TypeLetters[ObjectType[i]] : '?', '\0'};
-        PutLine(out, letter);
-    }
-    for (int r = 1; r <= RoomCount; ++r)
-        for (int d = North; d <= West; ++d) PutNumber(out, RoomExits[r][d]);
-    return FinishReplacement(out);
+    const FileToWrite file = {fileName, PutGameState};
+    return ReplaceFiles(&file, 1);
+}
+
+bool KeepGameState(const char* fileName) {
+    const FileToWrite file = {fileName, PutGameState};
+    return Replace(&file, 1, false);
+}
+
+bool SaveGameAndNames(const char* fileName) {
+    CopyText(StateFileName, fileName);
+    const FileToWrite files[] = {{fileName, PutGameState}, {SaveTableFileName, PutSaveNames}};
+    return ReplaceFiles(files, 2);
 }
 
 void ReadSaveNames() {
@@ -255,15 +364,27 @@ void ReadSaveNames() {
 }
 
 bool WriteSaveNames() {
-    int count = SaveCount < 0 ? 0 : SaveCount > SaveSlots ? SaveSlots : SaveCount;
-    Replacement& out = Out;
-    BeginReplacement(out, SaveTableFileName);
-    PutNumber(out, count);
-    for (int k = 1; k <= count; ++k) PutLine(out, SaveNames[k]);
-    return FinishReplacement(out);
+    const FileToWrite file = {SaveTableFileName, PutSaveNames};
+    return ReplaceFiles(&file, 1);
 }
 
 void NameTemporaryFilesFor(long game) { std::snprintf(GameTag, sizeof GameTag, ".%ld", game); }
+
+long TemporaryFileGame(const char* name) {
+    constexpr char Prefix[] = "voidmoth.";
+    constexpr size_t PrefixLength = sizeof Prefix - 1, SuffixLength = sizeof ReplacementSuffix - 1;
+    size_t length = std::strlen(name);
+    if (length <= PrefixLength + SuffixLength || std::strncmp(name, Prefix, PrefixLength) != 0 ||
+        std::strcmp(name + length - SuffixLength, ReplacementSuffix) != 0)
+        return 0;
+    size_t end = length - SuffixLength, start = end;
+    while (start > PrefixLength && name[start - 1] >= '0' && name[start - 1] <= '9') --start;
+    // The game's number, after a dot that follows the file's own name; at most nine digits.
+    if (start == end || end - start > 9 || start - 1 <= PrefixLength || name[start - 1] != '.') return 0;
+    long game = 0;
+    for (size_t k = start; k < end; ++k) game = game * 10 + (name[k] - '0');
+    return game;
+}
 
 uint64_t FileFingerprint(const char* fileName) {
     int file = open(fileName, O_RDONLY | O_CLOEXEC);

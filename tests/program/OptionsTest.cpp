@@ -48,6 +48,9 @@ TEST(OptionsTest, HelpAndVersionAnswerAndABadArgumentIsAUsageError) {
     WriteFixtureFiles(directory);
     const std::string world = directory.Read("voidmoth.dat");
     directory.Write("voidmoth.001", "a saved game\r\n");
+    // Links to files not there yet: each is the file it leads to only once that is made.
+    fs::create_symlink("game.record", directory.File("dangling"));
+    fs::create_symlink("voidmoth.002", directory.File("future"));
     struct Case {
         const char* arguments;
         int status;
@@ -71,6 +74,11 @@ TEST(OptionsTest, HelpAndVersionAnswerAndABadArgumentIsAUsageError) {
          "voidmoth: --record and --transcript name the same file 'game.record'\n"},
         {"--record game.record --transcript ./game.record", 2, {},
          "voidmoth: --record and --transcript name the same file './game.record'\n"},
+        {"--record game.record --transcript dangling", 2, {},
+         "voidmoth: --record and --transcript name the same file 'dangling'\n"},
+        {"--record dangling --transcript game.record", 2, {},
+         "voidmoth: --record and --transcript name the same file 'game.record'\n"},
+        {"--transcript future", 2, {}, "voidmoth: --transcript 'future' would write over one of the game's own files\n"},
         {"--record voidmoth.dat", 2, {}, "voidmoth: --record 'voidmoth.dat' would write over one of the game's own files\n"},
         {"--transcript voidmoth.001", 2, {},
          "voidmoth: --transcript 'voidmoth.001' would write over one of the game's own files\n"},
@@ -99,6 +107,7 @@ TEST(OptionsTest, HelpAndVersionAnswerAndABadArgumentIsAUsageError) {
         EXPECT_EQ(ran.out.find("/../"), std::string::npos) << ran.out;
         EXPECT_EQ(ran.out.find("Select a background color"), std::string::npos);
         EXPECT_FALSE(directory.Exists("game.record"));
+        EXPECT_FALSE(directory.Exists("voidmoth.002"));
         EXPECT_EQ(directory.Read("voidmoth.dat"), world);
         EXPECT_EQ(directory.Read("voidmoth.001"), "a saved game\r\n");
     }
@@ -177,6 +186,9 @@ TEST(OptionsTest, TheOptionsAreReadAndTheCopiesMayNotWriteOverTheGamesFiles) {
         {{"--record", installed + "/voidmoth.000"}, 2, "voidmoth: --record '" + installed + "/voidmoth.000" + own},
         {{"--transcript", saves + "/voidmoth.001"}, 2, "voidmoth: --transcript '" + saves + "/voidmoth.001" + own},
         {{"--transcript", saves + "/voidmoth.009"}, 2, "voidmoth: --transcript '" + saves + "/voidmoth.009" + own},
+        {{"--record", "voidmoth.rs1"}, 2, "voidmoth: --record 'voidmoth.rs1" + own},
+        {{"--transcript", saves + "/voidmoth.rs9"}, 2, "voidmoth: --transcript '" + saves + "/voidmoth.rs9" + own},
+        {{"--transcript", "voidmoth.run"}, 2, "voidmoth: --transcript 'voidmoth.run" + own},
         {{"--record", home + "/.local/state/voidmoth/history"}, 2,
          "voidmoth: --record '" + home + "/.local/state/voidmoth/history" + own},
         {{"--bogus"}, 2, "voidmoth: unrecognized option '--bogus'\n" + tryHelp},
@@ -295,27 +307,35 @@ TEST(PathsTest, TheInstalledDataIsNamedFromTheProgramWithoutDotDot) {
     fs::create_directories(directory.File("real/share/voidmoth"));
     fs::create_directories(directory.File("real/bin"));
     fs::create_directory_symlink(directory.File("real"), directory.File("linked"));
+    // The directory the build was configured with counts only where the program is unknown
+    // (a system without /proc).
+    const std::string configured = directory.File("linked/share/./voidmoth");
     struct Case {
         std::string program;
         const char* fromProgram;
+        std::string configured;
         std::string installed;
     };
     const Case cases[] = {
-        {directory.File("linked/bin/voidmoth"), "../share/voidmoth", directory.File("real/share/voidmoth")},
-        {directory.File("build/voidmoth"), "../share/voidmoth", directory.File("share/voidmoth")},
-        {"/opt/void/./games/voidmoth", "../share/games/voidmoth", "/opt/void/share/games/voidmoth"},
-        {"/usr/games/voidmoth", "../../usr/share/games/voidmoth", "/usr/share/games/voidmoth"},
-        {"/voidmoth", "../share/voidmoth", "/share/voidmoth"},
-        {"", "../share/voidmoth", ""},
+        {directory.File("linked/bin/voidmoth"), "../share/voidmoth", configured, directory.File("real/share/voidmoth")},
+        {directory.File("build/voidmoth"), "../share/voidmoth", configured, directory.File("share/voidmoth")},
+        {"/opt/void/./games/voidmoth", "../share/games/voidmoth", "", "/opt/void/share/games/voidmoth"},
+        {"/usr/games/voidmoth", "../../usr/share/games/voidmoth", "", "/usr/share/games/voidmoth"},
+        {"/voidmoth", "../share/voidmoth", "", "/share/voidmoth"},
+        {"", "../share/voidmoth", "", ""},
+        {"", "../share/voidmoth", configured, directory.File("real/share/voidmoth")},
+        {"", "../share/voidmoth", "share/voidmoth", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.program);
+        SCOPED_TRACE(c.program + " configured " + c.configured);
         Environment environment;
         environment.program = c.program.c_str();
         environment.dataFromProgram = c.fromProgram;
+        environment.configuredData = c.configured.c_str();
         GamePaths paths;
         FindPaths(environment, paths);
         EXPECT_EQ(std::string(paths.installedData), c.installed);
+        EXPECT_EQ(paths.programUnknown, c.program.empty());
     }
 }
 
@@ -388,6 +408,7 @@ TEST(PathsTest, TheGamesFilesAreChosenAndWhatStandsInTheWayIsSaid) {
         GamePaths paths;
         FindPaths(environment, paths);
         std::strcpy(paths.installedData, directory.File("installed").c_str());
+        paths.programUnknown = false;   // as found from the program's place
         Captured err;
         {
             WithoutOverridingPermissions unprivileged;
@@ -411,6 +432,15 @@ TEST(PathsTest, TheGamesFilesAreChosenAndWhatStandsInTheWayIsSaid) {
     Captured err;
     EXPECT_EQ(UseTheGameFiles(paths, err.file), GameFiles::Missing);
     EXPECT_EQ(err.Text(), "voidmoth: looked for voidmoth.dat in " + top + "\n");
+
+    // Where it does not know where it is (no /proc), it says what to do as well.
+    paths.programUnknown = true;
+    std::strcpy(paths.installedData, directory.File("nowhere").c_str());
+    Captured unknown;
+    EXPECT_EQ(UseTheGameFiles(paths, unknown.file), GameFiles::Missing);
+    EXPECT_EQ(unknown.Text(), "voidmoth: looked for voidmoth.dat in " + top + " and in " + directory.File("nowhere") +
+                                  "\nvoidmoth: without /proc the game cannot tell where it is: mount /proc, or start "
+                                  "it in the directory that holds its voidmoth.dat (share/voidmoth beside its bin)\n");
     fs::permissions(directory.File("locked/voidmoth"), fs::perms::owner_all);
 }
 

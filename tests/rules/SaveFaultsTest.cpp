@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,21 +52,6 @@ Outcome RunGame(const std::string& directory, const std::string& input, const st
     std::remove(inputName);
     std::remove(errorName);
     return outcome;
-}
-
-// Everything in a directory: each plain file's text, each link's target, "<directory>".
-std::map<std::string, std::string> Contents(const TempDirectory& directory) {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::directory_iterator(directory.Path())) {
-        std::string name = entry.path().filename().string();
-        if (entry.is_symlink())
-            contents[name] = "-> " + fs::read_symlink(entry.path()).string();
-        else if (entry.is_directory())
-            contents[name] = "<directory>";
-        else
-            contents[name] = directory.Read(name);
-    }
-    return contents;
 }
 
 bool Mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -209,7 +193,7 @@ TEST_F(SaveFaultsTest, ASaveThatCannotBeWrittenLeavesEveryFileAsItWasAndTakesNoP
     for (const Obstacle& obstacle : cases) {
         SCOPED_TRACE(obstacle.what);
         obstacle.place(directory);
-        auto before = Contents(directory);
+        auto before = directory.Contents();
         Outcome run = RunGame(directory.Path(), Start + "drop taxis\nsave\ns\nsecond\nsave\nr\n1\nno\nrestore\nc\n",
                               obstacle.before);
         fs::permissions(directory.Path(), fs::perms::owner_write, fs::perm_options::add);
@@ -218,7 +202,7 @@ TEST_F(SaveFaultsTest, ASaveThatCannotBeWrittenLeavesEveryFileAsItWasAndTakesNoP
         EXPECT_TRUE(Mentions(run.output, "Change name of file? no\nCould not write \"voidmoth.001\".\n"));
         EXPECT_TRUE(Mentions(run.output, ">restore\n\n1) first\n\nc) cancel\n"));
         // Nothing changed but what the shell planted.
-        auto after = Contents(directory);
+        auto after = directory.Contents();
         for (auto planted = after.begin(); planted != after.end();) {
             bool temporary = planted->first.ends_with(".tmp");
             if (temporary) fs::remove(directory.File(planted->first));

@@ -4,8 +4,14 @@
 
 #include "shell/FileSaveStore.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -160,46 +166,62 @@ size_t LineMentioning(const Lines& lines, const std::string& text) {
     return lines.size();
 }
 
-TEST_F(SaveMenusTest, ASaveTakesItsPositionAndNameOnlyWhenItsFileWasWritten) {
-    // Directories standing where the files belong make the writes fail. A new save whose
-    // file could not be written takes no position and leaves the table alone.
+TEST_F(SaveMenusTest, ASaveTakesItsPositionAndNameOnlyWhenEveryFileOfItWasWritten) {
+    // Directories standing where the files or their temporary files belong make a write fail:
+    // while the state file is written, while the table is, or when the table's new file is
+    // renamed into place after the state file's. Whichever fails, the save takes no position,
+    // renames no game, and every file is as it was, an unlisted file of the position included.
     SaveAs(1, "one");
     WriteTable("1\none\n");
-    std::filesystem::create_directory(directory.File("voidmoth.002"));
-    Lines output = Say("save", {"s", "two"});
-    EXPECT_EQ(output.back(), "Could not write \"voidmoth.002\".");
-    EXPECT_EQ(SaveCount, 1);
-    EXPECT_STREQ(SaveNames[2], "");
-    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\none\n");
+    struct Obstacle {
+        const char* what;
+        const char* directory;              // made where a file of the save belongs
+        std::vector<std::string> answers;
+        const char* failed;                 // the file the game says it could not write
+        const char* leftover = nullptr;     // a file of no position, there before
+    };
+    const Obstacle cases[] = {
+        {"a new save's file", "voidmoth.002", {"s", "two"}, "voidmoth.002"},
+        {"a new save's table being written", "voidmoth.tbl.tmp", {"s", "two"}, "voidmoth.tbl", "voidmoth.002"},
+        {"a new save's table put in place", "voidmoth.tbl", {"s", "two"}, "voidmoth.tbl"},
+        {"a new save's table put in place over an unlisted file", "voidmoth.tbl", {"s", "two"}, "voidmoth.tbl",
+         "voidmoth.002"},
+        {"a renaming's file", "voidmoth.001.tmp", {"r", "1", "y", "first"}, "voidmoth.001"},
+        {"a renaming's table being written", "voidmoth.tbl.tmp", {"r", "1", "y", "first"}, "voidmoth.tbl"},
+        {"a renaming's table put in place", "voidmoth.tbl", {"r", "1", "y", "first"}, "voidmoth.tbl"},
+    };
+    Score = -40;
+    for (const Obstacle& obstacle : cases) {
+        SCOPED_TRACE(obstacle.what);
+        if (obstacle.leftover != nullptr) directory.Write(obstacle.leftover, "a game of no position\r\n");
+        if (std::string(obstacle.directory) == "voidmoth.tbl") std::filesystem::remove(directory.File("voidmoth.tbl"));
+        std::filesystem::create_directory(directory.File(obstacle.directory));
+        const auto before = directory.Contents();
+        Lines output = Say("save", obstacle.answers);
+        EXPECT_EQ(output.back(), std::string("Could not write \"") + obstacle.failed + "\".");
+        EXPECT_EQ(LineMentioning(output, "Could not"), output.size() - 1);
+        EXPECT_EQ(directory.Contents(), before);
+        EXPECT_EQ(SaveCount, 1);
+        EXPECT_STREQ(SaveNames[1], "one");
+        EXPECT_STREQ(SaveNames[2], "");
+        std::filesystem::remove(directory.File(obstacle.directory));
+        if (obstacle.leftover != nullptr) std::filesystem::remove(directory.File(obstacle.leftover));
+        WriteTable("1\none\n");
+    }
     EXPECT_EQ(Say("restore", {"c"}), (Lines{"", "1) one", "", "c) cancel", "", "Restore from which position? c"}));
 
-    // Once the file is written the game has its position, even when the table then fails.
-    std::filesystem::remove(directory.File("voidmoth.002"));
-    std::filesystem::remove(directory.File("voidmoth.tbl"));
-    std::filesystem::create_directory(directory.File("voidmoth.tbl"));
-    output = Say("save", {"s", "two"});
-    EXPECT_EQ(output.back(), "Could not write \"voidmoth.tbl\".");
-    EXPECT_EQ(directory.Read("voidmoth.002"), StateFileText());
-    EXPECT_EQ(SaveCount, 2);
-    EXPECT_STREQ(SaveNames[2], "two");
-
-    // A renaming whose file could not be written keeps the old name: the table is not
-    // written, so it never names a game that the file does not hold.
-    std::filesystem::remove(directory.File("voidmoth.tbl"));
-    WriteTable("2\none\ntwo\n");
-    std::filesystem::remove(directory.File("voidmoth.001"));
-    std::filesystem::create_directory(directory.File("voidmoth.001"));
-    output = Say("save", {"r", "1", "y", "first"});
-    EXPECT_EQ(output.back(), "Could not write \"voidmoth.001\".");
-    EXPECT_EQ(LineMentioning(output, "voidmoth.tbl"), output.size());
-    EXPECT_STREQ(SaveNames[1], "one");
-    EXPECT_EQ(directory.Read("voidmoth.tbl"), "2\none\ntwo\n");
+    // With nothing in the way the same saves are written whole.
+    Say("save", {"r", "1", "y", "first"});
+    Say("save", {"s", "two"});
+    EXPECT_EQ(directory.Contents(), (std::map<std::string, std::string>{{"voidmoth.001", StateFileText()},
+                                                                        {"voidmoth.002", StateFileText()},
+                                                                        {"voidmoth.tbl", "2\r\nfirst\r\ntwo\r\n"}}));
 }
 
 // The store of a save directory that other games share, installed for one test.
 class SharedDirectory {
 public:
-    SharedDirectory() { UseSaveStore(store); }
+    explicit SharedDirectory(int patience = 10000) : store(patience) { UseSaveStore(store); }
     ~SharedDirectory() { UseSaveStore(before); }
     SharedDirectory(const SharedDirectory&) = delete;
     SharedDirectory& operator=(const SharedDirectory&) = delete;
@@ -240,6 +262,59 @@ TEST_F(SaveMenusTest, ASaveThatCannotLockTheDirectoryWritesNothing) {
     EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nfirst\r\n");
     EXPECT_TRUE(std::filesystem::is_regular_file(directory.File("voidmoth.lck")));
     EXPECT_EQ(directory.Read("elsewhere"), "");
+}
+
+TEST_F(SaveMenusTest, ASaveWhileAnotherGameHoldsTheLockSaysSoAndWritesNothing) {
+    SharedDirectory shared(20);
+    int held = open(directory.File("voidmoth.lck").c_str(), O_RDWR | O_CREAT, 0666);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    EXPECT_EQ(Say("save", {"s", "first"}).back(),
+              "Could not lock \"voidmoth.lck\": another game (process " + std::to_string(getpid()) +
+                  ") is saving; try again.");
+    EXPECT_FALSE(directory.Exists("voidmoth.001"));
+    EXPECT_FALSE(directory.Exists("voidmoth.tbl"));
+    close(held);
+    Say("save", {"s", "first"});
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nfirst\r\n");
+}
+
+TEST_F(SaveMenusTest, ASaveSweepsAwayTheTemporaryFilesOfGamesThatHaveEnded) {
+    SharedDirectory shared;
+    pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const std::string endedGame = std::to_string(ended), runningGame = std::to_string(getpid());
+    const std::string partial = "Void Moth Version 2.1\r\n3\r\n";
+    struct Planted {
+        std::string name;
+        bool kept;
+        bool old = false;       // last written long before this game began
+    };
+    const Planted planted[] = {
+        {"voidmoth.003." + endedGame + ".tmp", false},
+        {"voidmoth.tbl." + endedGame + ".tmp", false},
+        {"voidmoth.001.old." + endedGame + ".tmp", false},
+        {"voidmoth.002." + runningGame + ".tmp", false, true},     // its number taken by a later game
+        {"voidmoth.002." + runningGame + ".tmp.", true},
+        {"voidmoth.001." + runningGame + ".tmp", true},
+        {"voidmoth.005.tmp", true},
+        {"voidmoth." + endedGame + ".tmp", true},
+        {"precious." + endedGame + ".tmp", true},
+    };
+    for (const Planted& file : planted) {
+        directory.Write(file.name, partial);
+        if (file.old)
+            std::filesystem::last_write_time(directory.File(file.name),
+                                             std::filesystem::last_write_time(directory.File(file.name)) -
+                                                 std::chrono::hours(24 * 365 * 30));
+    }
+    std::filesystem::create_directory(directory.File("voidmoth.004." + endedGame + ".tmp"));
+    Say("save", {"s", "first"});
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nfirst\r\n");
+    for (const Planted& file : planted) EXPECT_EQ(directory.Exists(file.name), file.kept) << file.name;
+    EXPECT_TRUE(directory.Exists("voidmoth.004." + endedGame + ".tmp"));
 }
 
 TEST_F(SaveMenusTest, WithNinePositionsInUseANameTypedAheadIsNoCommand) {

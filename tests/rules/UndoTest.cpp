@@ -132,6 +132,7 @@ TEST_F(UndoGameTest, NothingIsTakenBackAcrossARestoreARestartOrAnEnding) {
     };
     const Case cases[] = {
         {"a restore", {"save", "s", "voyage", "take taxis", "restore", "1"}},
+        {"a restore of the game as it stands", {"take taxis", "save", "s", "voyage", "restore", "1"}},
         {"a restart", {"take taxis", "restart", "y", "", ""}},
         {"an ending a verb brings about", {"take taxis", "kill me", "y", ""}},
     };

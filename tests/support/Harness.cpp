@@ -163,6 +163,20 @@ std::string TempDirectory::Read(const std::string& name) const { return FileText
 
 bool TempDirectory::Exists(const std::string& name) const { return std::filesystem::exists(File(name)); }
 
+std::map<std::string, std::string> TempDirectory::Contents() const {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(path)) {
+        std::string name = entry.path().filename().string();
+        if (entry.is_symlink())
+            contents[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
+        else if (entry.is_directory())
+            contents[name] = "<directory>";
+        else
+            contents[name] = Read(name);
+    }
+    return contents;
+}
+
 std::string RunProgram(const std::string& directory, const std::string& input, int& status) {
     std::string inputFile = directory + "/.input";
     {

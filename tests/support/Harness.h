@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,9 @@ public:
     void Write(const std::string& name, const std::string& content) const;
     std::string Read(const std::string& name) const;
     bool Exists(const std::string& name) const;
+    // Everything in it, by name: each plain file's text, each link's "-> " and target, and
+    // "<directory>" for a directory.
+    std::map<std::string, std::string> Contents() const;
 
 private:
     std::string path;
