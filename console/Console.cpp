@@ -90,6 +90,8 @@ char PauseForKey() {
     return key;
 }
 
+void ShowLastScreen() { Active->ShowLastScreen(); }
+
 void WriteKey(char key) {
     if (static_cast<unsigned char>(key) >= 32 && key != 127) {
         char text[1] = {key};

@@ -61,6 +61,10 @@ public:
     virtual void SkipEnterTypedNext() {}
     virtual void DropTypedAhead() {}
     virtual void ShowPauseSign(bool shown) { static_cast<void>(shown); }
+    // Shows again, on the cleared screen, what the screen showed when the game now offered
+    // for going on with was left, where the console keeps it (the page does); no part of the
+    // game's text.
+    virtual void ShowLastScreen() {}
 };
 
 // Makes console the one the game writes to and reads from.
@@ -101,4 +105,5 @@ char ReadKey();
 char PauseForKey();
 // Writes a key read from the keyboard, as the menus show it: printable keys only.
 void WriteKey(char key);
+void ShowLastScreen();
 void Wait(int milliseconds);

@@ -261,9 +261,11 @@ bool LoadGameState(const char* fileName) {
     return true;
 }
 
-bool StateFileIsWhole(const char* fileName) {
+bool StateFileIsWhole(const char* fileName) { return WholeStateFile(fileName) != nullptr; }
+
+const GameState* WholeStateFile(const char* fileName) {
     static TextFile file;
-    return OpenTextFile(file, DataFilePath(fileName)) && ReadIncoming(file, fileName);
+    return OpenTextFile(file, DataFilePath(fileName)) && ReadIncoming(file, fileName) ? &Incoming : nullptr;
 }
 
 void PutFileLine(const char* text) {
@@ -297,7 +299,10 @@ void PutSaveNames() {
     for (int k = 1; k <= count; ++k) PutFileLine(SaveNames[k]);
 }
 
-bool ReplaceFiles(const FileToWrite* files, int count) {
+namespace {
+
+// ReplaceFiles, the failure said or not.
+bool Replace(const FileToWrite* files, int count, bool reported) {
     if (count > MostFilesTogether) count = MostFilesTogether;
     int failed = -1;
     int begun = 0;
@@ -307,7 +312,7 @@ bool ReplaceFiles(const FileToWrite* files, int count) {
         if (!Place(Files[i], i + 1 < count)) failed = i;
     if (failed >= 0) {
         TakeBack(begun);
-        ReportUnwritten(files[failed].name);
+        if (reported) ReportUnwritten(files[failed].name);
         return false;
     }
     for (int i = 0; i < count; ++i) {
@@ -317,12 +322,21 @@ bool ReplaceFiles(const FileToWrite* files, int count) {
     return true;
 }
 
+}  // namespace
+
+bool ReplaceFiles(const FileToWrite* files, int count) { return Replace(files, count, true); }
+
 void ReportUnwritten(const char* fileName) { WriteLine("Could not write \"", fileName, "\"."); }
 
 bool SaveGameState(const char* fileName) {
     CopyText(StateFileName, fileName);
     const FileToWrite file = {fileName, PutGameState};
     return ReplaceFiles(&file, 1);
+}
+
+bool KeepGameState(const char* fileName) {
+    const FileToWrite file = {fileName, PutGameState};
+    return Replace(&file, 1, false);
 }
 
 bool SaveGameAndNames(const char* fileName) {

@@ -717,3 +717,172 @@ TEST_F(TerminalTest, AGameBroughtBackAfterCtrlZDrawsItsPromptAndTheLineTypedAgai
 }
 
 }  // namespace
+
+namespace {
+
+// A game a person plays at a terminal is kept after every command in a resume state of its own
+// beside the saves, offered at the next start and removed once the game is over; a game read
+// from a script or a pipe neither reads nor writes one. (A departure: as first designed, a game
+// left without saving was lost.)
+class ResumeStateTest : public TerminalTest {
+protected:
+    // Starts the game and answers the title screen's key: the question of the game left comes.
+    static void ToTheQuestion(TerminalSession& session) {
+        ToTheTitle(session);
+        session.Type("x");
+        ASSERT_TRUE(session.WaitFor("Go on with the game you left in Bilge Deck, "));
+        ASSERT_TRUE(session.WaitFor(" points? (y/n)"));
+    }
+
+    // A command that costs a point, and so changes the game.
+    static void Look(TerminalSession& session) {
+        TypeLine(session, "look");
+        ASSERT_TRUE(session.WaitFor("Damp crates"));
+        ASSERT_TRUE(session.WaitFor("\n>"));
+    }
+
+    static void HangUp(TerminalSession& session, int signalNumber = SIGHUP) {
+        session.Signal(signalNumber);
+        int status = session.WaitForEnd();
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), signalNumber);
+    }
+};
+
+TEST_F(ResumeStateTest, AGameHungUpOnGoesOnAtTheNextStartAsASaveMadeBeforeWouldRestoreIt) {
+    {
+        TerminalSession session(directory.Path());
+        ToTheFirstCommand(session);
+        ASSERT_FALSE(HasFatalFailure());
+        Look(session);
+        ASSERT_FALSE(HasFatalFailure());
+        SaveNewGame(session, "s", "before");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(session.WaitForLineRead());
+        HangUp(session);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), directory.Read("voidmoth.001"));
+
+    TerminalSession session(directory.Path());
+    ToTheQuestion(session);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NE(session.screen.find("Bilge Deck, -1 points? (y/n)"), std::string::npos);
+    TypeLine(session, "y");
+    ASSERT_TRUE(session.WaitFor("Bilge Deck"));
+    EXPECT_EQ(session.screen.find("The opening of the test world.", session.seen), std::string::npos);
+    // Nothing from before the start can be taken back.
+    TypeLine(session, "undo");
+    ASSERT_TRUE(session.WaitFor("There is nothing to take back."));
+    SaveNewGame(session, "s", "after");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(directory.Read("voidmoth.002"), directory.Read("voidmoth.001"));
+    // A game over leaves nothing to go on with.
+    QuitTheGame(session);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(directory.Exists("voidmoth.rs1"));
+}
+
+TEST_F(ResumeStateTest, AKilledGameIsOfferedAsItsLastCommandLeftItAndNoDropsItAtTheFirstCommand) {
+    {
+        TerminalSession session(directory.Path());
+        ToTheFirstCommand(session);
+        ASSERT_FALSE(HasFatalFailure());
+        Look(session);
+        ASSERT_FALSE(HasFatalFailure());
+        // Killed while it reads the next command, half typed.
+        ASSERT_TRUE(session.WaitForLineRead());
+        session.Type("lo");
+        HangUp(session, SIGKILL);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const std::string left = directory.Read("voidmoth.rs1");
+    EXPECT_EQ(SplitLines(left, "\r\n")[2], "-1");
+
+    TerminalSession session(directory.Path());
+    ToTheQuestion(session);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeLine(session, "n");
+    ASSERT_TRUE(session.WaitFor("The opening of the test world."));
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), left);
+    PassATurn(session);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), directory.Read("voidmoth.000"));
+}
+
+TEST_F(ResumeStateTest, TwoGamesAtOnceKeepTheirOwnAndNeitherIsOfferedTheOther) {
+    TerminalSession first(directory.Path());
+    ToTheFirstCommand(first);
+    ASSERT_FALSE(HasFatalFailure());
+    Look(first);
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        // Started while the first one runs: a new game, nothing asked.
+        TerminalSession second(directory.Path());
+        ToTheFirstCommand(second);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(second.screen.find("Go on with"), std::string::npos);
+        Look(second);
+        ASSERT_FALSE(HasFatalFailure());
+        Look(second);
+        ASSERT_FALSE(HasFatalFailure());
+        Look(first);
+        ASSERT_FALSE(HasFatalFailure());
+        Look(first);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(SplitLines(directory.Read("voidmoth.rs1"), "\r\n")[2], "-3");
+        EXPECT_EQ(SplitLines(directory.Read("voidmoth.rs2"), "\r\n")[2], "-2");
+        HangUp(second);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    // The second is gone: the next start is offered its game, not the running one's.
+    TerminalSession third(directory.Path());
+    ToTheQuestion(third);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NE(third.screen.find("Bilge Deck, -2 points? (y/n)"), std::string::npos);
+    HangUp(first);
+}
+
+TEST_F(ResumeStateTest, ADamagedResumeStateIsRefusedInOneLineAndTheNewGameTakesItsPlace) {
+    directory.Write("voidmoth.rs1", "Void Moth Version 2.1\r\n1\r\n");
+    TerminalSession session(directory.Path());
+    ToTheTitle(session);
+    ASSERT_FALSE(HasFatalFailure());
+    session.Type("x");
+    ASSERT_TRUE(session.WaitFor("File \"voidmoth.rs1\" is corrupted or incompatable.\r\n\r\n"));
+    ASSERT_TRUE(session.WaitFor("The opening of the test world."));
+    EXPECT_EQ(session.screen.find("Go on with"), std::string::npos);
+    PassATurn(session);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), directory.Read("voidmoth.000"));
+}
+
+TEST_F(ResumeStateTest, AScriptNeitherReadsNorWritesOneAndARecordedGameIsNotOfferedOne) {
+    const std::string moves = Start + "look\nsave\ns\nkept\nlook\nquit\ny\nn\n";
+    int status = -1;
+    const std::string alone = RunProgram(directory.Path(), moves, status);
+    directory.Write("voidmoth.tbl", "0\r\n");
+
+    const std::string left = directory.Read("voidmoth.000");
+    directory.Write("voidmoth.rs1", left);
+    EXPECT_EQ(RunProgram(directory.Path(), moves, status), alone);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), left);
+    for (const char* name : {"voidmoth.rs2", "voidmoth.run"}) EXPECT_FALSE(directory.Exists(name)) << name;
+
+    // At the terminal with a record, the game left is not offered (the record would not play
+    // the same game again) and stays for a later start; the recorded game keeps one of its own.
+    TerminalSession session(directory.Path(), {{"--record", directory.File("game.record")}, {}, 80});
+    ToTheFirstCommand(session);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(session.screen.find("Go on with"), std::string::npos);
+    Look(session);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), left);
+    EXPECT_TRUE(directory.Exists("voidmoth.rs2"));
+}
+
+}  // namespace
