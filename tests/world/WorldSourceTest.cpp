@@ -108,9 +108,11 @@ TEST(WorldSourceTest, ARoomAndAnObjectAddedToTheSourcePlayInTheGameBuiltFromIt) 
     TempDirectory directory;
     const std::string tree = directory.File("tree");
     int status = -1;
-    std::string said = Shell("mkdir '" + tree + "' && tar -C '" VOIDMOTH_SOURCE_DIR
-                             "' --exclude=./.git --exclude='./build*' --exclude=./play"
-                             " --exclude=./web/node_modules -cf - . | tar -C '" + tree + "' -xf -",
+    // The tree as a fresh clone has it: without builds, plays or the page's packages.
+    std::string said = Shell("mkdir '" + tree + "' && tar -C '" VOIDMOTH_SOURCE_DIR "' --exclude=./.git"
+                             " --exclude='./build*' --exclude=./CMakeCache.txt --exclude=./CMakeFiles"
+                             " --exclude=./play --exclude=./web/node_modules -cf - . | tar -C '" +
+                                 tree + "' -xf -",
                              status);
     ASSERT_EQ(status, 0) << said;
     directory.Write("tree/data/world-source.txt",
