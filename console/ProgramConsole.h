@@ -20,6 +20,9 @@ public:
     // it; a console without one has no history.
     virtual bool EditsLines() const { return false; }
     virtual void KeepHistoryIn(const char* file) { static_cast<void>(file); }
+    // Plain lines for a screen reader or a braille display, where the console has a screen
+    // to lay out (--plain); asked is the option's.
+    virtual void UsePlainLines(bool asked) { static_cast<void>(asked); }
     // Makes sure the console is put back as it was found when the program ends.
     virtual void InstallExitHandling() {}
 };

@@ -30,6 +30,13 @@ public:
     // put back and resumes it in the mode it was in.
     void InstallExitHandling() override;
 
+    // Plain lines at a terminal, for a screen reader or a braille display, when asked is true
+    // or VOIDMOTH_PLAIN is set and not empty: every row ended with a line end and no padding,
+    // no centring blanks, the screen never cleared (an empty line instead), no escapes and
+    // no colour questions, and a key to go on after a long passage asked for by a line of its
+    // own and read as a line. The record and the transcript are as a scripted run has them,
+    // but for the colour questions never asked.
+    void UsePlainLines(bool asked) override;
     // Whether command lines are read with the line editor, which keeps a history.
     bool EditsLines() const override;
     // Reads the history of earlier runs from file and adds every command line to it; at most
@@ -50,4 +57,6 @@ public:
     void SkipEnterTypedNext() override;
     void DropTypedAhead() override;
     void ShowPauseSign(bool shown) override;
+    void WriteCentring(int blanks) override;
+    bool SkipColourQuestions() override;
 };

@@ -18,6 +18,8 @@ bool OutputIsTerminal = false;
 bool SendEscapes = false;
 bool SendColours = false;
 bool PlayerAtScreen = false;
+bool PlainLines = false;
+bool PlainPause = false;
 
 Copy Record;
 Copy Transcript;
@@ -123,6 +125,7 @@ void NoteColours() {
 // ---- The pause sign ---------------------------------------------------------------------
 
 constexpr std::string_view PauseSign = "<press a key>";
+constexpr std::string_view PlainPauseSign = "[Press Enter to go on]";
 bool PauseSignShown = false;
 
 }  // namespace
@@ -157,6 +160,48 @@ void WriteOut(std::string_view text) {
     WriteCopy(Transcript, text);
 }
 
+namespace {
+
+// Plain lines (a departure, for screen readers and braille displays: the game as first
+// designed had only its 80-column screen): a row that fills 80 columns is ended there with a
+// line end, and the blanks at a row's end, which only pad it, are held back until something
+// follows them on the row, so that no row ends in blanks.
+int HeldBlanks = 0;
+
+void PutHeldBlanks() {
+    constexpr std::string_view Blanks = "                                                                                ";
+    while (HeldBlanks > 0) {
+        int n = HeldBlanks < static_cast<int>(Blanks.size()) ? HeldBlanks : static_cast<int>(Blanks.size());
+        Put(Blanks.substr(0, static_cast<size_t>(n)));
+        HeldBlanks -= n;
+    }
+}
+
+void WritePlainLines(std::string_view text) {
+    for (char c : text) {
+        if (c == '\n' || c == '\r') {
+            HeldBlanks = 0;
+            Put(std::string_view(&c, 1));
+        } else {
+            if (Column > 0 && Column % ScreenWidth == 0) {
+                HeldBlanks = 0;
+                Put("\n");
+                Column = 0;
+                LineLength = 0;
+            }
+            if (c == ' ') {
+                ++HeldBlanks;
+            } else {
+                PutHeldBlanks();
+                Put(std::string_view(&c, 1));
+            }
+        }
+        NoteCharacter(c);
+    }
+}
+
+}  // namespace
+
 // A terminal wider than the game would run a row that fills all 80 columns (the colour
 // menus' bars, which have no line end) into the next; such a row is ended where an 80-column
 // console would have wrapped it. A narrower terminal wraps by itself.
@@ -164,6 +209,11 @@ void WriteToScreen(std::string_view text) {
     if (!PlayerAtScreen) {
         Put(text);
         NoteText(text);
+        CheckOutput();
+        return;
+    }
+    if (PlainLines) {
+        WritePlainLines(text);
         CheckOutput();
         return;
     }
@@ -195,6 +245,8 @@ const char* PromptOnScreen() {
 }
 
 void FlushOutput() {
+    // The blanks at the end of a prompt are the prompt's own.
+    PutHeldBlanks();
     std::fflush(stdout);
     CheckOutput();
 }
@@ -237,6 +289,15 @@ void BringBackColoursRaw() {
 // back over it; where it would not fit on the row it is left out, as it could not be erased.
 void ShowPauseSign(bool shown) {
     if (!PlayerAtScreen) return;
+    // Plain lines: the sign is a line of its own that stays, and the pause reads a line.
+    if (PlainLines) {
+        PlainPause = shown;
+        if (!shown) return;
+        if (!AtLineStart()) WriteToScreen("\n");
+        WriteToScreen(PlainPauseSign);
+        FlushOutput();
+        return;
+    }
     constexpr size_t length = PauseSign.size();
     if (shown) {
         long row = RowColumns();

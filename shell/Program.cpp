@@ -28,6 +28,7 @@ int RunProgram(int argc, char** argv, ProgramConsole& (*openConsole)()) {
     }
 
     ProgramConsole& console = openConsole();
+    console.UsePlainLines(options.plain);
     // The record and the transcript are named from where the game was started.
     int record = -1, transcript = -1;
     if (int status = OpenCopies(options, paths, record, transcript, stderr); status >= 0) return status;
