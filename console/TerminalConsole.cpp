@@ -116,10 +116,12 @@ void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
     // The keys kept for the line were read without echo: they are shown as it begins.
     bool echo = !PlayerAtScreen;
     Shown shown = echo ? Shown::Echoed : Shown::InTranscript;
-    std::string_view start(LineStart, static_cast<size_t>(kept));
-    WriteOut(start);
-    FlushOutput();
-    WriteCopy(Record, start);
+    if (kept > 0) {
+        std::string_view start(LineStart, static_cast<size_t>(kept));
+        WriteOut(start);
+        FlushOutput();
+        WriteCopy(Record, start);
+    }
     for (int k = 0; k < kept; ++k) buffer[k] = LineStart[k];
     char* rest = buffer + kept;
     if (!ReadInputLine(rest, limit - kept, shown, skipEnter)) EndOfInput();
