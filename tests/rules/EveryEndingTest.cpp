@@ -123,28 +123,37 @@ protected:
         SetBlock(Blocks::NoAnimalsRegulation, {"    The captain glares harder."});
         SetBlock(Blocks::Homecoming, {"    Toby and Odile lived happily ever after.", "Mostly."});
     }
+
+    // Plays the ending as a whole game on game, answering the question after it; true when
+    // the game ended then, false when it asked for more.
+    bool Play(const Ending& ending, const char* answer, ScriptedConsole& game) {
+        BuildWorld();
+        ending.prepare();
+        atStart = PlayState;
+        TempDirectory directory;
+        WriteFixtureFiles(directory);
+        std::vector<std::string> script = {"1", "16", "", ending.command};
+        script.insert(script.end(), ending.answers.begin(), ending.answers.end());
+        script.emplace_back(answer);
+        game.Feed(script);
+        UseConsole(game);
+        bool ended = true;
+        try {
+            StartVoidMoth();
+        } catch (ScriptEnded&) {
+            ended = false;
+        }
+        UseConsole(console);
+        return ended;
+    }
+
+    GameState atStart;      // the game as the ending's command found it
 };
 
 TEST_P(EveryEndingTest, EndsTheGameWithItsLinesAndScore) {
     const Ending& ending = GetParam();
-    BuildWorld();
-    ending.prepare();
-    TempDirectory directory;
-    WriteFixtureFiles(directory);
-
-    std::vector<std::string> script = {"1", "16", "", ending.command};
-    script.insert(script.end(), ending.answers.begin(), ending.answers.end());
-    script.push_back("n");
-    ScriptedConsole game(script);
-    UseConsole(game);
-    bool ended = true;
-    try {
-        StartVoidMoth();
-    } catch (ScriptEnded&) {
-        ended = false;
-    }
-    UseConsole(console);
-    EXPECT_TRUE(ended) << "the game asked for more than the script holds";
+    ScriptedConsole game;
+    EXPECT_TRUE(Play(ending, "n", game)) << "the game asked for more than the script holds";
 
     Lines output = game.OutputLines();
     auto echo = std::find(output.begin(), output.end(), std::string(">") + ending.command);
@@ -171,25 +180,8 @@ TEST_P(EveryEndingTest, EndsTheGameWithItsLinesAndScore) {
 TEST_P(EveryEndingTest, UndoAtTheQuestionTakesBackADeathButNotTheFlightHome) {
     const Ending& ending = GetParam();
     const bool flightHome = std::string(ending.command) == "use panel";
-    BuildWorld();
-    ending.prepare();
-    const int room = CurrentRoom;
-    TempDirectory directory;
-    WriteFixtureFiles(directory);
-
-    std::vector<std::string> script = {"1", "16", "", ending.command};
-    script.insert(script.end(), ending.answers.begin(), ending.answers.end());
-    script.push_back("undo");
-    ScriptedConsole game(script);
-    UseConsole(game);
-    bool ended = true;
-    try {
-        StartVoidMoth();
-    } catch (ScriptEnded&) {
-        ended = false;
-    }
-    UseConsole(console);
-    EXPECT_EQ(ended, flightHome);
+    ScriptedConsole game;
+    EXPECT_EQ(Play(ending, "undo", game), flightHome);
     Lines output = game.OutputLines();
     auto question = std::find(output.begin(), output.end(), "Do you want to restart?undo");
     ASSERT_NE(question, output.end());
@@ -199,7 +191,7 @@ TEST_P(EveryEndingTest, UndoAtTheQuestionTakesBackADeathButNotTheFlightHome) {
     EXPECT_EQ(Playing, !flightHome);
     if (!flightHome) {
         EXPECT_EQ(Score, 100);
-        EXPECT_EQ(CurrentRoom, room);
+        EXPECT_TRUE(PlayState == atStart) << "not as the fatal command found the game";
     }
 }
 
