@@ -5,6 +5,7 @@
 // game's own calls never allocate (the line editor allocates for itself).
 #include "console/TerminalConsole.h"
 
+#include "console/AnsiEscapes.h"
 #include "console/LineEditor.h"
 #include "console/Screen.h"
 #include "console/TerminalInput.h"
@@ -80,7 +81,7 @@ void TerminalConsole::Clear() {
         return;
     }
     if (!SendEscapes) return;
-    std::fwrite("\x1b[2J\x1b[H", 1, 7, stdout);
+    std::fwrite(ClearEscape.data(), 1, ClearEscape.size(), stdout);
     NoteWritten("\n");
 }
 

@@ -1,5 +1,6 @@
 #include "console/TerminalOutput.h"
 
+#include "console/AnsiEscapes.h"
 #include "console/Screen.h"
 #include "console/TerminalFlow.h"
 #include "console/TerminalModes.h"
@@ -99,29 +100,27 @@ void CheckOutput() {
 void Put(std::string_view text) { fwrite_unlocked(text.data(), 1, text.size(), stdout); }
 
 // ---- Colours ----------------------------------------------------------------------------
-// The PC palette's first eight colours in ANSI order: PC blue (1) is ANSI blue (4), PC red
-// (4) is ANSI red (1), and so on; PC colours 8 to 15 are the bright ANSI colours.
-
-constexpr int AnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-const char ResetColours[] = "\x1b[0m";
+// The escapes are the page's too (console/AnsiEscapes.h).
 
 // The escapes that bring back the colours in force, for a game resumed after Ctrl-Z.
 char ColourEscapes[24] = "";
+size_t ColourEscapesLength = 0;
 int TextEscape = 0;                 // the SGR numbers in force; 0 while none was set
 int BackgroundEscape = 0;
 
 void WriteColourEscape(int number) {
-    char escape[12];
-    int n = std::snprintf(escape, sizeof escape, "\x1b[%dm", number);
-    std::fwrite(escape, 1, static_cast<size_t>(n), stdout);
+    const SgrEscape escape(number);
+    std::fwrite(escape.text, 1, escape.length, stdout);
 }
 
 void NoteColours() {
-    int n = 0;
-    if (TextEscape != 0) n = std::snprintf(ColourEscapes, sizeof ColourEscapes, "\x1b[%dm", TextEscape);
-    if (BackgroundEscape != 0)
-        std::snprintf(ColourEscapes + n, sizeof ColourEscapes - static_cast<size_t>(n), "\x1b[%dm",
-                      BackgroundEscape);
+    ColourEscapesLength = 0;
+    for (int number : {TextEscape, BackgroundEscape}) {
+        if (number == 0) continue;
+        const SgrEscape escape(number);
+        std::memcpy(ColourEscapes + ColourEscapesLength, escape.text, escape.length);
+        ColourEscapesLength += escape.length;
+    }
 }
 
 // ---- The pause sign ---------------------------------------------------------------------
@@ -330,25 +329,24 @@ void RedrawRowRaw() {
 
 void SetTextEscape(int colour) {
     ShowFlowedSoFar();
-    colour &= 15;
-    TextEscape = (colour < 8 ? 30 : 90) + AnsiOrder[colour & 7];
+    TextEscape = TextColourSgr(colour);
     WriteColourEscape(TextEscape);
     NoteColours();
 }
 
 void SetBackgroundEscape(int colour) {
     ShowFlowedSoFar();
-    BackgroundEscape = 40 + AnsiOrder[colour & 7];
+    BackgroundEscape = BackgroundSgr(colour);
     WriteColourEscape(BackgroundEscape);
     NoteColours();
 }
 
 void ResetColoursRaw() {
-    if (SendColours) WriteRaw(ResetColours, sizeof ResetColours - 1);
+    if (SendColours) WriteRaw(ResetColoursEscape.data(), ResetColoursEscape.size());
 }
 
 void BringBackColoursRaw() {
-    if (SendColours) WriteRaw(ColourEscapes, std::strlen(ColourEscapes));
+    if (SendColours) WriteRaw(ColourEscapes, ColourEscapesLength);
 }
 
 // The sign goes where the cursor stands, on the screen alone, and is taken away by stepping

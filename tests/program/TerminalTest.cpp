@@ -88,7 +88,7 @@ public:
             std::vector<char*> argv = {const_cast<char*>("voidmoth")};
             for (const std::string& argument : launch.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
             argv.push_back(nullptr);
-            if (chdir(directory.c_str()) == 0) execv(VOIDMOTH_BINARY, argv.data());
+            if (chdir(directory.c_str()) == 0) execv(ProgramUnderTest(), argv.data());
             _exit(127);
         }
     }

@@ -108,9 +108,11 @@ TEST(WorldSourceTest, ARoomAndAnObjectAddedToTheSourcePlayInTheGameBuiltFromIt) 
     TempDirectory directory;
     const std::string tree = directory.File("tree");
     int status = -1;
-    std::string said = Shell("mkdir '" + tree + "' && tar -C '" VOIDMOTH_SOURCE_DIR
-                             "' --exclude=./.git --exclude='./build*' --exclude=./play"
-                             " --exclude=./web/node_modules -cf - . | tar -C '" + tree + "' -xf -",
+    // The tree as a fresh clone has it: without builds, plays or the page's packages.
+    std::string said = Shell("mkdir '" + tree + "' && tar -C '" VOIDMOTH_SOURCE_DIR "' --exclude=./.git"
+                             " --exclude='./build*' --exclude=./CMakeCache.txt --exclude=./CMakeFiles"
+                             " --exclude=./play --exclude=./web/node_modules -cf - . | tar -C '" +
+                                 tree + "' -xf -",
                              status);
     ASSERT_EQ(status, 0) << said;
     directory.Write("tree/data/world-source.txt",
@@ -120,8 +122,8 @@ TEST(WorldSourceTest, ARoomAndAnObjectAddedToTheSourcePlayInTheGameBuiltFromIt) 
                         "|     Cobwebs.  The way down is south.\n"
                         "@exits @Attic - - @Store -\n"
                         "@object " + Object + " Telescope telescope @Attic d  # a brass telescope\n");
-    said = Shell("cd '" + tree + "' && python3 tools/build-world.py && cmake -S . -B build -DBUILD_TESTING=OFF"
-                 " && cmake --build build --target voidmoth -j4",
+    said = Shell("cd '" + tree + "' && python3 tools/build-world.py &&"
+                 " cmake -S . -B build -DBUILD_TESTING=OFF && cmake --build build --target voidmoth -j4",
                  status);
     ASSERT_EQ(status, 0) << said;
     const std::string limits = directory.Read("tree/world/WorldLimits.h");
@@ -133,13 +135,16 @@ TEST(WorldSourceTest, ARoomAndAnObjectAddedToTheSourcePlayInTheGameBuiltFromIt) 
     directory.Write("play/voidmoth.000", directory.Read("tree/data/voidmoth.000"));
 
     // North of the store, and back; the new ids take no part that an older id has: the
-    // telescope, a surface, is no word for the body, so a card put on it is not worn.
-    directory.Write("play/input", Start + "e\nn\nput card on telescope\ntake card\ns\n");
+    // telescope, a surface, is no word for the body, so a card put on it is not worn, and the
+    // attic is none of the rooms where the toaster speaks of Cat.
+    directory.Write("play/input", Start + "e\nn\nput card on telescope\ntake card\ntalk to toaster\ns\n");
     const Lines played = SplitLines(Shell(game, status));
     EXPECT_EQ(status, 0);
     const auto north = std::find(played.begin(), played.end(), ">n");
     const Lines attic = {">n", "", Centred("Attic"), "    Cobwebs.  The way down is south.", "",
                          ">put card on telescope", "", "Done.", "", ">take card", "", "Ok.", "",
+                         ">talk to toaster", "",
+                         "\"Howdy!  Fancy some hot buttered toast?\" chirps the toaster.", "",
                          ">s", "", Centred("Hoopwell's Emporium")};
     ASSERT_GE(played.end() - north, static_cast<long>(attic.size()));
     EXPECT_EQ(Lines(north, north + static_cast<long>(attic.size())), attic);
