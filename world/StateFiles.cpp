@@ -261,9 +261,17 @@ bool LoadGameState(const char* fileName) {
     return true;
 }
 
-bool StateFileIsWhole(const char* fileName) {
+bool TakeInStateFile(const char* fileName) {
     static TextFile file;
-    return OpenTextFile(file, DataFilePath(fileName)) && ReadIncoming(file, fileName);
+    if (!OpenTextFile(file, DataFilePath(fileName)) || !ReadIncoming(file, fileName)) return false;
+    // Written from the tables, as a save writes them, and the game as it was put back.
+    static GameState playing;
+    playing = PlayState;
+    PlayState = Incoming;
+    const FileToWrite taken = {fileName, PutGameState};
+    bool written = ReplaceFiles(&taken, 1);
+    PlayState = playing;
+    return written;
 }
 
 void PutFileLine(const char* text) {

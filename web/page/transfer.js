@@ -96,7 +96,7 @@ function restorable(bytes) {
   playFiles.set(CheckFile, bytes);
   try {
     // Called straight, not through ccall, which would take the game's wait for this call's.
-    return Module._VoidMothCanRestore() === 1;
+    return Module._VoidMothTakeInSave() === 1;
   } finally {
     playFiles.delete(CheckFile);
   }
