@@ -7,7 +7,7 @@ import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFile
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { NewGame, SiteUrl, answers, walkthrough, launchBrowser, openGame, pendingRead, play, reloaded, transcript } from './browser.mjs';
+import { NewGame, SiteUrl, answers, walkthrough, launchBrowser, openGame, pendingRead, play, reloaded, transcript, typeLine } from './browser.mjs';
 
 const Root = new URL('../../', import.meta.url).pathname;
 const Terminal = process.env.VOIDMOTH_TERMINAL ?? join(Root, 'build/voidmoth');
@@ -125,7 +125,8 @@ test('without IndexedDB the game plays, keeps saves for the visit and says so on
       const { score } = await restore(page, 1);
       assert.equal(score, 'You have -1 points.');
       const said = await page.$eval('#status', (status) => status.textContent);
-      assert.equal(said, 'This browser keeps no saved games for this page: they last until the page is closed.');
+      assert.equal(said, 'This browser keeps no saved games for this page: they last until the page is closed. ' +
+        'Saved: position 1 now holds "north".');
       assert.equal((await transcript(page)).split('Select a background color>').length, 2, 'the colour menu came once');
       await context.close();
     });
@@ -296,5 +297,73 @@ test('Download transcript gives what the terminal writes for the same game', asy
   assert.equal(await play(page, lines), 'ended');
   const file = await downloaded(page, context, '#transcript', 'voidmoth-transcript.txt');
   assert.equal(readFileSync(file, 'utf8'), expected);
+  await context.close();
+});
+
+// What the browser's store holds, by file, each file's bytes in base64.
+function storeHolds(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('voidmoth', 1);
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const transaction = request.result.transaction('files', 'readonly');
+      const names = transaction.objectStore('files').getAllKeys();
+      const contents = transaction.objectStore('files').getAll();
+      transaction.oncomplete = () => {
+        request.result.close();
+        const base64 = (bytes) => btoa(Array.from(new Uint8Array(bytes), (byte) => String.fromCharCode(byte)).join(''));
+        resolve(Object.fromEntries(names.result.map((name, k) => [name, base64(contents.result[k])])));
+      };
+    };
+  }));
+}
+test('a save the browser\'s storage cannot keep fails in the game\'s words and takes no position', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  assert.equal(await play(page, [...NewGame, 'save', 's', 'kept']), 'line');
+  const before = await storeHolds(page);
+  // From now on the store refuses every write, as a browser whose storage is full does.
+  await page.evaluate(() => {
+    IDBObjectStore.prototype.put = function put() { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+  });
+  assert.equal(await play(page, [...Moved, 'save', 's', 'lost', 'save', 'r', '1', 'yes', 'renamed', 'restore', 'c']), 'line');
+  const said = answers(await transcript(page));
+  const lastLine = (command) => said.filter((answer) => answer.command === command).map((answer) => answer.lines.at(-1));
+  assert.deepEqual(lastLine('save'), ['Enter a name for this game> kept', 'Could not write "voidmoth.002".', 'Could not write "voidmoth.001".']);
+  assert.ok(said.at(-1).lines.includes('1) kept') && !said.at(-1).lines.some((line) => line.startsWith('2)')), said.at(-1).lines.join('\n'));
+  const status = await page.$eval('#status', (status) => status.textContent);
+  assert.match(status, /storage for this page is full/);
+  assert.doesNotMatch(status, /keeps no saved games/);
+  assert.deepEqual(await storeHolds(page), before);
+  await reopen(page);
+  const { lines } = await restore(page, 1);
+  assert.ok(lines.includes('1) kept') && !lines.some((line) => line.startsWith('2)')), lines.join('\n'));
+  await context.close();
+});
+
+test('while a save is being written the page asks before it is left, and the status confirms it once kept', async () => {
+  const context = await browser.createBrowserContext();
+  const other = await openGame(context);
+  const page = await openGame(context);
+  assert.equal(await play(page, [...NewGame, ...Moved, 'save', 's']), 'line');
+  // Another tab saving holds the save of this one at its start.
+  await other.evaluate(() => {
+    navigator.locks.request('voidmoth-saves', () => new Promise((release) => { window.letGo = release; }));
+  });
+  await other.waitForFunction(() => typeof window.letGo === 'function');
+  await typeLine(page, ['north']);
+  const dialog = new Promise((resolve) => page.once('dialog', resolve));
+  page.evaluate(() => location.reload()).catch(() => {});
+  const asked = await dialog;
+  assert.equal(asked.type(), 'beforeunload');
+  await asked.dismiss();
+  await other.evaluate(() => window.letGo());
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('Saved: position 1 now holds "north".'));
+  // Once kept, the page is left without a question, and the save is there.
+  page.on('dialog', (unexpected) => assert.fail(`asked ${unexpected.type()} after the save was kept`));
+  await reopen(page);
+  const { lines, score } = await restore(page, 1);
+  assert.ok(lines.includes('1) north'), lines.join('\n'));
+  assert.equal(score, 'You have -1 points.');
   await context.close();
 });
