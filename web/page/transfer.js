@@ -102,7 +102,12 @@ async function gunzip(bytes) {
   } catch (error) {
     return null;
   }
-  const whole = new Uint8Array(length);
+  return joined(parts);
+}
+
+// The bytes of the parts one after the other.
+function joined(parts) {
+  const whole = new Uint8Array(parts.reduce((sum, part) => sum + part.length, 0));
   let at = 0;
   for (const part of parts) {
     whole.set(part, at);
@@ -248,13 +253,7 @@ function readTable(bytes) {
 function tableBytes(names) {
   const parts = [new TextEncoder().encode(`${names.length}\r\n`)];
   for (const name of names) parts.push(name, Uint8Array.of(13, 10));
-  const bytes = new Uint8Array(parts.reduce((sum, part) => sum + part.length, 0));
-  let at = 0;
-  for (const part of parts) {
-    bytes.set(part, at);
-    at += part.length;
-  }
-  return bytes;
+  return joined(parts);
 }
 
 // What a tar's entries bring in, as the game's files by name, or the sentence that refuses

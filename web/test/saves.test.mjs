@@ -236,12 +236,17 @@ test('all saved games go from the page to the terminal and back', async () => {
   await second.close();
 });
 
+// The game's own two saves, north and further, to pack as players and their tools do.
+async function twoSaves(page) {
+  assert.equal(await play(page, [...NewGame, ...Moved, 'save', 's', 'north', 's', 'save', 's', 'further']), 'line');
+  const file = async (name) => Buffer.from(await page.evaluate((name) => Array.from(window.voidmothPage.saves.readPlayFile(name)), name));
+  return { north: await file('voidmoth.001'), further: await file('voidmoth.002') };
+}
+
 test('one saved game uploads into a new position or over a chosen one', async () => {
   const context = await browser.createBrowserContext();
   const page = await openGame(context);
-  assert.equal(await play(page, [...NewGame, ...Moved, 'save', 's', 'north', 's', 'save', 's', 'further']), 'line');
-  const north = await page.evaluate(() => Array.from(window.voidmothPage.saves.readPlayFile('voidmoth.001')));
-  const bytes = Uint8Array.from(north);
+  const { north: bytes } = await twoSaves(page);
   await chooseUpload(page, bytes, 'voidmoth.001');
   assert.equal(await answerQuestion(page, 'As a new game', 'brought in'),
     'voidmoth.001 is position 3, "brought in": type "restore" and press 3.');
@@ -262,8 +267,7 @@ test('one saved game uploads into a new position or over a chosen one', async ()
 test('a damaged or foreign upload is refused and changes nothing', async () => {
   const context = await browser.createBrowserContext();
   const page = await openGame(context);
-  assert.equal(await play(page, [...NewGame, ...Moved, 'save', 's', 'north', 's', 'save', 's', 'further']), 'line');
-  const good = Buffer.from(await page.evaluate(() => Array.from(window.voidmothPage.saves.readPlayFile('voidmoth.002'))));
+  const { further: good } = await twoSaves(page);
   const picture = readFileSync(join(Root, 'build-web/site/voidmoth-192.png'));
   const cases = [
     ['01-first.png', picture, '01-first.png is refused: it is damaged or is no saved game of Void Moth. Nothing was changed.'],
@@ -318,13 +322,6 @@ function storeHolds(page) {
   }));
 }
 const base64 = (bytes) => Buffer.from(bytes).toString('base64');
-
-// The game's own two saves, north and further, to pack as players and their tools do.
-async function twoSaves(page) {
-  assert.equal(await play(page, [...NewGame, ...Moved, 'save', 's', 'north', 's', 'save', 's', 'further']), 'line');
-  const file = async (name) => Buffer.from(await page.evaluate((name) => Array.from(window.voidmothPage.saves.readPlayFile(name)), name));
-  return { north: await file('voidmoth.001'), further: await file('voidmoth.002') };
-}
 
 // Packs files, given by path within a fresh folder, with tar and its arguments.
 function packed(files, args) {
