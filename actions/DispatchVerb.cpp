@@ -135,6 +135,13 @@ void RunFirstGroup(bool charged) {
 
 void DispatchVerb() { RunFirstGroup(false); }
 
+const char* VerbWord(int n) {
+    for (const VerbGroup& group : VerbGroups)
+        for (const char* word : group.words)
+            if (word != nullptr && n-- == 0) return word;
+    return nullptr;
+}
+
 // The command has paid its point on its way in; the verb it becomes keeps the cost at one point
 // in all (or gives it back, were that verb free).
 void Redirect(const char* word) {

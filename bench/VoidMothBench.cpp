@@ -1,9 +1,11 @@
 // How long the game takes for what it does most: start-up (the world text and the initial
-// state), one command through the whole pipeline, a save and a restore. Runs in a private
-// directory holding copies of the shipped data files.
+// state), one command through the whole pipeline, with and without the game kept for resuming
+// after it, a save and a restore. Runs in a private directory holding copies of the shipped
+// data files.
 #include "console/ScriptedConsole.h"
 #include "parser/ParseCommand.h"
 #include "shell/Game.h"
+#include "shell/Resume.h"
 #include "world/StateFiles.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
@@ -57,12 +59,26 @@ BENCHMARK_DEFINE_F(ShippedWorld, LoadInitialState)(benchmark::State& state) {
 }
 
 // "look" from the prompt: the parser, the shell's words, the dispatcher, the room display.
-BENCHMARK_DEFINE_F(ShippedWorld, OneCommand)(benchmark::State& state) {
+// The score it starts from takes turns, so that every command leaves the game changed.
+void RunLook(benchmark::State& state) {
+    int16_t turn = 0;
     for (auto _ : state) {
         Quiet.Output.clear();
+        Score = turn;
+        turn = static_cast<int16_t>(100 - turn);
         CopyText(InputLine, "look");
         RunCommandLine();
     }
+}
+
+BENCHMARK_DEFINE_F(ShippedWorld, OneCommand)(benchmark::State& state) { RunLook(state); }
+
+// The same command as a person plays it, the game then kept for the next start: the state file
+// written beside the old one, flushed to the disk and renamed over it.
+BENCHMARK_DEFINE_F(ShippedWorld, OneCommandKeptForResuming)(benchmark::State& state) {
+    KeepResumeStateIn("voidmoth.rs1");
+    RunLook(state);
+    KeepResumeStateIn(nullptr);
 }
 
 BENCHMARK_DEFINE_F(ShippedWorld, Save)(benchmark::State& state) {
@@ -77,6 +93,7 @@ BENCHMARK_DEFINE_F(ShippedWorld, Restore)(benchmark::State& state) {
 BENCHMARK_REGISTER_F(ShippedWorld, LoadWorldFile);
 BENCHMARK_REGISTER_F(ShippedWorld, LoadInitialState);
 BENCHMARK_REGISTER_F(ShippedWorld, OneCommand);
+BENCHMARK_REGISTER_F(ShippedWorld, OneCommandKeptForResuming);
 BENCHMARK_REGISTER_F(ShippedWorld, Save);
 BENCHMARK_REGISTER_F(ShippedWorld, Restore);
 

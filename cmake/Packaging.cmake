@@ -160,6 +160,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries the game loads for a player at a terminal, beside those it links.
+get_property(loaded_packages GLOBAL PROPERTY VOIDMOTH_LOADED_PACKAGES)
+if(loaded_packages)
+  list(JOIN loaded_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+endif()
 
 # The source tarball holds what the repository holds: no build directories, installed npm
 # packages, played games or other files a build or a tool leaves in the tree.

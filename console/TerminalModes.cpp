@@ -14,6 +14,8 @@ namespace {
 
 termios FoundModes;                 // the terminal's modes when the game started
 bool ModesFound = false;
+volatile sig_atomic_t EditorReading = 0;
+volatile sig_atomic_t Resumed = 0;
 
 void RestoreAtExit() {
     FlushOutput();
@@ -38,7 +40,8 @@ void LeaveOnSignal(int signalNumber) {
 }
 
 // Ctrl-Z: the shell gets the terminal as it was found; when the game is brought back, the
-// modes and colours it was using return with it.
+// modes and colours it was using return with it, and the prompt the player answers is drawn
+// again on the fresh row the shell leaves (with the line typed so far, by the line editor).
 void SuspendOnSignal(int) {
     int savedErrno = errno;
     termios inUse;
@@ -59,6 +62,8 @@ void SuspendOnSignal(int) {
     sigaction(SIGTSTP, &again, nullptr);
     if (haveInUse) tcsetattr(STDIN_FILENO, TCSANOW, &inUse);
     BringBackColoursRaw();
+    Resumed = 1;
+    if (EditorReading == 0) RedrawRowRaw();
     errno = savedErrno;
 }
 
@@ -103,6 +108,14 @@ void InstallExitHandling() {
     for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
         Catch(signalNumber, LeaveOnSignal);
     if (ModesFound) Catch(SIGTSTP, SuspendOnSignal);
+}
+
+void NoteEditorReading(bool reading) { EditorReading = reading ? 1 : 0; }
+
+bool TakeResumed() {
+    bool resumed = Resumed != 0;
+    Resumed = 0;
+    return resumed;
 }
 
 void EndOfInput() {

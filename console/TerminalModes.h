@@ -19,6 +19,12 @@ void PutTerminalBack();
 // game with the terminal put back and resumes it in the modes it was using.
 void InstallExitHandling();
 
+// Whether the line editor is reading a line: after Ctrl-Z it draws the prompt and the line
+// again itself (TakeResumed), where any other read has the prompt drawn again at once.
+void NoteEditorReading(bool reading);
+// Whether the game was brought back after Ctrl-Z since this was last asked.
+bool TakeResumed();
+
 // Ends the program at end of input, with status 0.
 [[noreturn]] void EndOfInput();
 

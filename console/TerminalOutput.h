@@ -15,6 +15,11 @@ extern bool SendColours;
 // A person plays at the screen (both ends are the terminal): rows are broken at 80 columns
 // when the terminal is wider, and the pause sign is shown.
 extern bool PlayerAtScreen;
+// Plain lines for a player at the screen (--plain): every row ended with a line end, no
+// padding and no centring on the screen, no clearing and no escapes; a pause shows a line
+// saying so (PlainPause while it waits) and reads a line.
+extern bool PlainLines;
+extern bool PlainPause;
 
 // The terminal's width in columns, 80 when it cannot be told.
 long TerminalColumns();
@@ -48,6 +53,9 @@ const char* PromptOnScreen();
 void FlushOutput();
 // Writes straight to the terminal, past the buffer: safe in a signal handler.
 void WriteRaw(const char* text, std::size_t length);
+// Draws the part of the line being written that stands on the cursor's row again, from the
+// row's start, straight to the terminal: safe in a signal handler.
+void RedrawRowRaw();
 
 // The colour escapes, and those that bring back the colours in force (after Ctrl-Z).
 void SetTextEscape(int colour);

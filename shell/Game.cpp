@@ -10,6 +10,7 @@
 #include "places/ShowRoom.h"
 #include "shell/Colours.h"
 #include "shell/Help.h"
+#include "shell/Resume.h"
 #include "shell/SaveMenus.h"
 #include "shell/Undo.h"
 #include "world/FileNames.h"
@@ -232,9 +233,14 @@ void PlayGame() {
     ShowTitleScreen();
     ReadKey();
     ClearScreen();
+    // A departure: a game left without saving may be taken up where it was left, instead of
+    // the opening.
+    bool resumed = GoOnWithTheGameLeft();
     WriteLine();
-    PrintTextBlock(Blocks::Opening);
-    WriteLine();
+    if (!resumed) {
+        PrintTextBlock(Blocks::Opening);
+        WriteLine();
+    }
     ShowRoom();
 
     while (Playing) {
@@ -288,9 +294,7 @@ void CarryOutCommand() {
     }
 }
 
-}  // namespace
-
-void RunCommandLine() {
+void CarryOutCommandLine() {
     NoteGameBeforeCommand();
     if (!ParseCommand()) return;
     // The command as typed, for "undo" to name: the verbs may read other lines into InputLine.
@@ -299,4 +303,12 @@ void RunCommandLine() {
     CarryOutCommand();
     // A command that ended the game is never taken back: the next game forgets them all.
     if (Playing) KeepGameBeforeCommand(command);
+}
+
+}  // namespace
+
+void RunCommandLine() {
+    CarryOutCommandLine();
+    // A departure: the game as it now stands is kept for the next start.
+    KeepOrDropResumeState();
 }

@@ -77,13 +77,26 @@ void FindUnresolvedDirectory(GameDirectory& directory, const Environment& enviro
 
 // The same, named without "." or "..".
 void FindGameDirectory(GameDirectory& directory, const Environment& environment, const char* base,
-                       const char* tooLong, const char* fallback) {
+                       const char* tooLong, const char* fallback, bool resolved) {
     FindUnresolvedDirectory(directory, environment, base, tooLong, fallback);
-    char resolved[PATH_MAX];
-    if (directory.problem == nullptr && ResolvePath(directory.path, resolved)) std::strcpy(directory.path, resolved);
+    char name[PATH_MAX];
+    if (resolved && directory.problem == nullptr && ResolvePath(directory.path, name)) std::strcpy(directory.path, name);
 }
 
-void FindInstalledData(const Environment& environment, GamePaths& paths) {
+// path resolved for a message, or as it is when that does not fit.
+const char* Named(const char* path, char (&resolved)[PATH_MAX]) {
+    return ResolvePath(path, resolved) ? resolved : path;
+}
+
+// into = path, resolved, or as it is (when it fits).
+void NamePath(const char* path, char (&into)[PATH_MAX], bool resolved) {
+    if (resolved)
+        ResolvePath(path, into);
+    else if (std::strlen(path) < sizeof into)
+        std::strcpy(into, path);
+}
+
+void FindInstalledData(const Environment& environment, GamePaths& paths, bool resolved) {
     char (&installed)[PATH_MAX] = paths.installedData;
     installed[0] = '\0';
     const char* slash = std::strrchr(environment.program, '/');
@@ -91,7 +104,7 @@ void FindInstalledData(const Environment& environment, GamePaths& paths) {
     // install it.
     paths.programUnknown = slash == nullptr;
     if (slash == nullptr) {
-        if (environment.configuredData[0] == '/') ResolvePath(environment.configuredData, installed);
+        if (environment.configuredData[0] == '/') NamePath(environment.configuredData, installed, resolved);
         return;
     }
     char directory[PATH_MAX];
@@ -100,7 +113,7 @@ void FindInstalledData(const Environment& environment, GamePaths& paths) {
     std::memcpy(directory, environment.program, length);
     directory[length] = '\0';
     char data[PATH_MAX];
-    if (JoinPath(data, directory, environment.dataFromProgram)) ResolvePath(data, installed);
+    if (JoinPath(data, directory, environment.dataFromProgram)) NamePath(data, installed, resolved);
 }
 
 }  // namespace
@@ -143,8 +156,11 @@ Environment TheEnvironment(const char* dataFromProgram, const char* configuredDa
     environment.home = std::getenv("HOME");
     environment.dataHome = std::getenv("XDG_DATA_HOME");
     environment.stateHome = std::getenv("XDG_STATE_HOME");
-    const passwd* user = getpwuid(getuid());
-    environment.userHome = user != nullptr ? user->pw_dir : nullptr;
+    // The user database only when HOME does not say (a lookup that may ask the network).
+    if (environment.home == nullptr || environment.home[0] != '/') {
+        const passwd* user = getpwuid(getuid());
+        environment.userHome = user != nullptr ? user->pw_dir : nullptr;
+    }
     environment.program = program;
     environment.dataFromProgram = dataFromProgram;
     environment.configuredData = configuredData;
@@ -156,15 +172,20 @@ bool HistoryFile(const GamePaths& paths, char (&path)[PATH_MAX]) {
     return paths.state.problem == nullptr && JoinPath(path, paths.state.path, HistoryFileName);
 }
 
-void FindPaths(const Environment& environment, GamePaths& paths) {
-    FindInstalledData(environment, paths);
+void FindPaths(const Environment& environment, GamePaths& paths, PathNames names) {
+    bool resolved = names == PathNames::Resolved;
+    FindInstalledData(environment, paths, resolved);
     FindGameDirectory(paths.saves, environment, environment.dataHome, "the name in XDG_DATA_HOME is too long",
-                      ".local/share");
+                      ".local/share", resolved);
     FindGameDirectory(paths.state, environment, environment.stateHome, "the name in XDG_STATE_HOME is too long",
-                      ".local/state");
+                      ".local/state", resolved);
 }
 
 int MakeGameDirectory(const char* path) {
+    struct stat made;
+    // Most starts find it made already.
+    if (stat(path, &made) == 0 && S_ISDIR(made.st_mode))
+        return faccessat(AT_FDCWD, path, W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
     char partial[PATH_MAX];
     if (std::strlen(path) >= sizeof partial) return ENAMETOOLONG;
     std::strcpy(partial, path);
@@ -176,7 +197,6 @@ int MakeGameDirectory(const char* path) {
         *p = end;
         if (end == '\0') break;
     }
-    struct stat made;
     if (stat(path, &made) != 0) return errno;
     if (!S_ISDIR(made.st_mode)) return ENOTDIR;
     // The game's own user, as it writes, with its own powers.
@@ -189,12 +209,13 @@ GameFiles UseTheGameFiles(const GamePaths& paths, std::FILE* err) {
     char installedWorld[PATH_MAX];
     if (paths.installedData[0] == '\0' || !JoinPath(installedWorld, paths.installedData, WorldFileName) ||
         !Exists(installedWorld)) {
-        char here[PATH_MAX];
+        char here[PATH_MAX], installed[PATH_MAX];
         if (getcwd(here, sizeof here) == nullptr) std::strcpy(here, ".");
         if (paths.installedData[0] == '\0')
             std::fprintf(err, "voidmoth: looked for %s in %s\n", WorldFileName, here);
         else
-            std::fprintf(err, "voidmoth: looked for %s in %s and in %s\n", WorldFileName, here, paths.installedData);
+            std::fprintf(err, "voidmoth: looked for %s in %s and in %s\n", WorldFileName, here,
+                         Named(paths.installedData, installed));
         // A game unpacked elsewhere finds its data from its own place, which only /proc tells.
         if (paths.programUnknown)
             std::fprintf(err,
@@ -209,8 +230,9 @@ GameFiles UseTheGameFiles(const GamePaths& paths, std::FILE* err) {
         std::fprintf(err, "voidmoth: cannot use the save directory: %s; saving here.\n", paths.saves.problem);
     } else if ((error = MakeGameDirectory(paths.saves.path)) != 0 || chdir(paths.saves.path) != 0) {
         if (error == 0) error = errno;
-        std::fprintf(err, "voidmoth: cannot use the save directory %s: %s; saving here.\n", paths.saves.path,
-                     std::strerror(error));
+        char saves[PATH_MAX];
+        std::fprintf(err, "voidmoth: cannot use the save directory %s: %s; saving here.\n",
+                     Named(paths.saves.path, saves), std::strerror(error));
     }
     return GameFiles::Installed;
 }

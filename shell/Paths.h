@@ -30,16 +30,20 @@ struct GameDirectory {
 };
 
 struct GamePaths {
-    // Resolved; the configured directory when the program cannot be found, empty when there
-    // is none either.
+    // Resolved (see PathNames); the configured directory when the program cannot be found,
+    // empty when there is none either.
     char installedData[PATH_MAX] = "";
     bool programUnknown = false;        // installedData is the configured one, not the program's
     GameDirectory saves;
     GameDirectory state;
 };
 
-// Works out the places from the environment; nothing is made or changed.
-void FindPaths(const Environment& environment, GamePaths& paths);
+// Works out the places from the environment; nothing is made or changed. Resolved, they are
+// named as the options and --help show and compare them; as found, they are only used (a
+// game started without options looks up no more than it needs, and its messages resolve the
+// names they show).
+enum class PathNames { Resolved, AsFound };
+void FindPaths(const Environment& environment, GamePaths& paths, PathNames names = PathNames::Resolved);
 
 // The file of the commands remembered between runs, in the state directory; false when there
 // is none (the directory cannot be named, or the name is too long).

@@ -261,15 +261,19 @@ bool LoadGameState(const char* fileName) {
     return true;
 }
 
-bool TakeInStateFile(const char* fileName) {
+const GameState* WholeStateFile(const char* fileName) {
     static TextFile file;
-    if (!OpenTextFile(file, DataFilePath(fileName)) || !ReadIncoming(file, fileName)) return false;
+    return OpenTextFile(file, DataFilePath(fileName)) && ReadIncoming(file, fileName) ? &Incoming : nullptr;
+}
+
+bool TakeInStateFile(const char* fileName) {
+    const GameState* taken = WholeStateFile(fileName);
+    if (taken == nullptr) return false;
     // Written from the tables, as a save writes them, and the game as it was put back.
     static GameState playing;
     playing = PlayState;
-    PlayState = Incoming;
-    const FileToWrite taken = {fileName, PutGameState};
-    bool written = ReplaceFiles(&taken, 1);
+    PlayState = *taken;
+    bool written = KeepGameState(fileName);
     PlayState = playing;
     return written;
 }
@@ -305,7 +309,10 @@ void PutSaveNames() {
     for (int k = 1; k <= count; ++k) PutFileLine(SaveNames[k]);
 }
 
-bool ReplaceFiles(const FileToWrite* files, int count) {
+namespace {
+
+// ReplaceFiles, the failure said or not.
+bool Replace(const FileToWrite* files, int count, bool reported) {
     if (count > MostFilesTogether) count = MostFilesTogether;
     int failed = -1;
     int begun = 0;
@@ -315,7 +322,7 @@ bool ReplaceFiles(const FileToWrite* files, int count) {
         if (!Place(Files[i], i + 1 < count)) failed = i;
     if (failed >= 0) {
         TakeBack(begun);
-        ReportUnwritten(files[failed].name);
+        if (reported) ReportUnwritten(files[failed].name);
         return false;
     }
     for (int i = 0; i < count; ++i) {
@@ -325,12 +332,21 @@ bool ReplaceFiles(const FileToWrite* files, int count) {
     return true;
 }
 
+}  // namespace
+
+bool ReplaceFiles(const FileToWrite* files, int count) { return Replace(files, count, true); }
+
 void ReportUnwritten(const char* fileName) { WriteLine("Could not write \"", fileName, "\"."); }
 
 bool SaveGameState(const char* fileName) {
     CopyText(StateFileName, fileName);
     const FileToWrite file = {fileName, PutGameState};
     return ReplaceFiles(&file, 1);
+}
+
+bool KeepGameState(const char* fileName) {
+    const FileToWrite file = {fileName, PutGameState};
+    return Replace(&file, 1, false);
 }
 
 bool SaveGameAndNames(const char* fileName) {

@@ -15,10 +15,20 @@ bool LoadGameState(const char* fileName);
 // an upload with it.
 bool TakeInStateFile(const char* fileName);
 
+// The state a state file holds when LoadGameState would take it whole, read into a copy (the
+// world is left as it is, and the copy lasts until the next file is read); nullptr when it would
+// be refused.
+struct GameState;
+const GameState* WholeStateFile(const char* fileName);
+
 // Writes the changeable state to fileName, replacing it only once the new file is whole.
 // A write that fails is reported in one line and leaves the old file as it was. StateFileName
 // takes the name of the file, written or not. True when the file was written.
 bool SaveGameState(const char* fileName);
+
+// Writes the state as SaveGameState does, but a failure is not reported and StateFileName is
+// left as it is: for a file the game keeps of its own accord, not one the player asked for.
+bool KeepGameState(const char* fileName);
 
 // Writes the changeable state to fileName and SaveCount and SaveNames to voidmoth.tbl as one
 // save: neither file changes unless both are written whole (see ReplaceFiles). StateFileName

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,37 +26,45 @@ void CloseTextFile(TextFile& file) {
 
 namespace {
 
-// The next character of the file, or EOF at its end or after a read error.
-int NextCharacter(TextFile& file) {
+// Refills the buffer when it is all read; false at the end of the file or after a read error.
+bool FillBuffer(TextFile& file) {
     while (file.start == file.end) {
-        if (file.failed) return EOF;
+        if (file.failed) return false;
         ssize_t n = read(file.handle, file.buffer, sizeof file.buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) file.failed = true;
-        if (n <= 0) return EOF;
+        if (n <= 0) return false;
         file.start = 0;
         file.end = static_cast<int>(n);
     }
-    return static_cast<unsigned char>(file.buffer[file.start++]);
+    return true;
 }
 
 }  // namespace
 
+// The line is taken from the buffer a piece at a time, up to the next line end in it.
 bool ReadFileLine(TextFile& file, char* buffer, int limit) {
     int length = 0;
     bool cut = false;
-    int c = NextCharacter(file);
-    if (c == EOF) {
+    if (!FillBuffer(file)) {
         buffer[0] = '\0';
         return false;
     }
-    while (c != EOF && c != '\n') {
-        if (length < limit)
-            buffer[length++] = static_cast<char>(c);
-        else
-            cut = true;
-        c = NextCharacter(file);
-    }
+    do {
+        const char* from = file.buffer + file.start;
+        size_t left = static_cast<size_t>(file.end - file.start);
+        const char* feed = static_cast<const char*>(std::memchr(from, '\n', left));
+        int piece = static_cast<int>(feed != nullptr ? feed - from : static_cast<std::ptrdiff_t>(left));
+        int kept = piece < limit - length ? piece : limit - length;
+        std::memcpy(buffer + length, from, static_cast<size_t>(kept));
+        length += kept;
+        if (kept < piece) cut = true;
+        file.start += piece;
+        if (feed != nullptr) {
+            ++file.start;
+            break;
+        }
+    } while (FillBuffer(file));
     // A CR just before the line end belongs to the line end, not to the text; when the line
     // was cut, that CR lay beyond the part kept.
     if (!cut && length > 0 && buffer[length - 1] == '\r') --length;

@@ -10,13 +10,13 @@ void LoadWorldFile();
 void PrintTextBlock(int n);
 
 // A text file open for reading through a buffer of its own, so that reading a file (a restore,
-// a restart) allocates nothing.
+// a restart) allocates nothing; the buffer holds the whole world text, read at once.
 struct TextFile {
     int handle = -1;
     bool failed = false;        // a read error happened
     int start = 0;              // the unread part of buffer
     int end = 0;
-    char buffer[4096];
+    char buffer[1 << 15];
 };
 
 // Opens the file name for reading; false when it cannot be opened.

@@ -34,7 +34,7 @@ struct Ran {
 // output (a file of the directory is read back).
 Ran RunWith(const TempDirectory& directory, const std::string& arguments, const std::string& output = ".out") {
     std::string command = "cd '" + directory.Path() + "' && XDG_DATA_HOME=/nowhere/data XDG_STATE_HOME=/nowhere/state '" +
-                          VOIDMOTH_BINARY "' " + arguments + " </dev/null >" + output + " 2>.err";
+                          ProgramUnderTest() + "' " + arguments + " </dev/null >" + output + " 2>.err";
     int raw = std::system(command.c_str());
     Ran ran;
     ran.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -186,6 +186,9 @@ TEST(OptionsTest, TheOptionsAreReadAndTheCopiesMayNotWriteOverTheGamesFiles) {
         {{"--record", installed + "/voidmoth.000"}, 2, "voidmoth: --record '" + installed + "/voidmoth.000" + own},
         {{"--transcript", saves + "/voidmoth.001"}, 2, "voidmoth: --transcript '" + saves + "/voidmoth.001" + own},
         {{"--transcript", saves + "/voidmoth.009"}, 2, "voidmoth: --transcript '" + saves + "/voidmoth.009" + own},
+        {{"--record", "voidmoth.rs1"}, 2, "voidmoth: --record 'voidmoth.rs1" + own},
+        {{"--transcript", saves + "/voidmoth.rs9"}, 2, "voidmoth: --transcript '" + saves + "/voidmoth.rs9" + own},
+        {{"--transcript", "voidmoth.run"}, 2, "voidmoth: --transcript 'voidmoth.run" + own},
         {{"--record", home + "/.local/state/voidmoth/history"}, 2,
          "voidmoth: --record '" + home + "/.local/state/voidmoth/history" + own},
         {{"--bogus"}, 2, "voidmoth: unrecognized option '--bogus'\n" + tryHelp},

@@ -87,7 +87,7 @@ public:
             std::vector<char*> argv = {const_cast<char*>("voidmoth")};
             for (const std::string& argument : launch.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
             argv.push_back(nullptr);
-            if (chdir(directory.c_str()) == 0) execv(VOIDMOTH_BINARY, argv.data());
+            if (chdir(directory.c_str()) == 0) execv(ProgramUnderTest(), argv.data());
             _exit(127);
         }
     }
@@ -248,6 +248,15 @@ Lines Rows(const std::string& screen, size_t width) {
     }
     for (std::string& text : rows) text.erase(text.find_last_not_of(' ') + 1);
     return rows;
+}
+
+// Whether text holds a colour escape: ESC [, digits and semicolons, m.
+bool HasColourEscape(const std::string& text) {
+    for (size_t at = text.find("\x1b["); at != std::string::npos; at = text.find("\x1b[", at + 1)) {
+        size_t end = text.find_first_not_of("0123456789;", at + 2);
+        if (end != std::string::npos && text[end] == 'm') return true;
+    }
+    return false;
 }
 
 class TerminalTest : public GameTest {
@@ -457,14 +466,6 @@ TEST_F(TerminalTest, AnEnterTypedRightAfterAMenuKeyIsNotTheNextAnswer) {
 namespace {
 
 TEST_F(TerminalTest, TheEnvironmentDecidesWhichEscapesATerminalIsSent) {
-    // Whether text holds a colour escape: ESC [, digits and semicolons, m.
-    auto hasColourEscape = [](const std::string& text) {
-        for (size_t at = text.find("\x1b["); at != std::string::npos; at = text.find("\x1b[", at + 1)) {
-            size_t end = text.find_first_not_of("0123456789;", at + 2);
-            if (end != std::string::npos && text[end] == 'm') return true;
-        }
-        return false;
-    };
     const std::string narrowLine = "Void Moth is laid out for 80 columns; this terminal has 60.";
     struct Case {
         const char* name;
@@ -496,7 +497,7 @@ TEST_F(TerminalTest, TheEnvironmentDecidesWhichEscapesATerminalIsSent) {
         QuitTheGame(session);
         ASSERT_FALSE(HasFatalFailure());
         const std::string& screen = session.screen;
-        EXPECT_EQ(hasColourEscape(screen), c.colours);
+        EXPECT_EQ(HasColourEscape(screen), c.colours);
         EXPECT_EQ(screen.find("\x1b[2J") != std::string::npos, c.clearing);
         EXPECT_EQ(screen.find('\x1b') != std::string::npos, c.anyEscape);
         size_t narrow = screen.find(narrowLine);
@@ -512,7 +513,7 @@ TEST_F(TerminalTest, AScriptPlayedToTheScreenIsTheSameWhateverTheEnvironment) {
     std::string screens[2];
     const Launch launches[2] = {
         {{}, {}, 80, directory.File("moves.txt")},
-        {{}, {{"NO_COLOR", "1"}, {"TERM", "dumb"}}, 60, directory.File("moves.txt")},
+        {{}, {{"NO_COLOR", "1"}, {"TERM", "dumb"}, {"VOIDMOTH_PLAIN", "1"}}, 60, directory.File("moves.txt")},
     };
     for (int i = 0; i < 2; ++i) {
         TerminalSession session(directory.Path(), launches[i]);
@@ -685,6 +686,321 @@ TEST_F(TerminalTest, ASignShowsWhileTheGameWaitsForAKeyToGoOnAndGoesWhenTheKeyCo
     session.WaitForEnd();
     EXPECT_NE(session.screen.find("Game Over."), std::string::npos);
     EXPECT_EQ(session.screen.find(sign), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl-Z, then fg: the shell leaves the cursor on a fresh row, where the game draws the
+// question again, and with the line editor the line typed so far. (The test's game leads a
+// session of its own, whose stop the system skips: it is brought back at once.)
+TEST_F(TerminalTest, AGameBroughtBackAfterCtrlZDrawsItsPromptAndTheLineTypedAgain) {
+    TerminalSession session(directory.Path());
+    ToTheFirstCommand(session);
+    ASSERT_FALSE(HasFatalFailure());
+    session.Type("wa");
+    ASSERT_TRUE(session.WaitFor("wa"));
+    session.Signal(SIGTSTP);
+    ASSERT_TRUE(session.WaitFor(LineEditing ? ">wa" : "\r>"));
+    session.Type("it\r");
+    ASSERT_TRUE(session.WaitFor("Nothing happens."));
+
+    // A question answered by a key is drawn again too.
+    TypeLine(session, "save");
+    ASSERT_TRUE(session.WaitFor("Which would you like? "));
+    ASSERT_TRUE(session.WaitForSingleKeys());
+    session.Signal(SIGTSTP);
+    ASSERT_TRUE(session.WaitFor("\rWhich would you like? "));
+    session.Type("c");
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    QuitTheGame(session);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of a plain game as a screen reader gets them: the terminal's line ends (CR LF) as
+// line ends, and a line typed shown as the terminal echoes it.
+Lines PlainRows(const std::string& screen) {
+    std::string text;
+    for (char c : screen)
+        if (c != '\r') text += c;
+    return SplitLines(text);
+}
+
+// Plain lines, asked for by the option or the variable: every row ended, no padding, no
+// centring, no clearing, no colours, no colour questions, and a pause that asks for Enter.
+TEST_F(TerminalTest, PlainLinesEndEveryRowAndLeaveOutPaddingCentringClearingAndColours) {
+    const std::string transcript = directory.File("game.transcript");
+    const std::string record = directory.File("game.record");
+    const Launch launches[] = {
+        {{"--plain", "--transcript", transcript, "--record", record}, {}, 80},
+        {{"--transcript", transcript, "--record", record}, {{"VOIDMOTH_PLAIN", "1"}}, 120},
+    };
+    for (const Launch& launch : launches) {
+        SCOPED_TRACE(launch.arguments[0]);
+        TerminalSession session(directory.Path(), launch);
+        // The first screen: the title, each line whole and at the row's start.
+        ASSERT_TRUE(session.WaitFor("Read the licence in the file LICENSE.\r\n"));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        session.Type("x");
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        // A menu.
+        TypeLine(session, "save");
+        ASSERT_TRUE(session.WaitFor("Which would you like? "));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        session.Type("c");
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        // The colours stay the terminal's own.
+        TypeLine(session, "colors");
+        ASSERT_TRUE(session.WaitFor("The colours are the terminal's own.\r\n"));
+        // A pause: a line says so and the pause reads a line.
+        TypeLine(session, "restart");
+        ASSERT_TRUE(session.WaitFor("Do you really want to restart?"));
+        TypeLine(session, "y");
+        ASSERT_TRUE(session.WaitFor("[Press Enter to go on]"));
+        ASSERT_TRUE(session.WaitFor(""));
+        session.Type("\r");
+        ASSERT_TRUE(session.WaitFor("Read the licence in the file LICENSE.\r\n"));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        session.Type("x");
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        QuitTheGame(session);
+        ASSERT_FALSE(HasFatalFailure());
+
+        // No escape of the game's (the line editor still moves the cursor as it edits).
+        EXPECT_FALSE(HasColourEscape(session.screen));
+        EXPECT_EQ(session.screen.find("\x1b[2J"), std::string::npos);
+        Lines rows = PlainRows(session.screen);
+        const Lines title = {
+            "",
+            "",
+            "Tinfoil Heron Software proudly presents",
+            "---------------------------------",
+            "Void Moth",
+            "Eternity Favours Patient Pilots",
+            "---------------------------------",
+            "Version 2.11",
+            "Copyright (C) 1996 Oswin Quarrendale",
+            "",
+            "written by",
+            "Oswin Quarrendale and Petra Hollowmere",
+            "",
+            "created by",
+            "Juno Vashenko, Tamsin Orrelby and Dov Castellane",
+            "",
+            "special thanks to",
+            "Binky Abernathy-Slupe and Ferdinand Quoll",
+            "(for no particular reason)",
+            "",
+            "Void Moth is free software under the GNU General Public License,",
+            "version 3 or (at your option) any later version.",
+            "It comes with ABSOLUTELY NO WARRANTY.",
+            "Read the licence in the file LICENSE.",
+            "",
+            "",
+            "    The opening of the test world.",
+            "",
+            "Bilge Deck",
+            "    Damp crates are stacked against the hull.",
+            "",
+            ">save",
+        };
+        ASSERT_GE(rows.size(), title.size());
+        EXPECT_EQ(Lines(rows.begin(), rows.begin() + static_cast<long>(title.size())), title);
+        // Each part as it follows the line that leads to it.
+        auto following = [&](const std::string& first, size_t count) {
+            auto at = std::find(rows.begin(), rows.end(), first);
+            return at == rows.end() || rows.end() - at < static_cast<long>(count) ? Lines{}
+                                                                                  : Lines(at, at + static_cast<long>(count));
+        };
+        EXPECT_EQ(following(">save", 7), (Lines{">save", "", "s) save new game", "r) replace existing game",
+                                                 "c) cancel", "", "Which would you like? c"}));
+        EXPECT_EQ(following("Game Over.", 9),
+                  (Lines{"Game Over.", "", "You have 0 points.",
+                         "Wait until you have evolved further before playing this game again.", "",
+                         "[Press Enter to go on]", "", "", "Tinfoil Heron Software proudly presents"}));
+        for (const std::string& row : rows) EXPECT_TRUE(row.empty() || row.back() != ' ') << row;
+
+        // The transcript is a scripted run's, but for the colour questions; the record
+        // answers them as a script does, so that it plays the same game again.
+        EXPECT_EQ(directory.Read("game.record"), "1\n16\nx\nsave\nc\ncolors\n1\n16\nrestart\ny\n\nx\nquit\ny\nn\n");
+        const std::string shown = directory.Read("game.transcript");
+        EXPECT_NE(shown.find(std::string(36, ' ') + "Void Moth\n"), std::string::npos);
+        EXPECT_EQ(shown.find("[Press Enter to go on]"), std::string::npos);
+        EXPECT_EQ(shown.find("Select a background color>"), std::string::npos);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A game a person plays at a terminal is kept after every command in a resume state of its own
+// beside the saves, offered at the next start and removed once the game is over; a game read
+// from a script or a pipe neither reads nor writes one. (A departure: as first designed, a game
+// left without saving was lost.)
+class ResumeStateTest : public TerminalTest {
+protected:
+    // Starts the game and answers the title screen's key: the question of the game left comes.
+    static void ToTheQuestion(TerminalSession& session) {
+        ToTheTitle(session);
+        session.Type("x");
+        ASSERT_TRUE(session.WaitFor("Go on with the game you left in Bilge Deck, "));
+        ASSERT_TRUE(session.WaitFor(" points? (y/n)"));
+    }
+
+    // A command that costs a point, and so changes the game.
+    static void Look(TerminalSession& session) {
+        TypeLine(session, "look");
+        ASSERT_TRUE(session.WaitFor("Damp crates"));
+        ASSERT_TRUE(session.WaitFor("\n>"));
+    }
+
+    static void HangUp(TerminalSession& session, int signalNumber = SIGHUP) {
+        session.Signal(signalNumber);
+        int status = session.WaitForEnd();
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), signalNumber);
+    }
+};
+
+TEST_F(ResumeStateTest, AGameHungUpOnGoesOnAtTheNextStartAsASaveMadeBeforeWouldRestoreIt) {
+    {
+        TerminalSession session(directory.Path());
+        ToTheFirstCommand(session);
+        ASSERT_FALSE(HasFatalFailure());
+        Look(session);
+        ASSERT_FALSE(HasFatalFailure());
+        SaveNewGame(session, "s", "before");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(session.WaitForLineRead());
+        HangUp(session);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), directory.Read("voidmoth.001"));
+
+    TerminalSession session(directory.Path());
+    ToTheQuestion(session);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NE(session.screen.find("Bilge Deck, -1 points? (y/n)"), std::string::npos);
+    TypeLine(session, "y");
+    ASSERT_TRUE(session.WaitFor("Bilge Deck"));
+    EXPECT_EQ(session.screen.find("The opening of the test world.", session.seen), std::string::npos);
+    // Nothing from before the start can be taken back.
+    TypeLine(session, "undo");
+    ASSERT_TRUE(session.WaitFor("There is nothing to take back."));
+    SaveNewGame(session, "s", "after");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(directory.Read("voidmoth.002"), directory.Read("voidmoth.001"));
+    // A game over leaves nothing to go on with.
+    QuitTheGame(session);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(directory.Exists("voidmoth.rs1"));
+}
+
+TEST_F(ResumeStateTest, AKilledGameIsOfferedAsItsLastCommandLeftItAndNoDropsItAtTheFirstCommand) {
+    {
+        TerminalSession session(directory.Path());
+        ToTheFirstCommand(session);
+        ASSERT_FALSE(HasFatalFailure());
+        Look(session);
+        ASSERT_FALSE(HasFatalFailure());
+        // Killed while it reads the next command, half typed.
+        ASSERT_TRUE(session.WaitForLineRead());
+        session.Type("lo");
+        HangUp(session, SIGKILL);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const std::string left = directory.Read("voidmoth.rs1");
+    EXPECT_EQ(SplitLines(left, "\r\n")[2], "-1");
+
+    TerminalSession session(directory.Path());
+    ToTheQuestion(session);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeLine(session, "n");
+    ASSERT_TRUE(session.WaitFor("The opening of the test world."));
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), left);
+    PassATurn(session);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), directory.Read("voidmoth.000"));
+}
+
+TEST_F(ResumeStateTest, TwoGamesAtOnceKeepTheirOwnAndNeitherIsOfferedTheOther) {
+    TerminalSession first(directory.Path());
+    ToTheFirstCommand(first);
+    ASSERT_FALSE(HasFatalFailure());
+    Look(first);
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        // Started while the first one runs: a new game, nothing asked.
+        TerminalSession second(directory.Path());
+        ToTheFirstCommand(second);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(second.screen.find("Go on with"), std::string::npos);
+        Look(second);
+        ASSERT_FALSE(HasFatalFailure());
+        Look(second);
+        ASSERT_FALSE(HasFatalFailure());
+        Look(first);
+        ASSERT_FALSE(HasFatalFailure());
+        Look(first);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(SplitLines(directory.Read("voidmoth.rs1"), "\r\n")[2], "-3");
+        EXPECT_EQ(SplitLines(directory.Read("voidmoth.rs2"), "\r\n")[2], "-2");
+        HangUp(second);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    // The second is gone: the next start is offered its game, not the running one's.
+    TerminalSession third(directory.Path());
+    ToTheQuestion(third);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NE(third.screen.find("Bilge Deck, -2 points? (y/n)"), std::string::npos);
+    HangUp(first);
+}
+
+TEST_F(ResumeStateTest, ADamagedResumeStateIsRefusedInOneLineAndTheNewGameTakesItsPlace) {
+    directory.Write("voidmoth.rs1", "Void Moth Version 2.1\r\n1\r\n");
+    TerminalSession session(directory.Path());
+    ToTheTitle(session);
+    ASSERT_FALSE(HasFatalFailure());
+    session.Type("x");
+    ASSERT_TRUE(session.WaitFor("File \"voidmoth.rs1\" is corrupted or incompatable.\r\n\r\n"));
+    ASSERT_TRUE(session.WaitFor("The opening of the test world."));
+    EXPECT_EQ(session.screen.find("Go on with"), std::string::npos);
+    PassATurn(session);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(session.WaitFor("\n>"));
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), directory.Read("voidmoth.000"));
+}
+
+TEST_F(ResumeStateTest, AScriptNeitherReadsNorWritesOneAndARecordedGameIsNotOfferedOne) {
+    const std::string moves = Start + "look\nsave\ns\nkept\nlook\nquit\ny\nn\n";
+    int status = -1;
+    const std::string alone = RunProgram(directory.Path(), moves, status);
+    directory.Write("voidmoth.tbl", "0\r\n");
+
+    const std::string left = directory.Read("voidmoth.000");
+    directory.Write("voidmoth.rs1", left);
+    EXPECT_EQ(RunProgram(directory.Path(), moves, status), alone);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), left);
+    for (const char* name : {"voidmoth.rs2", "voidmoth.run"}) EXPECT_FALSE(directory.Exists(name)) << name;
+
+    // At the terminal with a record, the game left is not offered (the record would not play
+    // the same game again) and stays for a later start; the recorded game keeps one of its own.
+    TerminalSession session(directory.Path(), {{"--record", directory.File("game.record")}, {}, 80});
+    ToTheFirstCommand(session);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(session.screen.find("Go on with"), std::string::npos);
+    Look(session);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), left);
+    EXPECT_TRUE(directory.Exists("voidmoth.rs2"));
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "actions/DispatchVerb.h"
 #include "parser/ParseCommand.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -37,8 +40,8 @@ struct GroupCase {
     int cost = 1;
 };
 
-// Every verb word of the 73 groups, in the dispatcher's order; the object gate stands before
-// "take".
+// Every verb word of the groups, in the dispatcher's order; the object gate stands before
+// "take". A verb added to the table needs its case here, at its place.
 const GroupCase GroupCases[] = {
     {"l", PetCat, 0, 0, {"What cat?  I don't see any cat?"}},
     {"look", PetCat, 0, 0, {"What cat?  I don't see any cat?"}},
@@ -148,6 +151,19 @@ const GroupCase GroupCases[] = {
     {"wear", Widget, 0, 0, {"Trying to make some sort of fashion statement?"}},
     {"don", Widget, 0, 0, {"Trying to make some sort of fashion statement?"}},
 };
+
+TEST_F(DispatcherTest, EveryVerbWordOfTheTableHasItsCaseInOrder) {
+    std::vector<std::string> table, cases;
+    for (int n = 0; VerbWord(n) != nullptr; ++n) table.push_back(VerbWord(n));
+    for (const GroupCase& c : GroupCases) cases.push_back(c.word);
+    const auto [word, tested] = std::mismatch(table.begin(), table.end(), cases.begin(), cases.end());
+    const auto quoted = [](auto at, auto end) { return at == end ? std::string("nothing") : '"' + *at + '"'; };
+    EXPECT_TRUE(word == table.end() && tested == cases.end())
+        << "the dispatcher's table has " << quoted(word, table.end()) << " where GroupCases has "
+        << quoted(tested, cases.end())
+        << ": give every verb word of the table its case, in the table's order, with the answer only its group "
+           "gives";
+}
 
 TEST_F(DispatcherTest, EveryVerbWordReachesItsOwnGroup) {
     for (const GroupCase& c : GroupCases) {

@@ -3,8 +3,10 @@
 #include "tests/support/Harness.h"
 
 #include "shell/Game.h"
+#include "shell/Resume.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -222,6 +224,107 @@ TEST_F(GameLoopTest, ANounThatDoesNotResolveRunsNothing) {
                          "", ">n", "", Centred("Room 13"), "", ">quit"};
     EXPECT_EQ(Lines(game.begin() + 9, game.begin() + 9 + 14), expected);
     EXPECT_EQ(Score, 5);
+}
+
+// A game a person plays is kept after every command as the resume state, offered at the next
+// start and removed once the game is over. (A departure: as first designed, a game left
+// without saving was lost.)
+class ResumeTest : public GameLoopTest {
+protected:
+    void SetUp() override {
+        GameLoopTest::SetUp();
+        RoomExits[Rooms::DeadCrewDeck][West] = Rooms::Street;     // west of the street, a taxi
+        initial = PlayState;
+        KeepResumeStateIn("voidmoth.rs1");
+    }
+    void TearDown() override { KeepResumeStateIn(nullptr); }
+
+    // Plays the script as a new start of the program would: the question comes again.
+    void PlayAgain(std::vector<std::string> script) {
+        console.ForgetOutput();
+        console.ClearPositions.clear();
+        PlayState = initial;
+        KeepResumeStateIn("voidmoth.rs1");
+        Play(std::move(script));
+    }
+
+    GameState initial;
+
+    static Lines Question(const char* answer) {
+        return {"", std::string("Go on with the game you left in Hangar, 4 points? (y/n)") + answer};
+    }
+};
+
+TEST_F(ResumeTest, AGameLeftIsKeptAfterEveryCommandAndGoesOnFromWhereItWasLeft) {
+    Play({"1", "16", "", "take taxis", "verbose"});
+    EXPECT_FALSE(ended);
+    ASSERT_TRUE(directory.Exists("voidmoth.rs1"));
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), StateFileText());
+    const std::string left = directory.Read("voidmoth.rs1");
+
+    PlayAgain({"1", "16", "", "y", "undo", "i"});
+    EXPECT_FALSE(ended);
+    ASSERT_EQ(console.Clears, 3);
+    EXPECT_EQ(Screen(2), Question("y"));
+    // The room as it was left, in full; nothing before the resume can be taken back.
+    EXPECT_EQ(Screen(3), Lines({"", Centred("Hangar"), "A wide hangar.", "Oil on the floor.", "", ">undo", "",
+                                "There is nothing to take back.", "", ">i", "", "You are carrying:",
+                                "     taxis", "You are wearing:", "", ">"}));
+    EXPECT_EQ(Score, 3);
+    EXPECT_EQ(SplitLines(directory.Read("voidmoth.rs1"), "\r\n")[2], "3");
+}
+
+TEST_F(ResumeTest, NoStartsTheNewGameWhichDropsTheOneLeftAtItsFirstCommand) {
+    Play({"1", "16", "", "take taxis"});
+    const std::string left = directory.Read("voidmoth.rs1");
+
+    PlayAgain({"1", "16", "", "n"});
+    EXPECT_EQ(Screen(2), Question("n"));
+    EXPECT_EQ(Screen(3), Joined({Opening(), {"", ">"}}));
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), left);
+
+    // Even a command that changes nothing puts the new game in the old one's place.
+    PlayAgain({"1", "16", "", "n", "wait"});
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), StateFileText());
+    EXPECT_EQ(ObjectLocation[Taxis], Rooms::DeadCrewDeck);
+}
+
+TEST_F(ResumeTest, AnEndedGameLeavesNothingToGoOnWith) {
+    struct Case {
+        const char* how;
+        std::vector<std::string> ending;
+    };
+    const Case cases[] = {
+        {"quit", {"quit", "y", "n"}},
+        {"a death", {"w", "w", "no"}},
+        {"a restart, up to the next game's title", {"restart", "y", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        std::vector<std::string> script = {"1", "16", "", "take taxis"};
+        script.insert(script.end(), c.ending.begin(), c.ending.end());
+        PlayAgain(script);
+        EXPECT_FALSE(directory.Exists("voidmoth.rs1"));
+    }
+}
+
+TEST_F(ResumeTest, ADamagedResumeStateIsRefusedInOneLineAndTheNewGameStarts) {
+    directory.Write("voidmoth.rs1", "Void Moth Version 2.1\r\n12\r\n");
+    Play({"1", "16", "", "wait"});
+    EXPECT_EQ(Screen(2), Joined({{"", "File \"voidmoth.rs1\" is corrupted or incompatable."}, Opening(),
+                                 {"", ">wait", "", "Nothing happens.", "", ">"}}));
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), StateFileText());
+}
+
+TEST_F(ResumeTest, AResumeStateThatCannotBeWrittenIsSaidOnceAndCostsNoSave) {
+    // A directory in the way of the temporary file: every write of the resume state fails.
+    std::filesystem::create_directory(directory.File("voidmoth.rs1.tmp"));
+    Play({"1", "16", "", "take taxis", "drop taxis", "save", "s", "kept"});
+    Lines game = Screen(2);
+    EXPECT_EQ(std::count(game.begin(), game.end(), "Could not write \"voidmoth.rs1\"; save the game to keep it."), 1);
+    EXPECT_FALSE(directory.Exists("voidmoth.rs1"));
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nkept\r\n");
+    EXPECT_EQ(directory.Read("voidmoth.001"), StateFileText());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Nothing may be allocated while the game is played: every table has a fixed size, every
 // message is written in pieces and the files are read and written through fixed buffers. This
 // test counts the heap allocations made between the first command and the end of a long
-// scripted game that also saves, restores and restarts.
+// scripted game that also saves, restores and restarts, and keeps its resume state after every
+// command.
 #include "tests/support/Harness.h"
 
 #include "shell/Game.h"
+#include "shell/Resume.h"
 
 #include <cstdlib>
 #include <new>
@@ -59,6 +61,8 @@ TEST_F(NoAllocationTest, AScriptedGameAllocatesNothingAfterStartUp) {
     SetBlock(Blocks::Shortcuts, {"l- look"});
     TempDirectory directory;
     WriteFixtureFiles(directory);
+    // A game left behind, declined: every command of this one is kept in its place.
+    directory.Write("voidmoth.rs1", StateFileText());
     ClearWorld();
 
     const char* round[] = {
@@ -72,7 +76,7 @@ TEST_F(NoAllocationTest, AScriptedGameAllocatesNothingAfterStartUp) {
         "wait",            "take it",       "undo",                 "x taxis",
         "z",               "g",             "undo",                 "undo",
     };
-    std::vector<std::string> script = {"1", "16", ""};
+    std::vector<std::string> script = {"1", "16", "", "n"};
     for (int pass = 0; pass < 12; ++pass) {
         for (const char* line : round) script.emplace_back(line);
         script.emplace_back("");        // the help screen's key
@@ -91,15 +95,20 @@ TEST_F(NoAllocationTest, AScriptedGameAllocatesNothingAfterStartUp) {
     game.Output.reserve(1 << 24);
     UseConsole(game);
     Allocations = 0;
+    KeepResumeStateIn("voidmoth.rs1");
     try {
         StartVoidMoth();
     } catch (const ScriptEnded&) {
     }
     Counting = false;
+    KeepResumeStateIn(nullptr);
     UseConsole(console);
     EXPECT_EQ(Allocations, 0);
     EXPECT_GT(game.NextInput, script.size() - 3);
+    EXPECT_NE(game.Output.find("Go on with the game you left in Galley"), std::string::npos);
     EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nrenamed\r\n");
+    // The quit at its end took the resume state away.
+    EXPECT_FALSE(directory.Exists("voidmoth.rs1"));
 }
 
 }  // namespace
