@@ -132,6 +132,8 @@ void EditLine(char* buffer, int limit, bool keepInHistory, const char* start) {
     char* line = Rl.readline(PromptOnScreen());
     NoteEditorReading(false);
     LineStart = "";
+    // The editor catches resizes for itself while it reads.
+    NoteWidthChangedRaw();
     if (line == nullptr) EndOfInput();
     int n = 0;
     while (n < limit && line[n] != '\0') {

@@ -79,6 +79,8 @@ void TerminalConsole::TranscribeTo(int file, const char* name) { Transcript = {f
 void TerminalConsole::InstallExitHandling() { terminal::InstallExitHandling(); }
 
 void TerminalConsole::Clear() {
+    // What a narrow terminal's row holds goes out before the clearing.
+    if (PlayerAtScreen) FlushOutput();
     // Plain lines: the screen is never cleared; an empty line stands for it.
     if (PlainLines) {
         WriteToScreen(AtLineStart() ? "\n" : "\n\n");
@@ -189,12 +191,7 @@ void TerminalConsole::KeepKeyForNextLine(char key) {
 }
 
 void TerminalConsole::WriteCentring(int blanks) {
-    // Plain lines: the blanks are the transcript's alone.
-    if (!PlainLines) {
-        Console::WriteCentring(blanks);
-        return;
-    }
-    for (int i = 0; i < blanks; ++i) WriteCopy(Transcript, " ");
+    if (!WriteCentringOwnWay(blanks)) Console::WriteCentring(blanks);
 }
 
 // Plain lines keep the terminal's colours: the record gets the answers a script gives for

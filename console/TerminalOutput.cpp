@@ -2,10 +2,12 @@
 
 #include "console/AnsiEscapes.h"
 #include "console/Screen.h"
+#include "console/TerminalFlow.h"
 #include "console/TerminalModes.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -129,11 +131,34 @@ bool PauseSignShown = false;
 
 }  // namespace
 
-long TerminalColumns() {
-    winsize window = {};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0) return window.ws_col;
-    return ScreenWidth;
+namespace {
+
+// The terminal's width, asked for again once it may have changed (SIGWINCH).
+volatile sig_atomic_t WidthChanged = 1;
+long Width = ScreenWidth;
+
+// Whether the game's text flows to a terminal narrower than the game (console/TerminalFlow.h),
+// and whether it did at the last text written.
+bool Flows() { return PlayerAtScreen && !PlainLines && TerminalColumns() < ScreenWidth; }
+bool FlowedLast = false;
+
+// Shows what a flowed row holds so far, where the text flows.
+void ShowFlowedSoFar() {
+    if (Flows()) FlowRowSoFar(TerminalColumns());
 }
+
+}  // namespace
+
+long TerminalColumns() {
+    if (WidthChanged != 0) {
+        WidthChanged = 0;
+        winsize window = {};
+        Width = ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0 ? window.ws_col : ScreenWidth;
+    }
+    return Width;
+}
+
+void NoteWidthChangedRaw() { WidthChanged = 1; }
 
 void StartOutput() {
     std::setvbuf(stdout, OutputBuffer, OutputIsTerminal ? _IOLBF : _IOFBF, sizeof OutputBuffer);
@@ -216,6 +241,22 @@ void WriteToScreen(std::string_view text) {
         CheckOutput();
         return;
     }
+    // A departure: on a narrower terminal the game's paragraphs flow to its width. A row
+    // flowed when the terminal grew to 80 columns again is shown as it stands first.
+    bool flows = Flows();
+    if (flows || FlowedLast) {
+        if (!flows) {
+            FlowRowSoFar(TerminalColumns());
+            if (AtLineStart()) FlowLineEnded();
+        }
+        FlowedLast = flows;
+    }
+    if (flows) {
+        NoteText(text);
+        FlowText(text, TerminalColumns());
+        CheckOutput();
+        return;
+    }
     size_t start = 0;
     for (size_t k = 0; k < text.size(); ++k) {
         char c = text[k];
@@ -231,11 +272,27 @@ void WriteToScreen(std::string_view text) {
     CheckOutput();
 }
 
-void NoteWritten(std::string_view text) { NoteText(text); }
+void NoteWritten(std::string_view text) {
+    NoteText(text);
+    if (AtLineStart()) FlowLineEnded();
+}
+
+void PutOnScreen(std::string_view text) { Put(text); }
+
+bool WriteCentringOwnWay(int blanks) {
+    if (!PlainLines && !Flows()) return false;
+    for (int i = 0; i < blanks; ++i) WriteCopy(Transcript, " ");
+    if (!PlainLines) {
+        for (int i = 0; i < blanks; ++i) NoteCharacter(' ');
+        FlowCentredRow();
+    }
+    return true;
+}
 
 bool AtLineStart() { return Column == 0; }
 
 const char* PromptOnScreen() {
+    if (Flows()) return FlowRowOnScreen();
     int length = static_cast<int>(Column % RowColumns());
     if (length > LineLength) length = LineLength;
     std::memcpy(Prompt, CurrentLine + LineLength - length, static_cast<size_t>(length));
@@ -244,8 +301,9 @@ const char* PromptOnScreen() {
 }
 
 void FlushOutput() {
-    // The blanks at the end of a prompt are the prompt's own.
+    // The blanks at the end of a prompt are the prompt's own, and so is a flowed row's end.
     PutHeldBlanks();
+    ShowFlowedSoFar();
     std::fflush(stdout);
     CheckOutput();
 }
@@ -257,6 +315,12 @@ void WriteRaw(const char* text, size_t length) {
 
 void RedrawRowRaw() {
     if (!OutputIsTerminal) return;
+    if (Flows()) {
+        const char* row = FlowRowOnScreen();
+        WriteRaw("\r", 1);
+        WriteRaw(row, std::strlen(row));
+        return;
+    }
     long length = Column % RowColumns();
     if (length > LineLength) length = LineLength;
     WriteRaw("\r", 1);
@@ -264,12 +328,14 @@ void RedrawRowRaw() {
 }
 
 void SetTextEscape(int colour) {
+    ShowFlowedSoFar();
     TextEscape = TextColourSgr(colour);
     WriteColourEscape(TextEscape);
     NoteColours();
 }
 
 void SetBackgroundEscape(int colour) {
+    ShowFlowedSoFar();
     BackgroundEscape = BackgroundSgr(colour);
     WriteColourEscape(BackgroundEscape);
     NoteColours();
@@ -298,9 +364,11 @@ void ShowPauseSign(bool shown) {
     }
     constexpr size_t length = PauseSign.size();
     if (shown) {
-        long row = RowColumns();
-        long at = Column % row;
-        if ((Column > 0 && at == 0) || at + static_cast<long>(length) >= row) return;
+        ShowFlowedSoFar();
+        bool flows = Flows();
+        long row = flows ? TerminalColumns() : RowColumns();
+        long at = flows ? FlowColumn() : Column % row;
+        if ((!flows && Column > 0 && at == 0) || at + static_cast<long>(length) >= row) return;
         Put(PauseSign);
         PauseSignShown = true;
     } else if (PauseSignShown) {
