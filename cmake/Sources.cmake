@@ -52,6 +52,7 @@ set(VOIDMOTH_RULES_SOURCES
 set(VOIDMOTH_TERMINAL_CONSOLE_SOURCES
     console/LineEditor.cpp
     console/TerminalConsole.cpp
+    console/TerminalFlow.cpp
     console/TerminalInput.cpp
     console/TerminalKind.cpp
     console/TerminalModes.cpp

@@ -5,6 +5,7 @@
 // game's own calls never allocate (the line editor allocates for itself).
 #include "console/TerminalConsole.h"
 
+#include "console/AnsiEscapes.h"
 #include "console/LineEditor.h"
 #include "console/Screen.h"
 #include "console/TerminalInput.h"
@@ -72,13 +73,15 @@ void TerminalConsole::TranscribeTo(int file, const char* name) { Transcript = {f
 void TerminalConsole::InstallExitHandling() { terminal::InstallExitHandling(); }
 
 void TerminalConsole::Clear() {
+    // What a narrow terminal's row holds goes out before the clearing.
+    if (PlayerAtScreen) FlushOutput();
     // Plain lines: the screen is never cleared; an empty line stands for it.
     if (PlainLines) {
         WriteToScreen(AtLineStart() ? "\n" : "\n\n");
         return;
     }
     if (!SendEscapes) return;
-    std::fwrite("\x1b[2J\x1b[H", 1, 7, stdout);
+    std::fwrite(ClearEscape.data(), 1, ClearEscape.size(), stdout);
     NoteWritten("\n");
 }
 
@@ -155,12 +158,7 @@ void TerminalConsole::DropTypedAhead() { DropTypedInput(); }
 void TerminalConsole::ShowPauseSign(bool shown) { terminal::ShowPauseSign(shown); }
 
 void TerminalConsole::WriteCentring(int blanks) {
-    // Plain lines: the blanks are the transcript's alone.
-    if (!PlainLines) {
-        Console::WriteCentring(blanks);
-        return;
-    }
-    for (int i = 0; i < blanks; ++i) WriteCopy(Transcript, " ");
+    if (!WriteCentringOwnWay(blanks)) Console::WriteCentring(blanks);
 }
 
 // Plain lines keep the terminal's colours: the record gets the answers a script gives for

@@ -10,7 +10,8 @@
 //
 // Around that, for the player at a terminal and changing nothing of a scripted run: NO_COLOR
 // and a terminal without colours are honoured, a terminal narrower than the game is pointed
-// out once, a wider terminal shows the game's 80 columns, a sign shows while the game waits
+// out once and gets the paragraphs flowed to its width (console/TerminalFlow.h), plain lines
+// may be asked for, a wider terminal shows the game's 80 columns, a sign shows while the game waits
 // for a key to go on, and commands are remembered between runs. What is typed and what is
 // shown can be written to files as the game goes. The rules of what is dropped (an Enter
 // after a key, keys typed during a pause) are the console seam's; this console only carries

@@ -1,10 +1,13 @@
 #include "console/TerminalOutput.h"
 
+#include "console/AnsiEscapes.h"
 #include "console/Screen.h"
+#include "console/TerminalFlow.h"
 #include "console/TerminalModes.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,29 +100,27 @@ void CheckOutput() {
 void Put(std::string_view text) { fwrite_unlocked(text.data(), 1, text.size(), stdout); }
 
 // ---- Colours ----------------------------------------------------------------------------
-// The PC palette's first eight colours in ANSI order: PC blue (1) is ANSI blue (4), PC red
-// (4) is ANSI red (1), and so on; PC colours 8 to 15 are the bright ANSI colours.
-
-constexpr int AnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-const char ResetColours[] = "\x1b[0m";
+// The escapes are the page's too (console/AnsiEscapes.h).
 
 // The escapes that bring back the colours in force, for a game resumed after Ctrl-Z.
 char ColourEscapes[24] = "";
+size_t ColourEscapesLength = 0;
 int TextEscape = 0;                 // the SGR numbers in force; 0 while none was set
 int BackgroundEscape = 0;
 
 void WriteColourEscape(int number) {
-    char escape[12];
-    int n = std::snprintf(escape, sizeof escape, "\x1b[%dm", number);
-    std::fwrite(escape, 1, static_cast<size_t>(n), stdout);
+    const SgrEscape escape(number);
+    std::fwrite(escape.text, 1, escape.length, stdout);
 }
 
 void NoteColours() {
-    int n = 0;
-    if (TextEscape != 0) n = std::snprintf(ColourEscapes, sizeof ColourEscapes, "\x1b[%dm", TextEscape);
-    if (BackgroundEscape != 0)
-        std::snprintf(ColourEscapes + n, sizeof ColourEscapes - static_cast<size_t>(n), "\x1b[%dm",
-                      BackgroundEscape);
+    ColourEscapesLength = 0;
+    for (int number : {TextEscape, BackgroundEscape}) {
+        if (number == 0) continue;
+        const SgrEscape escape(number);
+        std::memcpy(ColourEscapes + ColourEscapesLength, escape.text, escape.length);
+        ColourEscapesLength += escape.length;
+    }
 }
 
 // ---- The pause sign ---------------------------------------------------------------------
@@ -130,11 +131,34 @@ bool PauseSignShown = false;
 
 }  // namespace
 
-long TerminalColumns() {
-    winsize window = {};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0) return window.ws_col;
-    return ScreenWidth;
+namespace {
+
+// The terminal's width, asked for again once it may have changed (SIGWINCH).
+volatile sig_atomic_t WidthChanged = 1;
+long Width = ScreenWidth;
+
+// Whether the game's text flows to a terminal narrower than the game (console/TerminalFlow.h),
+// and whether it did at the last text written.
+bool Flows() { return PlayerAtScreen && !PlainLines && TerminalColumns() < ScreenWidth; }
+bool FlowedLast = false;
+
+// Shows what a flowed row holds so far, where the text flows.
+void ShowFlowedSoFar() {
+    if (Flows()) FlowRowSoFar(TerminalColumns());
 }
+
+}  // namespace
+
+long TerminalColumns() {
+    if (WidthChanged != 0) {
+        WidthChanged = 0;
+        winsize window = {};
+        Width = ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0 ? window.ws_col : ScreenWidth;
+    }
+    return Width;
+}
+
+void NoteWidthChangedRaw() { WidthChanged = 1; }
 
 void StartOutput() {
     std::setvbuf(stdout, OutputBuffer, OutputIsTerminal ? _IOLBF : _IOFBF, sizeof OutputBuffer);
@@ -217,6 +241,22 @@ void WriteToScreen(std::string_view text) {
         CheckOutput();
         return;
     }
+    // A departure: on a narrower terminal the game's paragraphs flow to its width. A row
+    // flowed when the terminal grew to 80 columns again is shown as it stands first.
+    bool flows = Flows();
+    if (flows || FlowedLast) {
+        if (!flows) {
+            FlowRowSoFar(TerminalColumns());
+            if (AtLineStart()) FlowLineEnded();
+        }
+        FlowedLast = flows;
+    }
+    if (flows) {
+        NoteText(text);
+        FlowText(text, TerminalColumns());
+        CheckOutput();
+        return;
+    }
     size_t start = 0;
     for (size_t k = 0; k < text.size(); ++k) {
         char c = text[k];
@@ -232,11 +272,27 @@ void WriteToScreen(std::string_view text) {
     CheckOutput();
 }
 
-void NoteWritten(std::string_view text) { NoteText(text); }
+void NoteWritten(std::string_view text) {
+    NoteText(text);
+    if (AtLineStart()) FlowLineEnded();
+}
+
+void PutOnScreen(std::string_view text) { Put(text); }
+
+bool WriteCentringOwnWay(int blanks) {
+    if (!PlainLines && !Flows()) return false;
+    for (int i = 0; i < blanks; ++i) WriteCopy(Transcript, " ");
+    if (!PlainLines) {
+        for (int i = 0; i < blanks; ++i) NoteCharacter(' ');
+        FlowCentredRow();
+    }
+    return true;
+}
 
 bool AtLineStart() { return Column == 0; }
 
 const char* PromptOnScreen() {
+    if (Flows()) return FlowRowOnScreen();
     int length = static_cast<int>(Column % RowColumns());
     if (length > LineLength) length = LineLength;
     std::memcpy(Prompt, CurrentLine + LineLength - length, static_cast<size_t>(length));
@@ -245,8 +301,9 @@ const char* PromptOnScreen() {
 }
 
 void FlushOutput() {
-    // The blanks at the end of a prompt are the prompt's own.
+    // The blanks at the end of a prompt are the prompt's own, and so is a flowed row's end.
     PutHeldBlanks();
+    ShowFlowedSoFar();
     std::fflush(stdout);
     CheckOutput();
 }
@@ -258,6 +315,12 @@ void WriteRaw(const char* text, size_t length) {
 
 void RedrawRowRaw() {
     if (!OutputIsTerminal) return;
+    if (Flows()) {
+        const char* row = FlowRowOnScreen();
+        WriteRaw("\r", 1);
+        WriteRaw(row, std::strlen(row));
+        return;
+    }
     long length = Column % RowColumns();
     if (length > LineLength) length = LineLength;
     WriteRaw("\r", 1);
@@ -265,24 +328,25 @@ void RedrawRowRaw() {
 }
 
 void SetTextEscape(int colour) {
-    colour &= 15;
-    TextEscape = (colour < 8 ? 30 : 90) + AnsiOrder[colour & 7];
+    ShowFlowedSoFar();
+    TextEscape = TextColourSgr(colour);
     WriteColourEscape(TextEscape);
     NoteColours();
 }
 
 void SetBackgroundEscape(int colour) {
-    BackgroundEscape = 40 + AnsiOrder[colour & 7];
+    ShowFlowedSoFar();
+    BackgroundEscape = BackgroundSgr(colour);
     WriteColourEscape(BackgroundEscape);
     NoteColours();
 }
 
 void ResetColoursRaw() {
-    if (SendColours) WriteRaw(ResetColours, sizeof ResetColours - 1);
+    if (SendColours) WriteRaw(ResetColoursEscape.data(), ResetColoursEscape.size());
 }
 
 void BringBackColoursRaw() {
-    if (SendColours) WriteRaw(ColourEscapes, std::strlen(ColourEscapes));
+    if (SendColours) WriteRaw(ColourEscapes, ColourEscapesLength);
 }
 
 // The sign goes where the cursor stands, on the screen alone, and is taken away by stepping
@@ -300,9 +364,11 @@ void ShowPauseSign(bool shown) {
     }
     constexpr size_t length = PauseSign.size();
     if (shown) {
-        long row = RowColumns();
-        long at = Column % row;
-        if ((Column > 0 && at == 0) || at + static_cast<long>(length) >= row) return;
+        ShowFlowedSoFar();
+        bool flows = Flows();
+        long row = flows ? TerminalColumns() : RowColumns();
+        long at = flows ? FlowColumn() : Column % row;
+        if ((!flows && Column > 0 && at == 0) || at + static_cast<long>(length) >= row) return;
         Put(PauseSign);
         PauseSignShown = true;
     } else if (PauseSignShown) {

@@ -6,7 +6,8 @@
 # player's home; its man page, desktop entry and software-centre entry must pass their
 # checkers, and the package lintian's strictest. "minimal" plays the portable tarball in a
 # minimal installation of the release (as root). "source" checks the source tarball instead;
-# "startup" times the start of the packaged and the portable game beside /bin/true's.
+# "startup" holds the plain, the packaged and the portable game to their time budgets
+# (bench/TerminalBench.sh).
 #
 #     InstalledGameTest.sh install|package|portable|minimal|source|startup BUILD_DIRECTORY SOURCE_DIRECTORY
 #
@@ -189,23 +190,16 @@ minimal)
     echo "ok: minimal ($release from $mirror)"
     exit 0 ;;
 startup)
-    need dpkg-deb hyperfine
+    need dpkg-deb hyperfine python3
     make_package
     dpkg -x "$deb" "$scratch/packaged"
     make_portable
     unpack_portable "$scratch/portable" ''
     portable=$(ls -d "$scratch"/portable/voidmoth-*/)bin/voidmoth
     packaged=$scratch/packaged/usr/games/voidmoth
-    mkdir "$scratch/empty"
-    cd "$scratch/empty"
-    # --version, then a game started with no input: it reads the world and the first state
-    # and ends at the first question.
-    HOME="$scratch/home" hyperfine -N --warmup 50 --runs 500 --style basic \
-        --export-markdown "$scratch/startup.md" \
-        -n true /bin/true \
-        -n "packaged --version" "$packaged --version" -n "portable --version" "$portable --version" \
-        -n "packaged, no input" "$packaged" -n "portable, no input" "$portable" >/dev/null
-    cat "$scratch/startup.md"
+    # The time budgets beside their yardsticks (bench/TerminalBench.sh), with the build's own
+    # game as the plain one.
+    sh "$source/bench/TerminalBench.sh" "$source" "$build/voidmoth" "$packaged" "$portable"
     exit 0 ;;
 *) fail "unknown mode $mode" ;;
 esac

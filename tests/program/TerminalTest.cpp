@@ -16,6 +16,7 @@
 #include <pty.h>
 #include <string>
 #include <string_view>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -164,6 +165,12 @@ public:
     }
 
     void Signal(int signalNumber) { kill(game, signalNumber); }
+
+    // Gives the terminal a new width, as a window resized does (the game gets SIGWINCH).
+    void Resize(unsigned short columns) {
+        winsize window = {24, columns, 0, 0};
+        ioctl(keyboard, TIOCSWINSZ, &window);
+    }
 
     bool ModesAsFound() const {
         termios now;
@@ -1001,6 +1008,110 @@ TEST_F(ResumeStateTest, AScriptNeitherReadsNorWritesOneAndARecordedGameIsNotOffe
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(directory.Read("voidmoth.rs1"), left);
     EXPECT_TRUE(directory.Exists("voidmoth.rs2"));
+}
+
+}  // namespace
+
+namespace {
+
+// A terminal narrower than the game: the paragraphs flow to its width, broken between words,
+// while the menus, the centred titles and blank rows keep their layout; a resize takes effect
+// from the next text written.
+class NarrowTerminalTest : public TerminalTest {
+protected:
+    void SetUp() override {
+        TerminalTest::SetUp();
+        SetBlock(Blocks::Opening, {
+            "    You wake on the floor of a crowded cargo hold, with a crowd of crates about",
+            "you and the hum of the engines in your teeth; somewhere above, a hatch bangs.",
+            "Nobody answers.",
+        });
+        WriteFixtureFiles(directory);
+    }
+
+    // The rows of the screen from the row that begins with first up to the next blank one.
+    static Lines Paragraph(const Lines& rows, const std::string& first) {
+        auto at = std::find_if(rows.begin(), rows.end(),
+                               [&](const std::string& row) { return row.rfind(first, 0) == 0; });
+        auto end = std::find(at, rows.end(), "");
+        return Lines(at, end);
+    }
+};
+
+TEST_F(NarrowTerminalTest, ParagraphsFlowBetweenWordsWhileMenusAndTitlesKeepTheirLayout) {
+    const std::string words = "    You wake on the floor of a crowded cargo hold, with a crowd of crates about you and "
+                              "the hum of the engines in your teeth; somewhere above, a hatch bangs. Nobody answers.";
+    const unsigned short widths[] = {40, 60, 79};
+    for (unsigned short width : widths) {
+        SCOPED_TRACE(width);
+        const std::string transcript = directory.File("game.transcript");
+        TerminalSession session(directory.Path(), {{"--transcript", transcript}, {}, width});
+        ToTheFirstCommand(session);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeLine(session, "save");
+        ASSERT_TRUE(session.WaitFor("Which would you like? "));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        session.Type("c");
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        QuitTheGame(session);
+        ASSERT_FALSE(HasFatalFailure());
+        Lines rows = Rows(session.screen, width);
+
+        // The paragraph: every row within the width, no word broken, the words as written.
+        Lines paragraph = Paragraph(rows, "    You wake");
+        ASSERT_FALSE(paragraph.empty());
+        std::string joined;
+        for (const std::string& row : paragraph) {
+            EXPECT_LE(row.size(), width) << row;
+            joined += (joined.empty() ? "" : " ") + row;
+        }
+        EXPECT_EQ(joined, words);
+        if (width == 40) {
+            EXPECT_EQ(paragraph, (Lines{"    You wake on the floor of a crowded",
+                                        "cargo hold, with a crowd of crates about",
+                                        "you and the hum of the engines in your",
+                                        "teeth; somewhere above, a hatch bangs.",
+                                        "Nobody answers."}));
+        }
+        // A centred title, on the terminal's width; the menu as the game lays it out.
+        std::string title(static_cast<size_t>(width / 2 - 10 / 2), ' ');
+        EXPECT_NE(std::find(rows.begin(), rows.end(), title + "Bilge Deck"), rows.end());
+        EXPECT_EQ(Paragraph(rows, "s) save new game"), (Lines{"s) save new game", "r) replace existing game", "c) cancel"}));
+        // The transcript is the game's own, laid out for 80 columns.
+        const std::string shown = directory.Read("game.transcript");
+        EXPECT_NE(shown.find("\n    You wake on the floor of a crowded cargo hold, with a crowd of crates about\n"),
+                  std::string::npos);
+        EXPECT_NE(shown.find(std::string(35, ' ') + "Bilge Deck\n"), std::string::npos);
+    }
+}
+
+TEST_F(NarrowTerminalTest, AResizeTakesEffectFromTheNextTextWritten) {
+    SetRoom(Rooms::Store, "Bilge Deck",
+            {"    Damp crates are stacked against the hull, and a ladder climbs up to the",
+             "hatch above."});
+    WriteFixtureFiles(directory);
+    TerminalSession session(directory.Path(), {{}, {}, 80});
+    ToTheFirstCommand(session);
+    ASSERT_FALSE(HasFatalFailure());
+    const Lines atEighty = {"    Damp crates are stacked against the hull, and a ladder climbs up to the",
+                            "hatch above."};
+    const Lines atForty = {"    Damp crates are stacked against the", "hull, and a ladder climbs up to the",
+                           "hatch above."};
+    const struct {
+        unsigned short columns;
+        const Lines& rows;
+    } steps[] = {{40, atForty}, {80, atEighty}, {40, atForty}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.columns);
+        session.Resize(step.columns);
+        size_t from = session.screen.size();
+        TypeLine(session, "look");
+        ASSERT_TRUE(session.WaitFor("hatch above.\r\n"));
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        Lines rows = Rows(session.screen.substr(from), step.columns);
+        EXPECT_EQ(Paragraph(rows, "    Damp"), step.rows);
+    }
+    QuitTheGame(session);
 }
 
 }  // namespace
