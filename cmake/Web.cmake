@@ -64,7 +64,7 @@ target_link_options(voidmoth PRIVATE
   -sFILESYSTEM=0
   --js-library ${CMAKE_SOURCE_DIR}/web/PageFiles.js
   -sEXPORTED_RUNTIME_METHODS=callMain
-  -sEXPORTED_FUNCTIONS=_main,_VoidMothCanRestore)
+  -sEXPORTED_FUNCTIONS=_main,_VoidMothTakeInSave)
 
 # The page, its styles written into it, and what it loads, copied beside the program.
 add_custom_command(OUTPUT ${SITE_DIR}/index.html

@@ -51,7 +51,7 @@ Object.assign(Module, {
     keep,
     refresh,
     lock,
-    unlock,
+    unlock: unlockSave,
     skipEnterTypedNext: () => { skipEnter = true; },
     dropTypedAhead: () => {
       keys.length = 0;
