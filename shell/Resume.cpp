@@ -3,7 +3,7 @@
 #include "shell/Resume.h"
 
 #include "console/Console.h"
-#include "shell/Output.h"
+#include "parser/ReadAnswer.h"
 #include "world/StateFiles.h"
 #include "world/WorldTables.h"
 
