@@ -52,16 +52,20 @@ set(VOIDMOTH_RULES_SOURCES
 set(VOIDMOTH_TERMINAL_CONSOLE_SOURCES
     console/LineEditor.cpp
     console/TerminalConsole.cpp
+    console/TerminalFlow.cpp
     console/TerminalInput.cpp
     console/TerminalKind.cpp
     console/TerminalModes.cpp
     console/TerminalOutput.cpp)
-# The terminal program's own shell: its options, where its files are, and the save directory
-# that games in other terminals share.
-set(VOIDMOTH_TERMINAL_SHELL_SOURCES
+# The game as a program on this machine, whatever its console: its options, where its files
+# are, the save directory that games in other terminals share, the slots of the games kept
+# for the next start, and RunProgram, which wires
+# them to the program's console.
+set(VOIDMOTH_PROGRAM_SOURCES
     shell/FileSaveStore.cpp
     shell/Options.cpp
     shell/Paths.cpp
+    shell/Program.cpp
     shell/ResumeSlots.cpp)
 set(VOIDMOTH_TERMINAL_PROGRAM_SOURCES
     shell/Main.cpp)
@@ -124,7 +128,7 @@ set(VOIDMOTH_TEST_SOURCES
 # (The folders are looked through only for this check; the build uses the lists alone.)
 function(voidmoth_check_every_source_listed)
   set(listed
-      ${VOIDMOTH_RULES_SOURCES} ${VOIDMOTH_TERMINAL_CONSOLE_SOURCES} ${VOIDMOTH_TERMINAL_SHELL_SOURCES}
+      ${VOIDMOTH_RULES_SOURCES} ${VOIDMOTH_TERMINAL_CONSOLE_SOURCES} ${VOIDMOTH_PROGRAM_SOURCES}
       ${VOIDMOTH_TERMINAL_PROGRAM_SOURCES} ${VOIDMOTH_PORTABLE_PROGRAM_SOURCES}
       ${VOIDMOTH_WEB_CONSOLE_SOURCES} ${VOIDMOTH_WEB_PROGRAM_SOURCES} ${VOIDMOTH_SCRIPTED_SOURCES}
       ${VOIDMOTH_TEST_SUPPORT_SOURCES} ${VOIDMOTH_TEST_SOURCES})

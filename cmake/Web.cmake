@@ -64,7 +64,7 @@ target_link_options(voidmoth PRIVATE
   -sFILESYSTEM=0
   --js-library ${CMAKE_SOURCE_DIR}/web/PageFiles.js
   -sEXPORTED_RUNTIME_METHODS=callMain
-  -sEXPORTED_FUNCTIONS=_main,_VoidMothCanRestore)
+  -sEXPORTED_FUNCTIONS=_main,_VoidMothTakeInSave)
 
 # The page, its styles written into it, and what it loads, copied beside the program.
 add_custom_command(OUTPUT ${SITE_DIR}/index.html
@@ -124,4 +124,18 @@ add_custom_command(OUTPUT ${SITE_DIR}/sw.js
                            -DFILES=${SITE_LIST} -P ${CMAKE_SOURCE_DIR}/web/StampServiceWorker.cmake
                    DEPENDS voidmoth ${SITE_COPIES} ${CMAKE_SOURCE_DIR}/web/sw.js
                            ${CMAKE_SOURCE_DIR}/web/StampServiceWorker.cmake $<TARGET_FILE:voidmoth>)
-add_custom_target(voidmoth_site ALL DEPENDS ${SITE_COPIES} ${SITE_DIR}/sw.js)
+# The compressed copies a static host sends in place of each file (the icons' PNGs are
+# compressed already): .gz, and .br with Debian's brotli.
+find_program(BROTLI brotli)
+if(NOT BROTLI)
+  message(STATUS "brotli not found: the site gets .gz copies only")
+endif()
+set(PRECOMPRESSED_NAMES ${SITE_NAMES} sw.js)
+list(JOIN PRECOMPRESSED_NAMES "," PRECOMPRESSED_LIST)
+list(TRANSFORM PRECOMPRESSED_NAMES PREPEND ${SITE_DIR}/ OUTPUT_VARIABLE PRECOMPRESSED_FILES)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/precompressed.stamp
+                   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DFILES=${PRECOMPRESSED_LIST}
+                           -DBROTLI=${BROTLI} -P ${CMAKE_SOURCE_DIR}/web/Precompress.cmake
+                   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/precompressed.stamp
+                   DEPENDS voidmoth ${PRECOMPRESSED_FILES} ${CMAKE_SOURCE_DIR}/web/Precompress.cmake)
+add_custom_target(voidmoth_site ALL DEPENDS ${SITE_COPIES} ${SITE_DIR}/sw.js ${CMAKE_BINARY_DIR}/precompressed.stamp)

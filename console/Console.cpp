@@ -61,11 +61,17 @@ void WriteLines(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) WriteLine(line);
 }
 
+void Console::WriteCentring(int blanks) {
+    for (int i = 0; i < blanks; ++i) Write(" ");
+}
+
 void WriteCentred(std::string_view text) {
     int blanks = ScreenWidth / 2 - static_cast<int>(text.size()) / 2;
-    for (int i = 0; i < blanks; ++i) Write(" ");
+    if (blanks > 0) Active->WriteCentring(blanks);
     WriteLine(text);
 }
+
+bool SkipColourQuestions() { return Active->SkipColourQuestions(); }
 
 void ReadLine(char* buffer, int limit, bool keepInHistory) {
     BeforeRead();

@@ -65,6 +65,15 @@ public:
     // for going on with was left, where the console keeps it (the page does); no part of the
     // game's text.
     virtual void ShowLastScreen() {}
+
+    // The blanks that centre the line written next (WriteCentred): written as they stand,
+    // unless the console lays its lines out otherwise (plain lines leave them off the screen,
+    // a narrow screen centres on its own width).
+    virtual void WriteCentring(int blanks);
+    // A console that keeps the terminal's own colours (plain lines) asks no colour questions:
+    // it says true, having answered them for its record as a script answers them, so that
+    // the record still plays the same game.
+    virtual bool SkipColourQuestions() { return false; }
 };
 
 // Makes console the one the game writes to and reads from.
@@ -93,6 +102,8 @@ void WriteLine(const Pieces&... pieces) {
 void WriteLines(std::initializer_list<std::string_view> lines);
 // Writes text centred on the 80-column screen and ends the line.
 void WriteCentred(std::string_view text);
+// Whether the console asks no colour questions (see Console::SkipColourQuestions).
+bool SkipColourQuestions();
 
 void ReadLine(char* buffer, int limit, bool keepInHistory = false);
 // Reads a line into a fixed field, as many characters as the field holds.

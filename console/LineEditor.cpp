@@ -113,6 +113,8 @@ void EditLine(char* buffer, int limit, bool keepInHistory) {
     NoteEditorReading(true);
     char* line = Rl.readline(PromptOnScreen());
     NoteEditorReading(false);
+    // The editor catches resizes for itself while it reads.
+    NoteWidthChangedRaw();
     if (line == nullptr) EndOfInput();
     int n = 0;
     while (n < limit && line[n] != '\0') {

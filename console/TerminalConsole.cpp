@@ -5,6 +5,7 @@
 // game's own calls never allocate (the line editor allocates for itself).
 #include "console/TerminalConsole.h"
 
+#include "console/AnsiEscapes.h"
 #include "console/LineEditor.h"
 #include "console/Screen.h"
 #include "console/TerminalInput.h"
@@ -53,6 +54,15 @@ TerminalConsole::TerminalConsole() {
     }
 }
 
+// A departure, for screen readers and braille displays (the game as first designed knew only
+// its 80-column screen): plain lines, asked for by the option or VOIDMOTH_PLAIN set and not
+// empty, and only for a player at the terminal, so a script shows the same either way.
+void TerminalConsole::UsePlainLines(bool asked) {
+    const char* variable = std::getenv("VOIDMOTH_PLAIN");
+    PlainLines = PlayerAtScreen && (asked || (variable != nullptr && variable[0] != '\0'));
+    if (PlainLines) SendEscapes = SendColours = false;
+}
+
 bool TerminalConsole::EditsLines() const { return EditLines; }
 
 void TerminalConsole::KeepHistoryIn(const char* file) { terminal::KeepHistoryIn(file); }
@@ -63,8 +73,15 @@ void TerminalConsole::TranscribeTo(int file, const char* name) { Transcript = {f
 void TerminalConsole::InstallExitHandling() { terminal::InstallExitHandling(); }
 
 void TerminalConsole::Clear() {
+    // What a narrow terminal's row holds goes out before the clearing.
+    if (PlayerAtScreen) FlushOutput();
+    // Plain lines: the screen is never cleared; an empty line stands for it.
+    if (PlainLines) {
+        WriteToScreen(AtLineStart() ? "\n" : "\n\n");
+        return;
+    }
     if (!SendEscapes) return;
-    std::fwrite("\x1b[2J\x1b[H", 1, 7, stdout);
+    std::fwrite(ClearEscape.data(), 1, ClearEscape.size(), stdout);
     NoteWritten("\n");
 }
 
@@ -98,9 +115,16 @@ void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
 }
 
 char TerminalConsole::ReadKey() {
-    if (!InputIsTerminal) {
+    // A key from a file, or a pause at plain lines: the first character of a whole line, an
+    // empty line being Enter (one dropped after a key's Enter, the line being the next).
+    if (!InputIsTerminal || PlainPause) {
         char line[2];
-        if (!ReadInputLine(line, 1, Shown::Nowhere)) EndOfInput();
+        bool skipEnter = SkipEnter && InputIsTerminal;
+        SkipEnter = false;
+        if (!ReadInputLine(line, 1, Shown::Nowhere, skipEnter)) EndOfInput();
+        if (skipEnter && line[0] == '\0' && !ReadInputLine(line, 1, Shown::Nowhere)) EndOfInput();
+        // The terminal showed the line and its end.
+        if (InputIsTerminal) NoteWritten("\n");
         return line[0] == '\0' ? '\r' : line[0];
     }
     UseSingleKeys();
@@ -132,3 +156,18 @@ bool TerminalConsole::TypedByHand() const { return InputIsTerminal; }
 void TerminalConsole::SkipEnterTypedNext() { SkipEnter = true; }
 void TerminalConsole::DropTypedAhead() { DropTypedInput(); }
 void TerminalConsole::ShowPauseSign(bool shown) { terminal::ShowPauseSign(shown); }
+
+void TerminalConsole::WriteCentring(int blanks) {
+    if (!WriteCentringOwnWay(blanks)) Console::WriteCentring(blanks);
+}
+
+// Plain lines keep the terminal's colours: the record gets the answers a script gives for
+// black and white, and the colours command says that nothing changes.
+bool TerminalConsole::SkipColourQuestions() {
+    if (!PlainLines) return false;
+    static bool askedBefore = false;
+    WriteCopy(Record, "1\n16\n");
+    if (askedBefore) WriteToScreen("The colours are the terminal's own.\n");
+    askedBefore = true;
+    return true;
+}

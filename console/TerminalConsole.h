@@ -10,16 +10,17 @@
 //
 // Around that, for the player at a terminal and changing nothing of a scripted run: NO_COLOR
 // and a terminal without colours are honoured, a terminal narrower than the game is pointed
-// out once, a wider terminal shows the game's 80 columns, a sign shows while the game waits
+// out once and gets the paragraphs flowed to its width (console/TerminalFlow.h), plain lines
+// may be asked for, a wider terminal shows the game's 80 columns, a sign shows while the game waits
 // for a key to go on, and commands are remembered between runs. What is typed and what is
 // shown can be written to files as the game goes. The rules of what is dropped (an Enter
 // after a key, keys typed during a pause) are the console seam's; this console only carries
 // them out, at a terminal typed on by hand.
 #pragma once
 
-#include "console/Console.h"
+#include "console/ProgramConsole.h"
 
-class TerminalConsole : public Console {
+class TerminalConsole : public ProgramConsole {
 public:
     // Looks at standard input and output and notes the terminal's modes as found.
     TerminalConsole();
@@ -28,20 +29,23 @@ public:
     // exit, at end of input, and on Ctrl-C, a hang-up or a termination signal (after which
     // the signal ends the program as it would have). Ctrl-Z stops the game with the terminal
     // put back and resumes it in the mode it was in.
-    void InstallExitHandling();
+    void InstallExitHandling() override;
 
+    // Plain lines at a terminal, for a screen reader or a braille display, when asked is true
+    // or VOIDMOTH_PLAIN is set and not empty: every row ended with a line end and no padding,
+    // no centring blanks, the screen never cleared (an empty line instead), no escapes and
+    // no colour questions, and a key to go on after a long passage asked for by a line of its
+    // own and read as a line. The record and the transcript are as a scripted run has them,
+    // but for the colour questions never asked.
+    void UsePlainLines(bool asked) override;
     // Whether command lines are read with the line editor, which keeps a history.
-    bool EditsLines() const;
+    bool EditsLines() const override;
     // Reads the history of earlier runs from file and adds every command line to it; at most
     // the last 500 are kept.
-    void KeepHistoryIn(const char* file);
-    // Writes every line and key read to the open file descriptor, one line each (a key as a
-    // line of its own, Enter as an empty line): the input that plays the same game again.
-    // name is the file's name for the message when a write fails.
-    void RecordTo(int file, const char* name);
-    // Writes to the open file descriptor what a scripted run of the same game prints: the
-    // game's text and each line read, without escapes.
-    void TranscribeTo(int file, const char* name);
+    void KeepHistoryIn(const char* file) override;
+    // The copies, as a program console makes them (console/ProgramConsole.h).
+    void RecordTo(int file, const char* name) override;
+    void TranscribeTo(int file, const char* name) override;
 
     void Clear() override;
     void SetTextColour(int colour) override;
@@ -54,4 +58,6 @@ public:
     void SkipEnterTypedNext() override;
     void DropTypedAhead() override;
     void ShowPauseSign(bool shown) override;
+    void WriteCentring(int blanks) override;
+    bool SkipColourQuestions() override;
 };

@@ -108,6 +108,8 @@ void InstallExitHandling() {
     for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
         Catch(signalNumber, LeaveOnSignal);
     if (ModesFound) Catch(SIGTSTP, SuspendOnSignal);
+    // A resize takes effect from the next text written.
+    Catch(SIGWINCH, [](int) { NoteWidthChangedRaw(); });
 }
 
 void NoteEditorReading(bool reading) { EditorReading = reading ? 1 : 0; }

@@ -1,10 +1,13 @@
 #include "console/TerminalOutput.h"
 
+#include "console/AnsiEscapes.h"
 #include "console/Screen.h"
+#include "console/TerminalFlow.h"
 #include "console/TerminalModes.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +21,8 @@ bool OutputIsTerminal = false;
 bool SendEscapes = false;
 bool SendColours = false;
 bool PlayerAtScreen = false;
+bool PlainLines = false;
+bool PlainPause = false;
 
 Copy Record;
 Copy Transcript;
@@ -95,43 +100,65 @@ void CheckOutput() {
 void Put(std::string_view text) { fwrite_unlocked(text.data(), 1, text.size(), stdout); }
 
 // ---- Colours ----------------------------------------------------------------------------
-// The PC palette's first eight colours in ANSI order: PC blue (1) is ANSI blue (4), PC red
-// (4) is ANSI red (1), and so on; PC colours 8 to 15 are the bright ANSI colours.
-
-constexpr int AnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-const char ResetColours[] = "\x1b[0m";
+// The escapes are the page's too (console/AnsiEscapes.h).
 
 // The escapes that bring back the colours in force, for a game resumed after Ctrl-Z.
 char ColourEscapes[24] = "";
+size_t ColourEscapesLength = 0;
 int TextEscape = 0;                 // the SGR numbers in force; 0 while none was set
 int BackgroundEscape = 0;
 
 void WriteColourEscape(int number) {
-    char escape[12];
-    int n = std::snprintf(escape, sizeof escape, "\x1b[%dm", number);
-    std::fwrite(escape, 1, static_cast<size_t>(n), stdout);
+    const SgrEscape escape(number);
+    std::fwrite(escape.text, 1, escape.length, stdout);
 }
 
 void NoteColours() {
-    int n = 0;
-    if (TextEscape != 0) n = std::snprintf(ColourEscapes, sizeof ColourEscapes, "\x1b[%dm", TextEscape);
-    if (BackgroundEscape != 0)
-        std::snprintf(ColourEscapes + n, sizeof ColourEscapes - static_cast<size_t>(n), "\x1b[%dm",
-                      BackgroundEscape);
+    ColourEscapesLength = 0;
+    for (int number : {TextEscape, BackgroundEscape}) {
+        if (number == 0) continue;
+        const SgrEscape escape(number);
+        std::memcpy(ColourEscapes + ColourEscapesLength, escape.text, escape.length);
+        ColourEscapesLength += escape.length;
+    }
 }
 
 // ---- The pause sign ---------------------------------------------------------------------
 
 constexpr std::string_view PauseSign = "<press a key>";
+constexpr std::string_view PlainPauseSign = "[Press Enter to go on]";
 bool PauseSignShown = false;
 
 }  // namespace
 
-long TerminalColumns() {
-    winsize window = {};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0) return window.ws_col;
-    return ScreenWidth;
+namespace {
+
+// The terminal's width, asked for again once it may have changed (SIGWINCH).
+volatile sig_atomic_t WidthChanged = 1;
+long Width = ScreenWidth;
+
+// Whether the game's text flows to a terminal narrower than the game (console/TerminalFlow.h),
+// and whether it did at the last text written.
+bool Flows() { return PlayerAtScreen && !PlainLines && TerminalColumns() < ScreenWidth; }
+bool FlowedLast = false;
+
+// Shows what a flowed row holds so far, where the text flows.
+void ShowFlowedSoFar() {
+    if (Flows()) FlowRowSoFar(TerminalColumns());
 }
+
+}  // namespace
+
+long TerminalColumns() {
+    if (WidthChanged != 0) {
+        WidthChanged = 0;
+        winsize window = {};
+        Width = ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0 ? window.ws_col : ScreenWidth;
+    }
+    return Width;
+}
+
+void NoteWidthChangedRaw() { WidthChanged = 1; }
 
 void StartOutput() {
     std::setvbuf(stdout, OutputBuffer, OutputIsTerminal ? _IOLBF : _IOFBF, sizeof OutputBuffer);
@@ -157,6 +184,48 @@ void WriteOut(std::string_view text) {
     WriteCopy(Transcript, text);
 }
 
+namespace {
+
+// Plain lines (a departure, for screen readers and braille displays: the game as first
+// designed had only its 80-column screen): a row that fills 80 columns is ended there with a
+// line end, and the blanks at a row's end, which only pad it, are held back until something
+// follows them on the row, so that no row ends in blanks.
+int HeldBlanks = 0;
+
+void PutHeldBlanks() {
+    constexpr std::string_view Blanks = "                                                                                ";
+    while (HeldBlanks > 0) {
+        int n = HeldBlanks < static_cast<int>(Blanks.size()) ? HeldBlanks : static_cast<int>(Blanks.size());
+        Put(Blanks.substr(0, static_cast<size_t>(n)));
+        HeldBlanks -= n;
+    }
+}
+
+void WritePlainLines(std::string_view text) {
+    for (char c : text) {
+        if (c == '\n' || c == '\r') {
+            HeldBlanks = 0;
+            Put(std::string_view(&c, 1));
+        } else {
+            if (Column > 0 && Column % ScreenWidth == 0) {
+                HeldBlanks = 0;
+                Put("\n");
+                Column = 0;
+                LineLength = 0;
+            }
+            if (c == ' ') {
+                ++HeldBlanks;
+            } else {
+                PutHeldBlanks();
+                Put(std::string_view(&c, 1));
+            }
+        }
+        NoteCharacter(c);
+    }
+}
+
+}  // namespace
+
 // A terminal wider than the game would run a row that fills all 80 columns (the colour
 // menus' bars, which have no line end) into the next; such a row is ended where an 80-column
 // console would have wrapped it. A narrower terminal wraps by itself.
@@ -164,6 +233,27 @@ void WriteToScreen(std::string_view text) {
     if (!PlayerAtScreen) {
         Put(text);
         NoteText(text);
+        CheckOutput();
+        return;
+    }
+    if (PlainLines) {
+        WritePlainLines(text);
+        CheckOutput();
+        return;
+    }
+    // A departure: on a narrower terminal the game's paragraphs flow to its width. A row
+    // flowed when the terminal grew to 80 columns again is shown as it stands first.
+    bool flows = Flows();
+    if (flows || FlowedLast) {
+        if (!flows) {
+            FlowRowSoFar(TerminalColumns());
+            if (AtLineStart()) FlowLineEnded();
+        }
+        FlowedLast = flows;
+    }
+    if (flows) {
+        NoteText(text);
+        FlowText(text, TerminalColumns());
         CheckOutput();
         return;
     }
@@ -182,11 +272,27 @@ void WriteToScreen(std::string_view text) {
     CheckOutput();
 }
 
-void NoteWritten(std::string_view text) { NoteText(text); }
+void NoteWritten(std::string_view text) {
+    NoteText(text);
+    if (AtLineStart()) FlowLineEnded();
+}
+
+void PutOnScreen(std::string_view text) { Put(text); }
+
+bool WriteCentringOwnWay(int blanks) {
+    if (!PlainLines && !Flows()) return false;
+    for (int i = 0; i < blanks; ++i) WriteCopy(Transcript, " ");
+    if (!PlainLines) {
+        for (int i = 0; i < blanks; ++i) NoteCharacter(' ');
+        FlowCentredRow();
+    }
+    return true;
+}
 
 bool AtLineStart() { return Column == 0; }
 
 const char* PromptOnScreen() {
+    if (Flows()) return FlowRowOnScreen();
     int length = static_cast<int>(Column % RowColumns());
     if (length > LineLength) length = LineLength;
     std::memcpy(Prompt, CurrentLine + LineLength - length, static_cast<size_t>(length));
@@ -195,6 +301,9 @@ const char* PromptOnScreen() {
 }
 
 void FlushOutput() {
+    // The blanks at the end of a prompt are the prompt's own, and so is a flowed row's end.
+    PutHeldBlanks();
+    ShowFlowedSoFar();
     std::fflush(stdout);
     CheckOutput();
 }
@@ -206,6 +315,12 @@ void WriteRaw(const char* text, size_t length) {
 
 void RedrawRowRaw() {
     if (!OutputIsTerminal) return;
+    if (Flows()) {
+        const char* row = FlowRowOnScreen();
+        WriteRaw("\r", 1);
+        WriteRaw(row, std::strlen(row));
+        return;
+    }
     long length = Column % RowColumns();
     if (length > LineLength) length = LineLength;
     WriteRaw("\r", 1);
@@ -213,35 +328,47 @@ void RedrawRowRaw() {
 }
 
 void SetTextEscape(int colour) {
-    colour &= 15;
-    TextEscape = (colour < 8 ? 30 : 90) + AnsiOrder[colour & 7];
+    ShowFlowedSoFar();
+    TextEscape = TextColourSgr(colour);
     WriteColourEscape(TextEscape);
     NoteColours();
 }
 
 void SetBackgroundEscape(int colour) {
-    BackgroundEscape = 40 + AnsiOrder[colour & 7];
+    ShowFlowedSoFar();
+    BackgroundEscape = BackgroundSgr(colour);
     WriteColourEscape(BackgroundEscape);
     NoteColours();
 }
 
 void ResetColoursRaw() {
-    if (SendColours) WriteRaw(ResetColours, sizeof ResetColours - 1);
+    if (SendColours) WriteRaw(ResetColoursEscape.data(), ResetColoursEscape.size());
 }
 
 void BringBackColoursRaw() {
-    if (SendColours) WriteRaw(ColourEscapes, std::strlen(ColourEscapes));
+    if (SendColours) WriteRaw(ColourEscapes, ColourEscapesLength);
 }
 
 // The sign goes where the cursor stands, on the screen alone, and is taken away by stepping
 // back over it; where it would not fit on the row it is left out, as it could not be erased.
 void ShowPauseSign(bool shown) {
     if (!PlayerAtScreen) return;
+    // Plain lines: the sign is a line of its own that stays, and the pause reads a line.
+    if (PlainLines) {
+        PlainPause = shown;
+        if (!shown) return;
+        if (!AtLineStart()) WriteToScreen("\n");
+        WriteToScreen(PlainPauseSign);
+        FlushOutput();
+        return;
+    }
     constexpr size_t length = PauseSign.size();
     if (shown) {
-        long row = RowColumns();
-        long at = Column % row;
-        if ((Column > 0 && at == 0) || at + static_cast<long>(length) >= row) return;
+        ShowFlowedSoFar();
+        bool flows = Flows();
+        long row = flows ? TerminalColumns() : RowColumns();
+        long at = flows ? FlowColumn() : Column % row;
+        if ((!flows && Column > 0 && at == 0) || at + static_cast<long>(length) >= row) return;
         Put(PauseSign);
         PauseSignShown = true;
     } else if (PauseSignShown) {

@@ -15,9 +15,16 @@ extern bool SendColours;
 // A person plays at the screen (both ends are the terminal): rows are broken at 80 columns
 // when the terminal is wider, and the pause sign is shown.
 extern bool PlayerAtScreen;
+// Plain lines for a player at the screen (--plain): every row ended with a line end, no
+// padding and no centring on the screen, no clearing and no escapes; a pause shows a line
+// saying so (PlainPause while it waits) and reads a line.
+extern bool PlainLines;
+extern bool PlainPause;
 
-// The terminal's width in columns, 80 when it cannot be told.
+// The terminal's width in columns, 80 when it cannot be told; asked for again after
+// NoteWidthChangedRaw (safe in a signal handler: SIGWINCH).
 long TerminalColumns();
+void NoteWidthChangedRaw();
 
 // Gives standard output its fixed buffer: by line to a terminal, whole otherwise.
 void StartOutput();
@@ -39,6 +46,12 @@ void WriteOut(std::string_view text);
 void WriteToScreen(std::string_view text);
 // Notes text that reached the screen another way (the line editor's, a clearing).
 void NoteWritten(std::string_view text);
+// Puts text on the screen as it stands, noting nothing (the flowed rows' own output).
+void PutOnScreen(std::string_view text);
+// The blanks that centre the next row, where plain lines or a narrow terminal lay it out
+// their own way (the transcript gets them all the same); false where they are written as
+// they stand.
+bool WriteCentringOwnWay(int blanks);
 // Whether the cursor stands at the start of a row.
 bool AtLineStart();
 // The part of the line being written that stands on the cursor's row: the prompt that the

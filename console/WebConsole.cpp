@@ -5,9 +5,9 @@
 // Only the web build links this file.
 #include "console/WebConsole.h"
 
-#include <emscripten.h>
+#include "console/AnsiEscapes.h"
 
-#include <cstdio>
+#include <emscripten.h>
 
 // The page's side (web/page/start.js) is the object Module.voidmoth.
 EM_JS(void, ShowOnPage, (const char* text, int length), {
@@ -77,26 +77,16 @@ void Hold(std::string_view text) {
     }
 }
 
-void HoldColour(int sgr) {
-    char escape[12];
-    int n = std::snprintf(escape, sizeof escape, "\x1b[%dm", sgr);
-    Hold(std::string_view(escape, static_cast<size_t>(n)));
-}
-
-// The PC palette's first eight colours in ANSI order (PC blue 1 is ANSI blue 4, and so on);
-// PC colours 8 to 15 are the bright ANSI colours. The page's palette gives each its PC shade.
-constexpr int AnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+// The page's palette gives each ANSI colour its PC shade.
+void HoldColour(int sgr) { Hold(SgrEscape(sgr).View()); }
 
 }  // namespace
 
-void WebConsole::Clear() { Hold("\x1b[2J\x1b[H"); }
+void WebConsole::Clear() { Hold(ClearEscape); }
 
-void WebConsole::SetTextColour(int colour) {
-    colour &= 15;
-    HoldColour((colour < 8 ? 30 : 90) + AnsiOrder[colour & 7]);
-}
+void WebConsole::SetTextColour(int colour) { HoldColour(TextColourSgr(colour)); }
 
-void WebConsole::SetBackground(int colour) { HoldColour(40 + AnsiOrder[colour & 7]); }
+void WebConsole::SetBackground(int colour) { HoldColour(BackgroundSgr(colour)); }
 
 void WebConsole::Write(std::string_view text) { Hold(text); }
 

@@ -50,6 +50,9 @@ const Band Bands[] = {
 }  // namespace
 
 void ChooseColours() {
+    // A departure: a console of plain lines (a screen reader's) keeps the terminal's own
+    // colours and asks nothing; the game as first designed always asked.
+    if (SkipColourQuestions()) return;
     static const char* const Backgrounds[8] = {
         "1) Black", "2) Blue", "3) Green", "4) Cyan", "5) Red", "6) Magenta", "7) Brown", "8) Gray",
     };

@@ -27,15 +27,21 @@ void ShowUsage(const GamePaths& paths, std::FILE* out) {
     char history[PATH_MAX];
     const char* historyShown = HistoryFile(paths, history) ? history : Shown(paths.state, state);
     std::fprintf(out,
-        "Usage: voidmoth [--record FILE] [--transcript FILE]\n"
+        "Usage: voidmoth [--plain] [--record FILE] [--transcript FILE]\n"
         "       voidmoth --help | --version\n"
         "A text adventure aboard the mining ship Void Moth, for an 80-column console.\n"
         "\n"
+        "  --plain            plain lines at a terminal, for a screen reader or a braille\n"
+        "                     display: every row ended, no padding, no centring, no\n"
+        "                     clearing, no colours and no colour questions, and a pause\n"
+        "                     says [Press Enter to go on] (also VOIDMOTH_PLAIN=1)\n"
         "  --record FILE      write every line and key typed to FILE as the game goes;\n"
         "                     voidmoth < FILE plays the same game again\n"
         "  --transcript FILE  write what the screen shows to FILE, without colours\n"
         "  --help             show this help and exit\n"
         "  --version          show the version and exit\n"
+        "\n"
+        "A terminal narrower than 80 columns gets the paragraphs flowed to its width.\n"
         "\n"
         "The game reads voidmoth.dat (the world's texts) and voidmoth.000 (the world as a\n"
         "new game begins it), and writes the saved games voidmoth.001 to voidmoth.009 and\n"
@@ -126,9 +132,10 @@ int CheckCopies(const Options& options, const GamePaths& paths, std::FILE* err) 
 int ReadOptions(int argc, char** argv, const GamePaths& paths, const char* version, Options& options,
                 std::FILE* out, std::FILE* err) {
     // Beyond every character, so that none is taken for a short option.
-    enum { Help = 256, Version, Record, Transcript };
+    enum { Help = 256, Version, Record, Transcript, Plain };
     static const option known[] = {
         {"help", no_argument, nullptr, Help},
+        {"plain", no_argument, nullptr, Plain},
         {"version", no_argument, nullptr, Version},
         {"record", required_argument, nullptr, Record},
         {"transcript", required_argument, nullptr, Transcript},
@@ -145,6 +152,7 @@ int ReadOptions(int argc, char** argv, const GamePaths& paths, const char* versi
         case Version: ShowVersion(version, out); return Answered(out, err);
         case Record: options.record = optarg; break;
         case Transcript: options.transcript = optarg; break;
+        case Plain: options.plain = true; break;
         case ':': return UsageFailure(err, "option requires an argument:", argument);
         default:
             if (optopt > 0 && optopt < Help) {

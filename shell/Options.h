@@ -1,5 +1,6 @@
 // The program's options, only looked at when there are arguments: --help and --version answer
-// and exit; --record FILE and --transcript FILE name the copies the game writes as it goes.
+// and exit; --record FILE and --transcript FILE name the copies the game writes as it goes;
+// --plain asks for plain lines at a terminal.
 // Anything else is a usage error (exit status 2), and so is a copy that would write over the
 // other copy or over one of the game's own files.
 #pragma once
@@ -11,6 +12,7 @@
 struct Options {
     const char* record = nullptr;
     const char* transcript = nullptr;
+    bool plain = false;
 };
 
 // Reads the arguments into options. -1 when the game is to be played; otherwise the exit

@@ -22,17 +22,19 @@ SYMBOL is the id's name in the code, or "-" for none; a "# comment" at the end o
 or object line says what the id is and goes into world/ObjectIds.h beside the name. A room is
 written @SYMBOL (@Airlock) or as its number; a LOCATION is a room, "carried", "worn",
 "offstage" (out of play), in:SYMBOL (inside or on that object) or the number the state file
-holds.
+holds for one of those.
 
 A text line is "|" followed by one blank and the text; "|" alone is an empty line. Missing
 lines become "." (an empty slot). Lines starting with "#" and blank lines are ignored.
+
 The numbers of rooms, objects and blocks are the highest ids the source gives; every id from 1
 up to it must be there, and world/WorldLimits.h carries the counts to the game and the tests.
 The script refuses the source, naming the line, when a text line reaches 80 characters, a name
-is longer than 10 characters, an id is missing or given twice, a room, an object or a block is
-left out below the highest one, a room has no exits, an exit, a location or the start leads to
-a room no @room gives or inside an object no @object gives, a type letter is unknown, or a
-symbol is not a capitalised word, names two ids of one kind or is used and never given.
+is longer than 10 characters, an id is left out below the highest one or given twice, a room
+is numbered 98 or more (locations that are no room), a room has no title or no exits, an exit,
+a location or the start leads to a room no @room gives or inside an object no @object gives, a
+type letter is unknown, or a symbol is not a capitalised word, names two ids of one kind or is
+used and never given.
 """
 import os
 import re

@@ -1,12 +1,13 @@
 #!/bin/sh
-# Plays every walkthrough in tests/walkthroughs through build/voidmoth on the shipped data
-# and writes what the game prints as NAME.out beside NAME.in. The first line of NAME.in is
-# its title and is not played. Review the changes with "git diff tests/walkthroughs".
+# Plays every walkthrough in tests/walkthroughs through the program (build/voidmoth unless
+# another is given) on the shipped data and writes what the game prints as NAME.out beside
+# NAME.in. The first line of NAME.in is its title and is not played. Review the changes with
+# "git diff tests/walkthroughs".
 #
-#     tools/regenerate-walkthroughs.sh
+#     tools/regenerate-walkthroughs.sh [PROGRAM]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-game="$root/build/voidmoth"
+game=$(realpath "${1:-$root/build/voidmoth}")
 if [ ! -x "$game" ]; then
     echo "Build the game first: $game is missing." >&2
     exit 1

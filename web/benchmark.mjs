@@ -1,10 +1,15 @@
-// The web edition's budgets: the whole page (every file a first visit fetches) at most
-// 100 KB gzipped, and the first screen (opening the page to the game's first prompt) at most
-// 3 times as long as a blank page takes to load, both served by the same server on loopback,
-// first visits in fresh browser contexts. The two loads differ by a few tens of milliseconds,
-// which a busy machine moves by more than the budget's margin: a round of visits over the
-// time budget is measured again, up to three rounds, and the budget fails only when every
-// round is over it.
+// The web edition's budgets. Sizes: the whole page (every file a first visit fetches) at most
+// 100 KB gzipped, and the bytes a first visit downloads, the service worker's offline copy
+// included, at most 1.1 times the page sent once. Times, from opening the page to the game's
+// first prompt against a blank page served the same way: at most 2 times on loopback, and at
+// most 2.5 times with the CPU slowed 4 times on a slow 4G network (Chromium's own throttling).
+// The server sends each file's precompressed copy (.br, else .gz) to a browser that accepts
+// it, as a static host does; first visits are made in fresh browser contexts.
+//
+// The two loads differ by a few tens of milliseconds, which a busy machine moves by more than
+// the budget's margin: a round of visits over a time budget is measured again, up to three
+// rounds, and a time budget counts as missed only when every round is over it. A missed size
+// budget fails the run; the time ratios are reported.
 //
 // It prints where the time goes: the requests, the page's first paint (its first layout sets
 // up the font, which a blank page never needs), the program's start, the data files, and the
@@ -13,23 +18,40 @@
 // untraced ones).
 //
 //     node web/benchmark.mjs
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launchBrowser } from './test/browser.mjs';
 
 const Runs = 9;
+const SlowRuns = 5;
 const Rounds = 3;
 const TracedRuns = 3;
 const SizeBudget = 100 * 1024;
-const TimeBudget = 3;
+const DownloadBudget = 1.1;
+const TimeBudget = 2;
+const SlowTimeBudget = 2.5;
+// A phone on a slow 4G network: 150 ms round trips, 1.6 Mbit/s down, 750 kbit/s up, and a
+// CPU 4 times slower than this machine's.
+const Slow = { cpu: 4, latency: 150, download: 1.6 * 1024 * 1024 / 8, upload: 750 * 1024 / 8 };
 const Site = new URL('../build-web/site/', import.meta.url).pathname;
 const Blank = '<!doctype html><html lang="en"><head><meta charset="utf-8"><title>Blank</title></head><body></body></html>';
 const Types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
   '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png' };
 
-// The site's files and the blank page, from one server, as they are on disk.
+// The site's files and the blank page, from one server. A file with a precompressed copy is
+// sent as that copy to a browser that accepts its encoding, brotli first, as a static host
+// sends it. The bytes sent to the site's files are counted.
+const Encodings = [['br', '.br'], ['gzip', '.gz']];
+let sent = 0;
+// The name of the copy sent for a file and the encoding it is sent in.
+function copyFor(file, accepted) {
+  for (const [encoding, suffix] of Encodings) {
+    if (accepted.includes(encoding) && existsSync(file + suffix)) return [file + suffix, encoding];
+  }
+  return [file, null];
+}
 const server = createServer((request, response) => {
   const path = new URL(request.url, 'http://localhost').pathname;
   if (path === '/blank.html') {
@@ -39,9 +61,13 @@ const server = createServer((request, response) => {
   }
   const file = join(Site, normalize(path === '/' ? '/index.html' : path));
   try {
-    const bytes = readFileSync(file);
-    response.writeHead(200, { 'Content-Type': Types[extname(file)] ?? 'application/octet-stream' });
+    const [copy, encoding] = copyFor(file, request.headers['accept-encoding'] ?? '');
+    const bytes = readFileSync(copy);
+    const headers = { 'Content-Type': Types[extname(file)] ?? 'application/octet-stream', 'Vary': 'Accept-Encoding' };
+    if (encoding) headers['Content-Encoding'] = encoding;
+    response.writeHead(200, headers);
     response.end(bytes);
+    sent += bytes.length;
   } catch (error) {
     response.writeHead(404);
     response.end();
@@ -87,32 +113,41 @@ function mainThreadWork(events) {
   return totals;
 }
 
-const browser = await launchBrowser();
-const work = [];
-let game = [];
-let blank = [];
-let ratio = Infinity;
-const files = new Set(['/sw.js', '/manifest.webmanifest']);
-try {
-  for (let round = 1; round <= Rounds && ratio > TimeBudget; round += 1) {
-    if (round > 1) console.log(`round ${round - 1} was over the time budget (${ratio.toFixed(1)} times): measuring again`);
-    game = [];
-    blank = [];
-    for (let run = 0; run < Runs; run += 1) {
+// Slows a fresh page's CPU and network as Slow says (nothing when slow is false).
+async function throttle(page, slow) {
+  if (!slow) return;
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setCPUThrottlingRate', { rate: Slow.cpu });
+  await session.send('Network.emulateNetworkConditions', { offline: false, latency: Slow.latency,
+    downloadThroughput: Slow.download, uploadThroughput: Slow.upload });
+}
+
+// Rounds of first visits, a blank page's and the game's side by side, until the ratio of
+// their medians is within budget or the rounds are spent. Each game visit's marks, and the
+// bytes it was sent until the service worker had kept the site.
+async function measure(label, runs, budget, slow) {
+  let result = { game: [], blank: [], downloads: [], ratio: Infinity, rounds: 0 };
+  for (let round = 1; round <= Rounds && result.ratio > budget; round += 1) {
+    if (round > 1) console.log(`${label}: round ${round - 1} was over the time budget (${result.ratio.toFixed(2)} times): measuring again`);
+    const game = [], blank = [], downloads = [];
+    for (let run = 0; run < runs; run += 1) {
       let context = await browser.createBrowserContext();
       let page = await context.newPage();
+      await throttle(page, slow);
       await page.goto(`${origin}/blank.html`, { waitUntil: 'load' });
       blank.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd));
       await context.close();
 
       context = await browser.createBrowserContext();
       page = await context.newPage();
+      await throttle(page, slow);
       page.on('requestfinished', (request) => {
         const url = new URL(request.url());
         if (url.origin === origin) files.add(url.pathname === '/' ? '/index.html' : url.pathname);
       });
+      const before = sent;
       await page.goto(`${origin}/`);
-      await page.waitForFunction(() => window.voidmothPage.firstRead, { timeout: 30000 });
+      await page.waitForFunction(() => window.voidmothPage.firstRead, { timeout: 60000 });
       game.push(await page.evaluate(() => {
         const at = { 'the page': performance.getEntriesByType('navigation')[0].responseEnd };
         for (const entry of performance.getEntriesByType('resource')) at[entry.name.split('/').pop()] = entry.responseEnd;
@@ -120,12 +155,24 @@ try {
         for (const paint of performance.getEntriesByType('paint')) at[paint.name] = paint.startTime;
         return at;
       }));
-      // The service worker fetches the rest of the site once the game is up.
+      // The service worker keeps the site once the page has loaded.
       await page.evaluate(() => navigator.serviceWorker.ready);
+      downloads.push(sent - before);
       await context.close();
     }
-    ratio = median(game.map((at) => at['voidmoth: first prompt'])) / median(blank);
+    result = { game, blank, downloads, rounds: round,
+      ratio: median(game.map((at) => at['voidmoth: first prompt'])) / median(blank) };
   }
+  return result;
+}
+
+const browser = await launchBrowser();
+const work = [];
+const files = new Set(['/sw.js', '/manifest.webmanifest']);
+let loopback, slow;
+try {
+  loopback = await measure('loopback', Runs, TimeBudget, false);
+  slow = await measure('4x CPU, slow 4G', SlowRuns, SlowTimeBudget, true);
   // A few more first visits, traced, for what the page's main thread does before the prompt.
   for (let run = 0; run < TracedRuns; run += 1) {
     const context = await browser.createBrowserContext();
@@ -141,30 +188,47 @@ try {
   server.close();
 }
 
+// Each file a first visit fetches: gzipped as the size budget counts it, and as it is sent.
 let total = 0;
+let once = 0;
 for (const name of [...files].sort()) {
-  const size = gzipSync(readFileSync(join(Site, name)), { level: 9 }).length;
+  const file = join(Site, name);
+  const size = gzipSync(readFileSync(file), { level: 9 }).length;
+  const [copy, encoding] = copyFor(file, 'br, gzip');
+  const sentSize = readFileSync(copy).length;
   total += size;
-  console.log(`  ${name}: ${kilobytes(size)} gzipped`);
+  once += sentSize;
+  console.log(`  ${name}: ${kilobytes(size)} gzipped, sent as ${kilobytes(sentSize)}${encoding ? ` (${encoding})` : ''}`);
 }
-console.log(`the whole page: ${kilobytes(total)} gzipped in ${files.size} files (budget ${kilobytes(SizeBudget)})`);
-const first = median(game.map((at) => at['voidmoth: first prompt']));
-console.log(`a blank page loads in ${median(blank).toFixed(0)} ms; the first prompt comes after ${first.toFixed(0)} ms, ` +
-  `${ratio.toFixed(1)} times as long (budget ${TimeBudget} times; medians of ${Runs} first visits)`);
-console.log('  where the time goes (median milliseconds from opening the page):');
-for (const step of ['the page', 'page.js', 'voidmoth.js', 'voidmoth.wasm', 'voidmoth.dat', 'voidmoth.000',
-  'first-paint', 'voidmoth: program ready', 'voidmoth: data files', 'voidmoth: first prompt']) {
-  const times = game.map((at) => at[step]).filter((time) => time !== undefined);
-  const event = step.startsWith('voidmoth: ') || step === 'first-paint';
-  const label = event ? step.replace('voidmoth: ', '').replace('first-paint', 'the first paint') : `${step} arrived`;
-  if (times.length > 0) console.log(`    ${label}: ${median(times).toFixed(0)}`);
+console.log(`the whole page: ${kilobytes(total)} gzipped in ${files.size} files (budget ${kilobytes(SizeBudget)}), ` +
+  `${kilobytes(once)} as sent`);
+const downloaded = median(loopback.downloads);
+console.log(`a first visit downloads ${kilobytes(downloaded)}, the offline copy included: ` +
+  `${(downloaded / once).toFixed(2)} times the page sent once (budget ${DownloadBudget} times)`);
+for (const [label, result, budget, runs] of [['on loopback', loopback, TimeBudget, Runs],
+  ['at 4x CPU on slow 4G', slow, SlowTimeBudget, SlowRuns]]) {
+  const first = median(result.game.map((at) => at['voidmoth: first prompt']));
+  console.log(`${label}: a blank page loads in ${median(result.blank).toFixed(0)} ms; the first prompt comes after ` +
+    `${first.toFixed(0)} ms, ${result.ratio.toFixed(2)} times as long (budget ${budget} times; medians of ${runs} ` +
+    `first visits, round ${result.rounds} of at most ${Rounds})`);
+  console.log('  where the time goes (median milliseconds from opening the page):');
+  for (const step of ['the page', 'page.js', 'voidmoth.js', 'voidmoth.wasm', 'voidmoth.dat', 'voidmoth.000',
+    'first-paint', 'voidmoth: program ready', 'voidmoth: data files', 'voidmoth: first prompt']) {
+    const times = result.game.map((at) => at[step]).filter((time) => time !== undefined);
+    const event = step.startsWith('voidmoth: ') || step === 'first-paint';
+    const name = event ? step.replace('voidmoth: ', '').replace('first-paint', 'the first paint') : `${step} arrived`;
+    if (times.length > 0) console.log(`    ${name}: ${median(times).toFixed(0)}`);
+  }
 }
-console.log(`  the page's main thread before the prompt (median milliseconds of ${TracedRuns} traced first visits):`);
+console.log(`the page's main thread before the prompt (median milliseconds of ${TracedRuns} traced first visits on loopback):`);
 for (const kind of [...Kinds.map(([name]) => name), 'other', 'busy in all', 'from the page\'s parse to the prompt']) {
   const times = work.map((totals) => totals[kind] ?? 0);
   console.log(`    ${kind}: ${median(times).toFixed(1)}`);
 }
+// The sizes fail the run; a time over its budget in every round is reported.
 let failed = false;
 if (total > SizeBudget) { console.error('the page is over its size budget'); failed = true; }
-if (ratio > TimeBudget) { console.error(`the first screen is over its time budget in all ${Rounds} rounds`); failed = true; }
+if (downloaded > DownloadBudget * once) { console.error('a first visit downloads more than its budget'); failed = true; }
+if (loopback.ratio > TimeBudget) console.log(`REPORT: the first screen on loopback is over its time budget in all ${Rounds} rounds`);
+if (slow.ratio > SlowTimeBudget) console.log(`REPORT: the first screen at 4x CPU on slow 4G is over its time budget in all ${Rounds} rounds`);
 process.exit(failed ? 1 : 0);

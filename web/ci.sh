@@ -11,7 +11,7 @@ cd "$root"
 
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
-apt-get install -y --no-install-recommends emscripten chromium librsvg2-bin=2.54.7+dfsg-1~deb12u2
+apt-get install -y --no-install-recommends emscripten chromium librsvg2-bin=2.54.7+dfsg-1~deb12u2 brotli=1.0.9-2+deb12u1
 (cd web && npm ci --no-audit --no-fund)
 
 if [ ! -x build/voidmoth ]; then

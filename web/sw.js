@@ -1,16 +1,33 @@
 // Keeps the site in the browser, so that after one visit the game starts and plays offline.
-// The build writes the site's version (a digest of its files) below: a new version is
-// fetched whole and the old one dropped once the new one is in place.
+// The build writes the site's version (a digest of its files) and each file's own digest
+// below: a new version is kept whole and the old one dropped once the new one is in place.
 'use strict';
 const Version = '@SITE_VERSION@';
 const Site = [@SITE_FILES@];
 const CacheName = `voidmoth-${Version}`;
+// What a first visit's page fetched already, handed over for keeping (web/page/start.js).
+const Fetched = 'voidmoth-fetched';
+
+const hex = (digest) => [...new Uint8Array(digest)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
+
+// The page's copy of a file when it is this version's, else the file fetched afresh, never
+// from the browser's own cache, so that a new version is whole.
+async function copyOf(handed, url, digest) {
+  const fetched = await handed.match(url);
+  if (fetched && hex(await crypto.subtle.digest('SHA-256', await fetched.clone().arrayBuffer())) === digest) return fetched;
+  const response = await fetch(new Request(url, { cache: 'reload' }));
+  if (!response.ok) throw new Error(`${url}: ${response.status}`);
+  return response;
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CacheName)
-    // Fetched afresh, never from the browser's own cache, so a new version is whole.
-    .then((cache) => cache.addAll(Site.map((url) => new Request(url, { cache: 'reload' }))))
-    .then(() => self.skipWaiting()));
+  event.waitUntil((async () => {
+    const [cache, handed] = await Promise.all([caches.open(CacheName), caches.open(Fetched)]);
+    const copies = await Promise.all(Site.map(([url, digest]) => copyOf(handed, url, digest)));
+    await Promise.all(copies.map((response, n) => cache.put(Site[n][0], response)));
+    await caches.delete(Fetched);
+    await self.skipWaiting();
+  })());
 });
 
 self.addEventListener('activate', (event) => {

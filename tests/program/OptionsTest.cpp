@@ -34,7 +34,7 @@ struct Ran {
 // output (a file of the directory is read back).
 Ran RunWith(const TempDirectory& directory, const std::string& arguments, const std::string& output = ".out") {
     std::string command = "cd '" + directory.Path() + "' && XDG_DATA_HOME=/nowhere/data XDG_STATE_HOME=/nowhere/state '" +
-                          VOIDMOTH_BINARY "' " + arguments + " </dev/null >" + output + " 2>.err";
+                          ProgramUnderTest() + "' " + arguments + " </dev/null >" + output + " 2>.err";
     int raw = std::system(command.c_str());
     Ran ran;
     ran.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -36,7 +36,7 @@ public:
             dup2(shown[1], STDOUT_FILENO);
             dup2(shown[1], STDERR_FILENO);
             close(input[0]), close(input[1]), close(shown[0]), close(shown[1]);
-            if (chdir(directory.c_str()) == 0) execl(VOIDMOTH_BINARY, VOIDMOTH_BINARY, static_cast<char*>(nullptr));
+            if (chdir(directory.c_str()) == 0) execl(ProgramUnderTest(), ProgramUnderTest(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(input[0]);
@@ -256,7 +256,7 @@ TEST_F(SharedSavesTest, ACrowdOfGamesSavingAtOnceKeepsEveryNewSaveOrSaysWhyNot) 
                 dup2(input, STDIN_FILENO);
                 dup2(output, STDOUT_FILENO);
                 dup2(output, STDERR_FILENO);
-                execl(VOIDMOTH_BINARY, VOIDMOTH_BINARY, static_cast<char*>(nullptr));
+                execl(ProgramUnderTest(), ProgramUnderTest(), static_cast<char*>(nullptr));
                 _exit(127);
             }
             games.push_back(game);

@@ -16,6 +16,7 @@
 #include <pty.h>
 #include <string>
 #include <string_view>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -87,7 +88,7 @@ public:
             std::vector<char*> argv = {const_cast<char*>("voidmoth")};
             for (const std::string& argument : launch.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
             argv.push_back(nullptr);
-            if (chdir(directory.c_str()) == 0) execv(VOIDMOTH_BINARY, argv.data());
+            if (chdir(directory.c_str()) == 0) execv(ProgramUnderTest(), argv.data());
             _exit(127);
         }
     }
@@ -164,6 +165,12 @@ public:
     }
 
     void Signal(int signalNumber) { kill(game, signalNumber); }
+
+    // Gives the terminal a new width, as a window resized does (the game gets SIGWINCH).
+    void Resize(unsigned short columns) {
+        winsize window = {24, columns, 0, 0};
+        ioctl(keyboard, TIOCSWINSZ, &window);
+    }
 
     bool ModesAsFound() const {
         termios now;
@@ -248,6 +255,15 @@ Lines Rows(const std::string& screen, size_t width) {
     }
     for (std::string& text : rows) text.erase(text.find_last_not_of(' ') + 1);
     return rows;
+}
+
+// Whether text holds a colour escape: ESC [, digits and semicolons, m.
+bool HasColourEscape(const std::string& text) {
+    for (size_t at = text.find("\x1b["); at != std::string::npos; at = text.find("\x1b[", at + 1)) {
+        size_t end = text.find_first_not_of("0123456789;", at + 2);
+        if (end != std::string::npos && text[end] == 'm') return true;
+    }
+    return false;
 }
 
 class TerminalTest : public GameTest {
@@ -457,14 +473,6 @@ TEST_F(TerminalTest, AnEnterTypedRightAfterAMenuKeyIsNotTheNextAnswer) {
 namespace {
 
 TEST_F(TerminalTest, TheEnvironmentDecidesWhichEscapesATerminalIsSent) {
-    // Whether text holds a colour escape: ESC [, digits and semicolons, m.
-    auto hasColourEscape = [](const std::string& text) {
-        for (size_t at = text.find("\x1b["); at != std::string::npos; at = text.find("\x1b[", at + 1)) {
-            size_t end = text.find_first_not_of("0123456789;", at + 2);
-            if (end != std::string::npos && text[end] == 'm') return true;
-        }
-        return false;
-    };
     const std::string narrowLine = "Void Moth is laid out for 80 columns; this terminal has 60.";
     struct Case {
         const char* name;
@@ -496,7 +504,7 @@ TEST_F(TerminalTest, TheEnvironmentDecidesWhichEscapesATerminalIsSent) {
         QuitTheGame(session);
         ASSERT_FALSE(HasFatalFailure());
         const std::string& screen = session.screen;
-        EXPECT_EQ(hasColourEscape(screen), c.colours);
+        EXPECT_EQ(HasColourEscape(screen), c.colours);
         EXPECT_EQ(screen.find("\x1b[2J") != std::string::npos, c.clearing);
         EXPECT_EQ(screen.find('\x1b') != std::string::npos, c.anyEscape);
         size_t narrow = screen.find(narrowLine);
@@ -512,7 +520,7 @@ TEST_F(TerminalTest, AScriptPlayedToTheScreenIsTheSameWhateverTheEnvironment) {
     std::string screens[2];
     const Launch launches[2] = {
         {{}, {}, 80, directory.File("moves.txt")},
-        {{}, {{"NO_COLOR", "1"}, {"TERM", "dumb"}}, 60, directory.File("moves.txt")},
+        {{}, {{"NO_COLOR", "1"}, {"TERM", "dumb"}, {"VOIDMOTH_PLAIN", "1"}}, 60, directory.File("moves.txt")},
     };
     for (int i = 0; i < 2; ++i) {
         TerminalSession session(directory.Path(), launches[i]);
@@ -720,6 +728,123 @@ TEST_F(TerminalTest, AGameBroughtBackAfterCtrlZDrawsItsPromptAndTheLineTypedAgai
 
 namespace {
 
+// The rows of a plain game as a screen reader gets them: the terminal's line ends (CR LF) as
+// line ends, and a line typed shown as the terminal echoes it.
+Lines PlainRows(const std::string& screen) {
+    std::string text;
+    for (char c : screen)
+        if (c != '\r') text += c;
+    return SplitLines(text);
+}
+
+// Plain lines, asked for by the option or the variable: every row ended, no padding, no
+// centring, no clearing, no colours, no colour questions, and a pause that asks for Enter.
+TEST_F(TerminalTest, PlainLinesEndEveryRowAndLeaveOutPaddingCentringClearingAndColours) {
+    const std::string transcript = directory.File("game.transcript");
+    const std::string record = directory.File("game.record");
+    const Launch launches[] = {
+        {{"--plain", "--transcript", transcript, "--record", record}, {}, 80},
+        {{"--transcript", transcript, "--record", record}, {{"VOIDMOTH_PLAIN", "1"}}, 120},
+    };
+    for (const Launch& launch : launches) {
+        SCOPED_TRACE(launch.arguments[0]);
+        TerminalSession session(directory.Path(), launch);
+        // The first screen: the title, each line whole and at the row's start.
+        ASSERT_TRUE(session.WaitFor("Read the licence in the file LICENSE.\r\n"));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        session.Type("x");
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        // A menu.
+        TypeLine(session, "save");
+        ASSERT_TRUE(session.WaitFor("Which would you like? "));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        session.Type("c");
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        // The colours stay the terminal's own.
+        TypeLine(session, "colors");
+        ASSERT_TRUE(session.WaitFor("The colours are the terminal's own.\r\n"));
+        // A pause: a line says so and the pause reads a line.
+        TypeLine(session, "restart");
+        ASSERT_TRUE(session.WaitFor("Do you really want to restart?"));
+        TypeLine(session, "y");
+        ASSERT_TRUE(session.WaitFor("[Press Enter to go on]"));
+        ASSERT_TRUE(session.WaitFor(""));
+        session.Type("\r");
+        ASSERT_TRUE(session.WaitFor("Read the licence in the file LICENSE.\r\n"));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        session.Type("x");
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        QuitTheGame(session);
+        ASSERT_FALSE(HasFatalFailure());
+
+        // No escape of the game's (the line editor still moves the cursor as it edits).
+        EXPECT_FALSE(HasColourEscape(session.screen));
+        EXPECT_EQ(session.screen.find("\x1b[2J"), std::string::npos);
+        Lines rows = PlainRows(session.screen);
+        const Lines title = {
+            "",
+            "",
+            "Tinfoil Heron Software proudly presents",
+            "---------------------------------",
+            "Void Moth",
+            "Eternity Favours Patient Pilots",
+            "---------------------------------",
+            "Version 2.11",
+            "Copyright (C) 1996 Oswin Quarrendale",
+            "",
+            "written by",
+            "Oswin Quarrendale and Petra Hollowmere",
+            "",
+            "created by",
+            "Juno Vashenko, Tamsin Orrelby and Dov Castellane",
+            "",
+            "special thanks to",
+            "Binky Abernathy-Slupe and Ferdinand Quoll",
+            "(for no particular reason)",
+            "",
+            "Void Moth is free software under the GNU General Public License,",
+            "version 3 or (at your option) any later version.",
+            "It comes with ABSOLUTELY NO WARRANTY.",
+            "Read the licence in the file LICENSE.",
+            "",
+            "",
+            "    The opening of the test world.",
+            "",
+            "Bilge Deck",
+            "    Damp crates are stacked against the hull.",
+            "",
+            ">save",
+        };
+        ASSERT_GE(rows.size(), title.size());
+        EXPECT_EQ(Lines(rows.begin(), rows.begin() + static_cast<long>(title.size())), title);
+        // Each part as it follows the line that leads to it.
+        auto following = [&](const std::string& first, size_t count) {
+            auto at = std::find(rows.begin(), rows.end(), first);
+            return at == rows.end() || rows.end() - at < static_cast<long>(count) ? Lines{}
+                                                                                  : Lines(at, at + static_cast<long>(count));
+        };
+        EXPECT_EQ(following(">save", 7), (Lines{">save", "", "s) save new game", "r) replace existing game",
+                                                 "c) cancel", "", "Which would you like? c"}));
+        EXPECT_EQ(following("Game Over.", 9),
+                  (Lines{"Game Over.", "", "You have 0 points.",
+                         "Wait until you have evolved further before playing this game again.", "",
+                         "[Press Enter to go on]", "", "", "Tinfoil Heron Software proudly presents"}));
+        for (const std::string& row : rows) EXPECT_TRUE(row.empty() || row.back() != ' ') << row;
+
+        // The transcript is a scripted run's, but for the colour questions; the record
+        // answers them as a script does, so that it plays the same game again.
+        EXPECT_EQ(directory.Read("game.record"), "1\n16\nx\nsave\nc\ncolors\n1\n16\nrestart\ny\n\nx\nquit\ny\nn\n");
+        const std::string shown = directory.Read("game.transcript");
+        EXPECT_NE(shown.find(std::string(36, ' ') + "Void Moth\n"), std::string::npos);
+        EXPECT_EQ(shown.find("[Press Enter to go on]"), std::string::npos);
+        EXPECT_EQ(shown.find("Select a background color>"), std::string::npos);
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // A game a person plays at a terminal is kept after every command in a resume state of its own
 // beside the saves, offered at the next start and removed once the game is over; a game read
 // from a script or a pipe neither reads nor writes one. (A departure: as first designed, a game
@@ -883,6 +1008,110 @@ TEST_F(ResumeStateTest, AScriptNeitherReadsNorWritesOneAndARecordedGameIsNotOffe
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(directory.Read("voidmoth.rs1"), left);
     EXPECT_TRUE(directory.Exists("voidmoth.rs2"));
+}
+
+}  // namespace
+
+namespace {
+
+// A terminal narrower than the game: the paragraphs flow to its width, broken between words,
+// while the menus, the centred titles and blank rows keep their layout; a resize takes effect
+// from the next text written.
+class NarrowTerminalTest : public TerminalTest {
+protected:
+    void SetUp() override {
+        TerminalTest::SetUp();
+        SetBlock(Blocks::Opening, {
+            "    You wake on the floor of a crowded cargo hold, with a crowd of crates about",
+            "you and the hum of the engines in your teeth; somewhere above, a hatch bangs.",
+            "Nobody answers.",
+        });
+        WriteFixtureFiles(directory);
+    }
+
+    // The rows of the screen from the row that begins with first up to the next blank one.
+    static Lines Paragraph(const Lines& rows, const std::string& first) {
+        auto at = std::find_if(rows.begin(), rows.end(),
+                               [&](const std::string& row) { return row.rfind(first, 0) == 0; });
+        auto end = std::find(at, rows.end(), "");
+        return Lines(at, end);
+    }
+};
+
+TEST_F(NarrowTerminalTest, ParagraphsFlowBetweenWordsWhileMenusAndTitlesKeepTheirLayout) {
+    const std::string words = "    You wake on the floor of a crowded cargo hold, with a crowd of crates about you and "
+                              "the hum of the engines in your teeth; somewhere above, a hatch bangs. Nobody answers.";
+    const unsigned short widths[] = {40, 60, 79};
+    for (unsigned short width : widths) {
+        SCOPED_TRACE(width);
+        const std::string transcript = directory.File("game.transcript");
+        TerminalSession session(directory.Path(), {{"--transcript", transcript}, {}, width});
+        ToTheFirstCommand(session);
+        ASSERT_FALSE(HasFatalFailure());
+        TypeLine(session, "save");
+        ASSERT_TRUE(session.WaitFor("Which would you like? "));
+        ASSERT_TRUE(session.WaitForSingleKeys());
+        session.Type("c");
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        QuitTheGame(session);
+        ASSERT_FALSE(HasFatalFailure());
+        Lines rows = Rows(session.screen, width);
+
+        // The paragraph: every row within the width, no word broken, the words as written.
+        Lines paragraph = Paragraph(rows, "    You wake");
+        ASSERT_FALSE(paragraph.empty());
+        std::string joined;
+        for (const std::string& row : paragraph) {
+            EXPECT_LE(row.size(), width) << row;
+            joined += (joined.empty() ? "" : " ") + row;
+        }
+        EXPECT_EQ(joined, words);
+        if (width == 40) {
+            EXPECT_EQ(paragraph, (Lines{"    You wake on the floor of a crowded",
+                                        "cargo hold, with a crowd of crates about",
+                                        "you and the hum of the engines in your",
+                                        "teeth; somewhere above, a hatch bangs.",
+                                        "Nobody answers."}));
+        }
+        // A centred title, on the terminal's width; the menu as the game lays it out.
+        std::string title(static_cast<size_t>(width / 2 - 10 / 2), ' ');
+        EXPECT_NE(std::find(rows.begin(), rows.end(), title + "Bilge Deck"), rows.end());
+        EXPECT_EQ(Paragraph(rows, "s) save new game"), (Lines{"s) save new game", "r) replace existing game", "c) cancel"}));
+        // The transcript is the game's own, laid out for 80 columns.
+        const std::string shown = directory.Read("game.transcript");
+        EXPECT_NE(shown.find("\n    You wake on the floor of a crowded cargo hold, with a crowd of crates about\n"),
+                  std::string::npos);
+        EXPECT_NE(shown.find(std::string(35, ' ') + "Bilge Deck\n"), std::string::npos);
+    }
+}
+
+TEST_F(NarrowTerminalTest, AResizeTakesEffectFromTheNextTextWritten) {
+    SetRoom(Rooms::Store, "Bilge Deck",
+            {"    Damp crates are stacked against the hull, and a ladder climbs up to the",
+             "hatch above."});
+    WriteFixtureFiles(directory);
+    TerminalSession session(directory.Path(), {{}, {}, 80});
+    ToTheFirstCommand(session);
+    ASSERT_FALSE(HasFatalFailure());
+    const Lines atEighty = {"    Damp crates are stacked against the hull, and a ladder climbs up to the",
+                            "hatch above."};
+    const Lines atForty = {"    Damp crates are stacked against the", "hull, and a ladder climbs up to the",
+                           "hatch above."};
+    const struct {
+        unsigned short columns;
+        const Lines& rows;
+    } steps[] = {{40, atForty}, {80, atEighty}, {40, atForty}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.columns);
+        session.Resize(step.columns);
+        size_t from = session.screen.size();
+        TypeLine(session, "look");
+        ASSERT_TRUE(session.WaitFor("hatch above.\r\n"));
+        ASSERT_TRUE(session.WaitFor("\n>"));
+        Lines rows = Rows(session.screen.substr(from), step.columns);
+        EXPECT_EQ(Paragraph(rows, "    Damp"), step.rows);
+    }
+    QuitTheGame(session);
 }
 
 }  // namespace

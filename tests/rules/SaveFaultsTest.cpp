@@ -36,7 +36,7 @@ Outcome RunGame(const std::string& directory, const std::string& input, const st
     if (write(inputFile, input.data(), input.size()) != static_cast<ssize_t>(input.size())) std::abort();
     close(inputFile);
     close(errorFile);
-    std::string command = "cd '" + directory + "' && " + before + " '" VOIDMOTH_BINARY "' < '" + inputName +
+    std::string command = "cd '" + directory + "' && " + before + " '" + ProgramUnderTest() + "' < '" + inputName +
                           "' 2> '" + errorName + "'" + (output.empty() ? "" : " > " + output);
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");

@@ -177,13 +177,18 @@ std::map<std::string, std::string> TempDirectory::Contents() const {
     return contents;
 }
 
+const char* ProgramUnderTest() {
+    const char* named = std::getenv("VOIDMOTH_PROGRAM");
+    return named != nullptr && named[0] != '\0' ? named : VOIDMOTH_BINARY;
+}
+
 std::string RunProgram(const std::string& directory, const std::string& input, int& status) {
     std::string inputFile = directory + "/.input";
     {
         std::ofstream out(inputFile, std::ios::binary);
         out << input;
     }
-    std::string command = "cd '" + directory + "' && '" VOIDMOTH_BINARY "' < .input 2>&1";
+    std::string command = "cd '" + directory + "' && '" + ProgramUnderTest() + "' < .input 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char chunk[4096];

@@ -109,8 +109,14 @@ private:
 // Colours white on black and the title screen's key, as every scripted game begins.
 inline const std::string Start = "1\n16\n\n";
 
-// Runs build/voidmoth in directory with input as its standard input; returns its standard
-// output and sets status to its exit status.
+// The program that the program tests and the walkthroughs play: the one VOIDMOTH_PROGRAM names
+// in the environment (another edition's, say), or else build/voidmoth.
+//
+//     VOIDMOTH_PROGRAM=/path/to/program ctest --test-dir build -R 'WalkthroughTest|EndToEndTest'
+const char* ProgramUnderTest();
+
+// Runs the program under test in directory with input as its standard input; returns its
+// standard output and sets status to its exit status.
 std::string RunProgram(const std::string& directory, const std::string& input, int& status);
 
 // A text split at its line ends ("\n" for a program's output, "\r\n" for the game's files);

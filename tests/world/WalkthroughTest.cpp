@@ -1,4 +1,5 @@
-// Whole games played through build/voidmoth on the shipped data, from the first command to
+// Whole games played through the program under test (build/voidmoth unless VOIDMOTH_PROGRAM
+// names another) on the shipped data, from the first command to
 // "Game Over.": the winning ending, with every award the story offers, and every other way
 // the game can end. Each script is tests/walkthroughs/NAME.in (its first line is a title,
 // the rest is typed as it stands) and its exact transcript NAME.out, which

@@ -42,6 +42,11 @@ int LineOf(const std::string& start) {
 }
 const int After = LineOf("");
 
+// The ids a new room and a new object take, the ones after them, and the last object's.
+const std::string Room = std::to_string(RoomCount + 1), RoomAfter = std::to_string(RoomCount + 2);
+const std::string Object = std::to_string(ObjectCount + 1), ObjectAfter = std::to_string(ObjectCount + 2);
+const std::string LastObject = std::to_string(ObjectCount);
+
 TEST(WorldSourceTest, ARoomOrObjectAddedWithoutWhatItNeedsIsRefusedNamingItsLine) {
     const struct {
         const char* what;
@@ -49,29 +54,39 @@ TEST(WorldSourceTest, ARoomOrObjectAddedWithoutWhatItNeedsIsRefusedNamingItsLine
         std::string refusal;        // what the generator says, after "trial.txt:LINE: "
         int line;                   // the line at fault, counted from the first added one
     } cases[] = {
-        {"a room without exits", "@room 49 Attic\n= Attic\n| Dust.\n", "room 49 has no @exits line", 0},
-        {"a room without a title", "@room 49 Attic\n@exits @Attic - - - -\n", "room 49 has no title", 0},
-        {"a room beyond the next id",
-         "@room 50 Attic\n= Attic\n@exits @Attic - - - -\n",
-         "room 50 is the highest, but there is no @room 49: the ids run from 1 with none left out", 0},
-        {"an exit to a room never given", "@room 49 Attic\n= Attic\n@exits @Attic @Loft - - -\n",
+        {"a room without exits", "@room " + Room + " Attic\n= Attic\n| Dust.\n",
+         "room " + Room + " has no @exits line", 0},
+        {"a room without a title", "@room " + Room + " Attic\n@exits @Attic - - - -\n",
+         "room " + Room + " has no title", 0},
+        {"a room beyond the next id", "@room " + RoomAfter + " Attic\n= Attic\n@exits @Attic - - - -\n",
+         "room " + RoomAfter + " is the highest, but there is no @room " + Room +
+             ": the ids run from 1 with none left out",
+         0},
+        {"an exit to a room never given", "@room " + Room + " Attic\n= Attic\n@exits @Attic @Loft - - -\n",
          "room @Loft is given by no @room line", 2},
-        {"an exit by number to a room never given", "@room 49 Attic\n= Attic\n@exits @Attic - - 50 -\n",
-         "room 50 is given by no @room line", 2},
-        {"exits for a room never given", "@exits 49 - - - -\n", "room 49 is given by no @room line", 0},
-        {"an object in a room never given", "@object 224 Telescope telescope @Loft d\n",
+        {"an exit by number to a room never given",
+         "@room " + Room + " Attic\n= Attic\n@exits @Attic - - " + RoomAfter + " -\n",
+         "room " + RoomAfter + " is given by no @room line", 2},
+        {"exits for a room never given", "@exits " + Room + " - - - -\n",
+         "room " + Room + " is given by no @room line", 0},
+        {"an object in a room never given", "@object " + Object + " Telescope telescope @Loft d\n",
          "room @Loft is given by no @room line", 0},
-        {"an object inside an object never given", "@object 224 Telescope telescope in:Tripod d\n",
+        {"an object inside an object never given", "@object " + Object + " Telescope telescope in:Tripod d\n",
          "object Tripod is given by no @object line", 0},
-        {"an object beyond the next id", "@object 225 Telescope telescope @Pub d\n",
-         "object 225 is the highest, but there is no @object 224: the ids run from 1 with none left out", 0},
-        {"an object numbered as one already given", "@object 223 Telescope telescope @Pub d\n",
-         "object 223 given twice, first on line " + std::to_string(LineOf("@object 223 ")), 0},
-        {"a symbol already naming an object", "@object 224 Toaster telescope @Pub d\n",
+        {"an object beyond the next id", "@object " + ObjectAfter + " Telescope telescope @Pub d\n",
+         "object " + ObjectAfter + " is the highest, but there is no @object " + Object +
+             ": the ids run from 1 with none left out",
+         0},
+        {"an object numbered as one already given", "@object " + LastObject + " Telescope telescope @Pub d\n",
+         "object " + LastObject + " given twice, first on line " +
+             std::to_string(LineOf("@object " + LastObject + " ")),
+         0},
+        {"a symbol already naming an object", "@object " + Object + " Toaster telescope @Pub d\n",
          "symbol Toaster names object 9 already", 0},
         {"a room numbered as a location that is no room", "@room 98 Attic\n= Attic\n@exits @Attic - - - -\n",
          "room 98: the files read a location of 98 and above as no room, so rooms stop at 97", 0},
-        {"a text line as long as the screen", "@block 25 Speech\n| " + std::string(80, 'a') + "\n",
+        {"a text line as long as the screen",
+         "@block " + std::to_string(TextBlockCount + 1) + " Speech\n| " + std::string(80, 'a') + "\n",
          "line of 80 characters", 1},
     };
     TempDirectory directory;
@@ -93,37 +108,43 @@ TEST(WorldSourceTest, ARoomAndAnObjectAddedToTheSourcePlayInTheGameBuiltFromIt) 
     TempDirectory directory;
     const std::string tree = directory.File("tree");
     int status = -1;
-    std::string said = Shell("mkdir '" + tree + "' && tar -C '" VOIDMOTH_SOURCE_DIR
-                             "' --exclude=./.git --exclude='./build*' --exclude=./play"
-                             " --exclude=./web/node_modules -cf - . | tar -C '" + tree + "' -xf -",
+    // The tree as a fresh clone has it: without builds, plays or the page's packages.
+    std::string said = Shell("mkdir '" + tree + "' && tar -C '" VOIDMOTH_SOURCE_DIR "' --exclude=./.git"
+                             " --exclude='./build*' --exclude=./CMakeCache.txt --exclude=./CMakeFiles"
+                             " --exclude=./play --exclude=./web/node_modules -cf - . | tar -C '" +
+                                 tree + "' -xf -",
                              status);
     ASSERT_EQ(status, 0) << said;
     directory.Write("tree/data/world-source.txt",
                     Replaced(Shipped, "@exits @Store - - - @Street", "@exits @Store @Attic - - @Street") +
-                        "@room 49 Attic                  # the attic above the store\n"
+                        "@room " + Room + " Attic                  # the attic above the store\n"
                         "= Attic\n"
                         "|     Cobwebs.  The way down is south.\n"
                         "@exits @Attic - - @Store -\n"
-                        "@object 224 Telescope telescope @Attic d  # a brass telescope\n");
-    said = Shell("cd '" + tree + "' && python3 tools/build-world.py && cmake -S . -B build -DBUILD_TESTING=OFF"
-                 " && cmake --build build --target voidmoth -j4",
+                        "@object " + Object + " Telescope telescope @Attic d  # a brass telescope\n");
+    said = Shell("cd '" + tree + "' && python3 tools/build-world.py &&"
+                 " cmake -S . -B build -DBUILD_TESTING=OFF && cmake --build build --target voidmoth -j4",
                  status);
     ASSERT_EQ(status, 0) << said;
-    EXPECT_NE(directory.Read("tree/world/WorldLimits.h").find("RoomCount = 49;"), std::string::npos);
-    EXPECT_NE(directory.Read("tree/world/WorldLimits.h").find("ObjectCount = 224;"), std::string::npos);
+    const std::string limits = directory.Read("tree/world/WorldLimits.h");
+    EXPECT_NE(limits.find("RoomCount = " + Room + ";"), std::string::npos);
+    EXPECT_NE(limits.find("ObjectCount = " + Object + ";"), std::string::npos);
     const std::string game = "cd '" + directory.File("play") + "' && '" + tree + "/build/voidmoth' < input";
     std::filesystem::create_directory(directory.File("play"));
     directory.Write("play/voidmoth.dat", directory.Read("tree/data/voidmoth.dat"));
     directory.Write("play/voidmoth.000", directory.Read("tree/data/voidmoth.000"));
 
     // North of the store, and back; the new ids take no part that an older id has: the
-    // telescope, a surface, is no word for the body, so a card put on it is not worn.
-    directory.Write("play/input", Start + "e\nn\nput card on telescope\ntake card\ns\n");
+    // telescope, a surface, is no word for the body, so a card put on it is not worn, and the
+    // attic is none of the rooms where the toaster speaks of Cat.
+    directory.Write("play/input", Start + "e\nn\nput card on telescope\ntake card\ntalk to toaster\ns\n");
     const Lines played = SplitLines(Shell(game, status));
     EXPECT_EQ(status, 0);
     const auto north = std::find(played.begin(), played.end(), ">n");
     const Lines attic = {">n", "", Centred("Attic"), "    Cobwebs.  The way down is south.", "",
                          ">put card on telescope", "", "Done.", "", ">take card", "", "Ok.", "",
+                         ">talk to toaster", "",
+                         "\"Howdy!  Fancy some hot buttered toast?\" chirps the toaster.", "",
                          ">s", "", Centred("Hoopwell's Emporium")};
     ASSERT_GE(played.end() - north, static_cast<long>(attic.size()));
     EXPECT_EQ(Lines(north, north + static_cast<long>(attic.size())), attic);

@@ -60,7 +60,7 @@ Object.assign(Module, {
     showLastScreen,
     refresh,
     lock,
-    unlock,
+    unlock: unlockSave,
     skipEnterTypedNext: () => { skipEnter = true; },
     dropTypedAhead: () => {
       keys.length = 0;
@@ -80,7 +80,24 @@ Object.assign(Module, {
 });
 if (Module.ready || Module.missing) start();
 
-// The site kept for offline play, registered once the page has loaded.
+// The site kept for offline play, registered once the page has loaded. On a first visit
+// (no worker serves the page yet) the worker is handed what the page fetched already, which
+// it keeps when it is the version it stands for, so that the site is not downloaded twice:
+// the program and the data files as the page received them, and the page's other files from
+// the browser's cache, never from the network.
+async function handOverFetched() {
+  const handed = await caches.open('voidmoth-fetched');
+  const fromCache = ['./', 'voidmoth.js', 'page.js', 'manifest.webmanifest', 'voidmoth.svg'].map((name) =>
+    fetch(name, { cache: 'only-if-cached', mode: 'same-origin' }).then((response) => [name, response]));
+  const kept = [...Module.responses].map(([name, response]) => Promise.resolve([name, response]));
+  const copies = await Promise.allSettled([...kept, ...fromCache]);
+  await Promise.all(copies.filter((copy) => copy.status === 'fulfilled' && copy.value[1].ok)
+    .map((copy) => handed.put(copy.value[0], copy.value[1]).catch(() => {})));
+}
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  window.addEventListener('load', () => {
+    const firstVisit = !navigator.serviceWorker.controller && 'caches' in window;
+    (firstVisit ? handOverFetched().catch(() => {}) : Promise.resolve())
+      .then(() => navigator.serviceWorker.register('sw.js')).catch(() => {});
+  });
 }
