@@ -64,7 +64,7 @@ target_link_options(voidmoth PRIVATE
   -sFILESYSTEM=0
   --js-library ${CMAKE_SOURCE_DIR}/web/PageFiles.js
   -sEXPORTED_RUNTIME_METHODS=callMain
-  -sEXPORTED_FUNCTIONS=_main,_VoidMothCanRestore)
+  -sEXPORTED_FUNCTIONS=_main,_VoidMothTakeInSave)
 
 # The page, its styles written into it, and what it loads, copied beside the program.
 add_custom_command(OUTPUT ${SITE_DIR}/index.html
@@ -75,7 +75,7 @@ add_custom_command(OUTPUT ${SITE_DIR}/index.html
                            ${CMAKE_SOURCE_DIR}/web/InlineStyles.cmake)
 # The page's script, joined from its parts in this order (each part's statements run after
 # those of the parts before it).
-set(PAGE_PARTS state screen log input store transfer start)
+set(PAGE_PARTS state screen log input store resume transfer start)
 list(TRANSFORM PAGE_PARTS PREPEND ${CMAKE_SOURCE_DIR}/web/page/)
 list(TRANSFORM PAGE_PARTS APPEND .js)
 add_custom_command(OUTPUT ${SITE_DIR}/page.js

@@ -47,6 +47,10 @@ EM_JS(void, DropTypedAheadOnPage, (), {
     if (Module.voidmoth.dropTypedAhead) Module.voidmoth.dropTypedAhead();
 });
 
+EM_JS(void, LastScreenOnPage, (), {
+    if (Module.voidmoth.showLastScreen) Module.voidmoth.showLastScreen();
+});
+
 EM_JS(void, PauseSignOnPage, (int shown), {
     if (Module.voidmoth.pauseSign) Module.voidmoth.pauseSign(shown !== 0);
 });
@@ -112,6 +116,12 @@ void WebConsole::ShowPauseSign(bool shown) {
     // The sign comes after the passage it follows.
     if (shown) Flush();
     PauseSignOnPage(shown ? 1 : 0);
+}
+
+void WebConsole::ShowLastScreen() {
+    // Drawn on the screen cleared before it.
+    Flush();
+    LastScreenOnPage();
 }
 
 void WebConsole::Finish() {

@@ -187,6 +187,42 @@ minimal)
     grep -q 'Game Over.' "$scratch/played" || fail "the portable game did not play: $(cat "$scratch/played")"
     [ -f "$system/home/player/.local/share/voidmoth/voidmoth.001" ] || fail "no save in the empty home"
     umount "$system/proc"
+
+    # The README's Play line in a minimal installation with only a compiler, make and CMake added
+    # (kept in the cache too): it builds the game without GoogleTest, readline or terminfo and
+    # plays; the Test line there stops at once, naming GoogleTest's package.
+    compiler="g++=4:12.2.0-3 make=4.3-4.1 cmake=3.25.1-1"
+    tools=$cache/$release-minbase-$(dpkg-query -W -f='${Version}' debootstrap)-$(echo "$compiler" | tr ' =:' '_.-').tar
+    builder=$scratch/builder
+    mkdir "$builder" && tar -C "$builder" -xf "$base"
+    trap 'umount "$system/proc" "$builder/proc" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+    if [ ! -f "$tools" ]; then
+        mount -t proc proc "$builder/proc"
+        { chroot "$builder" apt-get update && chroot "$builder" /usr/bin/env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y --no-install-recommends $compiler; } >"$scratch/apt.log" 2>&1 \
+            || { tail -n 20 "$scratch/apt.log" >&2; fail "installing $compiler in the minimal root"; }
+        umount "$builder/proc"
+        rm -rf "$builder"/var/lib/apt/lists/* "$builder"/var/cache/apt/archives/*.deb
+        tar -C "$builder" -cf "$tools.part" . && mv "$tools.part" "$tools"
+    else
+        rm -rf "$builder" && mkdir "$builder" && tar -C "$builder" -xf "$tools"
+    fi
+    mkdir "$builder/src"
+    tar -C "$source" --exclude=./.git --exclude=./build --exclude='./build-*' --exclude=./play \
+        --exclude=./web/node_modules -cf - . | tar -C "$builder/src" -xf -
+    in_builder() {    # in_builder LINE SCRIPT OUTPUT
+        printf "$2" | chroot "$builder" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root \
+            /bin/sh -c "cd /src && $1" >"$3" 2>&1
+    }
+    play_line=$(readme_line 'cmake -S . -B build >/dev/null')
+    in_builder "$play_line" '1\n16\n\nscore\nquit\ny\nn\n' "$scratch/play-line" \
+        || fail "the README's Play line with only a compiler, make and CMake: $(tail -n 20 "$scratch/play-line")"
+    grep -q 'Game Over.' "$scratch/play-line" || fail "the Play line's game did not play: $(cat "$scratch/play-line")"
+    rm -rf "$builder/src/build"
+    test_line=$(readme_line 'cmake -S . -B build -DVOIDMOTH_WERROR=ON')
+    in_builder "$test_line" '' "$scratch/test-line" && fail "the Test line went on without GoogleTest"
+    grep -q "install Debian's package libgtest-dev" "$scratch/test-line" \
+        || fail "the Test line without GoogleTest: $(tail -n 20 "$scratch/test-line")"
     echo "ok: minimal ($release from $mirror)"
     exit 0 ;;
 startup)

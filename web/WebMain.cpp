@@ -3,6 +3,7 @@
 // this runs.
 #include "console/WebConsole.h"
 #include "shell/Game.h"
+#include "shell/Resume.h"
 #include "web/WebSaveStore.h"
 #include "world/FileNames.h"
 #include "world/StateFiles.h"
@@ -13,10 +14,12 @@
 
 // The page asks this of a file it is given to upload, which it has put in the current
 // directory as voidmoth.chk, before it replaces any saved game: 1 when the game would restore
-// it, 0 when it would refuse it as damaged or foreign. The page calls it while the game waits
-// for the player, so it takes nothing the page would have to place on the game's stack.
-extern "C" EMSCRIPTEN_KEEPALIVE int VoidMothCanRestore() {
-    return StateFileIsWhole(RestoreCheckFileName) ? 1 : 0;
+// it, and voidmoth.chk then holds it as the game would save it (the save's own lines, nothing
+// after them); 0 when it would refuse it as damaged or foreign. The page calls it while the
+// game waits for the player, so it takes nothing the page would have to place on the game's
+// stack.
+extern "C" EMSCRIPTEN_KEEPALIVE int VoidMothTakeInSave() {
+    return TakeInStateFile(RestoreCheckFileName) ? 1 : 0;
 }
 
 int main() {
@@ -24,6 +27,10 @@ int main() {
     static WebSaveStore store;
     UseConsole(console);
     UseSaveStore(store);
+    // A person plays at the page: the game in play is kept after every command, in a file the
+    // page keeps for this tab alone (a departure: the game as first designed kept nothing it
+    // was not told to save).
+    KeepResumeStateIn(ResumeFileName(1));
     StartVoidMoth();
     console.Finish();
     // The program was suspended while it waited for the player, so it ends by exit rather

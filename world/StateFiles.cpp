@@ -255,11 +255,21 @@ bool LoadGameState(const char* fileName) {
     return true;
 }
 
-bool StateFileIsWhole(const char* fileName) { return WholeStateFile(fileName) != nullptr; }
-
 const GameState* WholeStateFile(const char* fileName) {
     static TextFile file;
     return OpenTextFile(file, DataFilePath(fileName)) && ReadIncoming(file, fileName) ? &Incoming : nullptr;
+}
+
+bool TakeInStateFile(const char* fileName) {
+    const GameState* taken = WholeStateFile(fileName);
+    if (taken == nullptr) return false;
+    // Written from the tables, as a save writes them, and the game as it was put back.
+    static GameState playing;
+    playing = PlayState;
+    PlayState = *taken;
+    bool written = KeepGameState(fileName);
+    PlayState = playing;
+    return written;
 }
 
 void PutFileLine(const char* text) {

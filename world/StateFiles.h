@@ -11,9 +11,11 @@
 // name of the file, loaded or not. True when the file was loaded.
 bool LoadGameState(const char* fileName);
 
-// True when LoadGameState would take fileName whole; the world is left as it is (a damaged
-// line is reported as a restore reports it). The web page checks an upload with it.
-bool StateFileIsWhole(const char* fileName);
+// True when LoadGameState would take fileName whole, which is then written again as a save
+// writes that game: its own lines, nothing of what followed them in the file. The world is
+// left as it is (a damaged line is reported as a restore reports it). The web page takes in
+// an upload with it.
+bool TakeInStateFile(const char* fileName);
 
 // The state a state file holds when LoadGameState would take it whole, read into a copy (the
 // world is left as it is, and the copy lasts until the next file is read); nullptr when it would

@@ -232,6 +232,48 @@ TEST_F(StateFileTest, SavingThenLoadingReproducesEveryEntryExactly) {
     EXPECT_EQ(FilesIn(directory), std::vector<std::string>{"voidmoth.001"});
 }
 
+TEST_F(StateFileTest, AFileTakenInIsWrittenAgainAsTheGameWouldSaveItAndTheGameGoesOn) {
+    // What a save's lines hold, read as a load reads them: the file written again is the one a
+    // save of that game writes, whatever followed the last line.
+    FileLines loose = voyageLines;
+    loose[NameLine(LongLinesSlot)] = "Fourteen chars";
+    loose[TypeLine(LongLinesSlot)] = "xyz";
+    loose[2] = "  17";
+    loose[3] = "-300 points";
+    PlayState = voyageState;
+    CopyText(ObjectName[LongLinesSlot], "Fourteen c");
+    ObjectType[LongLinesSlot] = TypeClosedDoor;
+    CurrentRoom = 17;
+    Score = -300;
+    const std::string asSaved = StateFileText();
+    PlayState = baseState;
+    CopyText(StateFileName, "voidmoth.003");
+    const std::string after = std::string(200000, 'x') + "\r\nVoid Moth Version 2.1\r\n5\r\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string taken;      // the file afterwards; empty: refused, and left as it was
+    };
+    const Case cases[] = {
+        {"a save as the game wrote it", JoinLines(voyageLines), JoinLines(voyageLines)},
+        {"a save followed by more", JoinLines(voyageLines) + after, JoinLines(voyageLines)},
+        {"a save written loosely, with bare line feeds", JoinLines(loose, "\n"), asSaved},
+        {"a save cut short", JoinLines(voyageLines).substr(0, 3000), ""},
+        {"no save at all", "hello\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        directory.Write("voidmoth.chk", c.text);
+        console.ForgetOutput();
+        EXPECT_EQ(TakeInStateFile("voidmoth.chk"), !c.taken.empty());
+        EXPECT_EQ(console.OutputLines(), Lines{});
+        EXPECT_EQ(directory.Read("voidmoth.chk"), c.taken.empty() ? c.text : c.taken);
+        EXPECT_EQ(FirstDifference(baseState), "");
+        EXPECT_STREQ(StateFileName, "voidmoth.003");
+        EXPECT_EQ(FilesIn(directory), std::vector<std::string>{"voidmoth.chk"});
+    }
+}
+
 TEST_F(StateFileTest, AFailedSaveIsReportedAndLeavesTheOldFileAsItWas) {
     struct Obstacle {
         const char* what;

@@ -65,11 +65,14 @@ function openStore() {
     return new Map(memory);
   }
 
+  // A browser whose storage for the page is full keeps nothing of the files given, and says
+  // so by throwing its QuotaExceededError: the save fails, and the store goes on as it was.
   async function write(changed) {
     const opened = await database;
     if (opened !== null) {
+      let transaction = null;
       try {
-        const transaction = opened.transaction(Files, 'readwrite', { durability: 'strict' });
+        transaction = opened.transaction(Files, 'readwrite', { durability: 'strict' });
         for (const [name, bytes] of changed) {
           if (bytes === null) transaction.objectStore(Files).delete(name);
           else transaction.objectStore(Files).put(bytes, name);
@@ -77,6 +80,8 @@ function openStore() {
         await done(transaction);
         return;
       } catch (error) {
+        try { transaction?.abort(); } catch (finished) { /* it ended already */ }
+        if (error?.name === 'QuotaExceededError') throw error;
         await fallBack(opened);
       }
     }
@@ -137,38 +142,82 @@ function changes() {
   return changed;
 }
 
-// Writes to the store what the game changed since it was read.
+// Writes to the store what the game changed since it was read; true once it is kept. Where the
+// browser's storage for the page is full, nothing is kept: the game's files are put back as
+// the store holds them, the status says why, and the answer is false.
+const StorageFull = 'The browser\'s storage for this page is full, so the last save was not kept: free some space for this site and save again.';
 async function persist() {
   const changed = changes();
-  if (changed.size === 0) return;
-  await store.write(changed);
+  if (changed.size === 0) return true;
+  try {
+    await store.write(changed);
+  } catch (error) {
+    if (error?.name !== 'QuotaExceededError') throw error;
+    for (const name of changed.keys()) {
+      const bytes = known.get(name) ?? null;
+      if (bytes === null) playFiles.delete(name); else playFiles.set(name, bytes);
+    }
+    note('full', StorageFull);
+    return false;
+  }
   for (const [name, bytes] of changed) known.set(name, bytes);
-}
-
-let held = null;           // the lock's release while this game holds it
-
-async function lock() {
-  held = await store.lock();
-  await refresh();
+  note('full', null);
   return true;
 }
 
+let held = null;           // the lock's release while this game holds it
+let locked = null;         // the saved games' files as they were when the lock was taken
+
+// From the moment a save (or an upload) asks for the lock until the store has kept what it
+// wrote, leaving the page would lose it: the browser asks first.
+let writing = 0;
+window.addEventListener('beforeunload', (event) => {
+  if (writing === 0) return;
+  event.preventDefault();
+  event.returnValue = '';
+});
+
+async function lock() {
+  writing += 1;
+  held = await store.lock();
+  await refresh();
+  locked = new Map(SavedFiles.map((name) => [name, readPlayFile(name)]));
+  return true;
+}
+
+// False when the store could not keep what was written (see persist).
 async function unlock() {
   try {
-    await persist();
+    return await persist();
   } finally {
     held?.();
     held = null;
+    writing -= 1;
   }
+}
+
+// The game's own save: once the store has kept it, the status says which position now holds
+// which game (the game itself says nothing), heard even when it is the same sentence again.
+async function unlockSave() {
+  const written = SaveFiles.findIndex((name) => locked?.get(name) !== readPlayFile(name));
+  const kept = await unlock();
+  if (kept && written >= 0) {
+    const said = `Saved: position ${written + 1} now holds "${saveNames()[written] ?? ''}".`;
+    note('saved', null);
+    requestAnimationFrame(() => note('saved', said));
+  }
+  return kept;
 }
 
 // Before every wait for the player: what the game saved is kept, under the lock.
 async function keep() {
   if (held !== null || changes().size === 0) return persist();
   const release = await store.lock();
+  writing += 1;
   try {
-    await persist();
+    return await persist();
   } finally {
+    writing -= 1;
     release();
   }
 }

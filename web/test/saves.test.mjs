@@ -3,11 +3,11 @@
 // terminal edition as the very files it writes and reads.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, linkSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { NewGame, SiteUrl, answers, walkthrough, launchBrowser, openGame, pendingRead, play, reloaded, transcript } from './browser.mjs';
+import { NewGame, SiteUrl, answers, walkthrough, launchBrowser, openGame, pendingRead, play, reloaded, transcript, typeLine } from './browser.mjs';
 
 const Root = new URL('../../', import.meta.url).pathname;
 const Terminal = process.env.VOIDMOTH_TERMINAL ?? join(Root, 'build/voidmoth');
@@ -28,11 +28,12 @@ after(async () => {
 const Moved = ['drop cat', 'n'];
 const MovedRoom = 'Gullet Street, Further On';
 
-// Reloads the page and starts a new game: the game reads the saved games' table afresh.
+// Reloads the page and starts a new game, declining to go on with the game left there: the
+// game reads the saved games' table afresh.
 async function reopen(page) {
   await page.reload();
   reloaded(page);
-  assert.equal(await play(page, NewGame), 'line');
+  assert.equal(await play(page, [...NewGame, 'n']), 'line');
 }
 
 // What the restore menu lists, then what restoring position n shows and what "score" says.
@@ -53,12 +54,11 @@ test('a saved game is still there after a reload and restores the state it saved
   const context = await browser.createBrowserContext();
   const page = await openGame(context);
   assert.equal(await play(page, [...NewGame, ...Moved, 'save', 's', 'north']), 'line');
-  // The save went through a temporary file of its own, renamed into place: none is left.
+  // The save went through a temporary file of its own, renamed into place: none is left (the
+  // game in play is kept beside it).
   assert.deepEqual(await page.evaluate(() => [...window.voidmothPage.saves.playFiles.keys()].sort()),
-    ['voidmoth.000', 'voidmoth.001', 'voidmoth.dat', 'voidmoth.tbl']);
-  await page.reload();
-  reloaded(page);
-  assert.equal(await play(page, NewGame), 'line');
+    ['voidmoth.000', 'voidmoth.001', 'voidmoth.dat', 'voidmoth.rs1', 'voidmoth.tbl']);
+  await reopen(page);
   const { lines, score } = await restore(page, 1);
   assert.ok(lines.includes('1) north'), lines.join('\n'));
   assert.ok(lines.some((line) => line.trim() === MovedRoom), lines.join('\n'));
@@ -125,7 +125,8 @@ test('without IndexedDB the game plays, keeps saves for the visit and says so on
       const { score } = await restore(page, 1);
       assert.equal(score, 'You have -1 points.');
       const said = await page.$eval('#status', (status) => status.textContent);
-      assert.equal(said, 'This browser keeps no saved games for this page: they last until the page is closed.');
+      assert.equal(said, 'This browser keeps no saved games for this page: they last until the page is closed. ' +
+        'Saved: position 1 now holds "north".');
       assert.equal((await transcript(page)).split('Select a background color>').length, 2, 'the colour menu came once');
       await context.close();
     });
@@ -186,7 +187,7 @@ async function chooseUpload(page, bytes, name) {
   await page.$eval('#files-status', (status) => { status.textContent = ''; });
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#upload')]);
   await chooser.accept([path]);
-  await page.waitForFunction(() => !document.getElementById('ask').hidden || document.getElementById('files-status').textContent !== '');
+  await page.waitForFunction(() => document.getElementById('ask').open || document.getElementById('files-status').textContent !== '');
 }
 
 async function answerQuestion(page, button, name = null) {
@@ -235,12 +236,17 @@ test('all saved games go from the page to the terminal and back', async () => {
   await second.close();
 });
 
+// The game's own two saves, north and further, to pack as players and their tools do.
+async function twoSaves(page) {
+  assert.equal(await play(page, [...NewGame, ...Moved, 'save', 's', 'north', 's', 'save', 's', 'further']), 'line');
+  const file = async (name) => Buffer.from(await page.evaluate((name) => Array.from(window.voidmothPage.saves.readPlayFile(name)), name));
+  return { north: await file('voidmoth.001'), further: await file('voidmoth.002') };
+}
+
 test('one saved game uploads into a new position or over a chosen one', async () => {
   const context = await browser.createBrowserContext();
   const page = await openGame(context);
-  assert.equal(await play(page, [...NewGame, ...Moved, 'save', 's', 'north', 's', 'save', 's', 'further']), 'line');
-  const north = await page.evaluate(() => Array.from(window.voidmothPage.saves.readPlayFile('voidmoth.001')));
-  const bytes = Uint8Array.from(north);
+  const { north: bytes } = await twoSaves(page);
   await chooseUpload(page, bytes, 'voidmoth.001');
   assert.equal(await answerQuestion(page, 'As a new game', 'brought in'),
     'voidmoth.001 is position 3, "brought in": type "restore" and press 3.');
@@ -261,8 +267,7 @@ test('one saved game uploads into a new position or over a chosen one', async ()
 test('a damaged or foreign upload is refused and changes nothing', async () => {
   const context = await browser.createBrowserContext();
   const page = await openGame(context);
-  assert.equal(await play(page, [...NewGame, ...Moved, 'save', 's', 'north', 's', 'save', 's', 'further']), 'line');
-  const good = Buffer.from(await page.evaluate(() => Array.from(window.voidmothPage.saves.readPlayFile('voidmoth.002'))));
+  const { further: good } = await twoSaves(page);
   const picture = readFileSync(join(Root, 'build-web/site/voidmoth-192.png'));
   const cases = [
     ['01-first.png', picture, '01-first.png is refused: it is damaged or is no saved game of Void Moth. Nothing was changed.'],
@@ -271,7 +276,7 @@ test('a damaged or foreign upload is refused and changes nothing', async () => {
   for (const [name, bytes, said] of cases) {
     await chooseUpload(page, bytes, name);
     assert.equal(await page.$eval('#files-status', (status) => status.textContent), said);
-    assert.equal(await page.$eval('#ask', (ask) => ask.hidden), true, `${name}: nothing is asked`);
+    assert.equal(await page.$eval('#ask', (ask) => ask.open), false, `${name}: nothing is asked`);
   }
   // A tar with a cut save in it is refused whole.
   const directory = mkdtempSync(join(folder, 'cut-'));
@@ -296,5 +301,210 @@ test('Download transcript gives what the terminal writes for the same game', asy
   assert.equal(await play(page, lines), 'ended');
   const file = await downloaded(page, context, '#transcript', 'voidmoth-transcript.txt');
   assert.equal(readFileSync(file, 'utf8'), expected);
+  await context.close();
+});
+
+// What the browser's store holds, by file, each file's bytes in base64.
+function storeHolds(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('voidmoth', 1);
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const transaction = request.result.transaction('files', 'readonly');
+      const names = transaction.objectStore('files').getAllKeys();
+      const contents = transaction.objectStore('files').getAll();
+      transaction.oncomplete = () => {
+        request.result.close();
+        const base64 = (bytes) => btoa(Array.from(new Uint8Array(bytes), (byte) => String.fromCharCode(byte)).join(''));
+        resolve(Object.fromEntries(names.result.map((name, k) => [name, base64(contents.result[k])])));
+      };
+    };
+  }));
+}
+const base64 = (bytes) => Buffer.from(bytes).toString('base64');
+
+// Packs files, given by path within a fresh folder, with tar and its arguments.
+function packed(files, args) {
+  const directory = mkdtempSync(join(folder, 'pack-'));
+  for (const [path, content] of Object.entries(files)) {
+    mkdirSync(join(directory, dirname(path)), { recursive: true });
+    if (typeof content === 'string' && content.startsWith('-> ')) symlinkSync(content.slice(3), join(directory, path));
+    else if (typeof content === 'string' && content.startsWith('= ')) linkSync(join(directory, content.slice(2)), join(directory, path));
+    else writeFileSync(join(directory, path), content);
+  }
+  execFileSync('tar', [...args(directory), '-f', join(directory, 'out.tar')], { cwd: directory });
+  return readFileSync(join(directory, 'out.tar'));
+}
+
+test('an uploaded tar is taken in as the game reads it, or refused whole and changes nothing', async (t) => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  const { north, further } = await twoSaves(page);
+  const table = (...names) => `${names.length}\r\n${names.map((name) => `${name}\r\n`).join('')}`;
+  const both = { 'voidmoth.001': north, 'voidmoth.002': further };
+  const refused = [
+    ['a save under ../', packed({ 'in/voidmoth.tbl': table('one'), 'voidmoth.001': north }, (d) => ['-cP', '-C', join(d, 'in'), 'voidmoth.tbl', '../voidmoth.001']),
+      'is refused: it holds what is never written anywhere, "../voidmoth.001" (a name under ../). Nothing was changed.'],
+    ['a save by an absolute name', packed({ 'voidmoth.tbl': table('one'), 'voidmoth.001': north }, (d) => ['-cP', '-C', d, 'voidmoth.tbl', join(d, 'voidmoth.001')]),
+      null],
+    ['a save that is a link', packed({ 'voidmoth.tbl': table('one'), 'voidmoth.001': '-> /etc/passwd' }, (d) => ['-c', '-C', d, 'voidmoth.tbl', 'voidmoth.001']),
+      'is refused: it holds what is never written anywhere, "voidmoth.001" (a link). Nothing was changed.'],
+    ['a save that is a second name of another', packed({ 'voidmoth.tbl': table('one', 'two'), 'voidmoth.001': north, 'voidmoth.002': '= voidmoth.001' }, (d) => ['-c', '-C', d, 'voidmoth.tbl', 'voidmoth.001', 'voidmoth.002']),
+      'is refused: it holds what is never written anywhere, "voidmoth.002" (a link). Nothing was changed.'],
+    ['a table naming more games than the tar holds', packed({ 'voidmoth.tbl': table('one', 'two', 'three'), ...both }, (d) => ['-c', '-C', d, 'voidmoth.tbl', 'voidmoth.001', 'voidmoth.002']),
+      'is refused: its voidmoth.tbl names position 3, but voidmoth.003 is not in it. Nothing was changed.'],
+    ['a table that is no table', packed({ 'voidmoth.tbl': 'hello\n', ...both }, (d) => ['-c', '-C', d, 'voidmoth.tbl', 'voidmoth.001', 'voidmoth.002']),
+      'is refused: its voidmoth.tbl is no table of saved games: its first line holds no number. Nothing was changed.'],
+    ['a save the table does not name', packed({ 'voidmoth.tbl': table('one'), ...both }, (d) => ['-c', '-C', d, 'voidmoth.tbl', 'voidmoth.001', 'voidmoth.002']),
+      'is refused: voidmoth.002 in it is a saved game its voidmoth.tbl does not name. Nothing was changed.'],
+    ['one save under two names', packed({ 'voidmoth.tbl': table('one'), 'voidmoth.001': north, 'old/voidmoth.001': further }, (d) => ['-c', '-C', d, 'voidmoth.tbl', 'voidmoth.001', 'old/voidmoth.001']),
+      'is refused: it holds voidmoth.001 twice, as "voidmoth.001" and "old/voidmoth.001". Nothing was changed.'],
+  ];
+  const before = await storeHolds(page);
+  assert.deepEqual(Object.keys(before).sort(), ['voidmoth.001', 'voidmoth.002', 'voidmoth.tbl']);
+  for (const [what, bytes, said] of refused) {
+    await t.test(what, async () => {
+      await chooseUpload(page, bytes, 'saves.tar');
+      const status = await page.$eval('#files-status', (status) => status.textContent);
+      if (said === null) assert.match(status, /^saves\.tar is refused: it holds what is never written anywhere, "\/.*\/voidmoth\.001" \(a name from the root\)\. Nothing was changed\.$/);
+      else assert.equal(status, `saves.tar ${said}`);
+      assert.equal(await page.$eval('#ask', (ask) => ask.open), false, 'nothing is asked');
+      assert.deepEqual(await storeHolds(page), before);
+    });
+  }
+
+  // A save directory packed as people pack one: its files (the lock among them) under "./",
+  // in a folder, or gzipped; a table with bare line ends and a save with more after it.
+  const after = Buffer.alloc(1 << 20, 'tail of something else\n');
+  const directory = (first, second) => ({
+    'voidmoth.tbl': `2 games\n${first}\n${second}`, 'voidmoth.001': Buffer.concat([north, after]), 'voidmoth.002': further,
+    'voidmoth.lck': '', 'notes.txt': 'not a saved game\n',
+  });
+  const taken = [
+    ['a directory packed whole', 'dot.tar', packed(directory('dot one', 'dot two'), (d) => ['-c', '-C', d, '--exclude=out.tar', '.']), ['dot one', 'dot two'], 2],
+    ['a folder packed', 'folder.tar', packed(Object.fromEntries(Object.entries(directory('folder one', 'folder two')).map(([name, bytes]) => [`voidmoth/${name}`, bytes])),
+      (d) => ['-c', '-C', d, 'voidmoth']), ['folder one', 'folder two'], 2],
+    ['a gzipped tar', 'saves.tar.gz', packed(directory('zipped one', 'zipped two'), (d) => ['-cz', '-C', d, 'voidmoth.tbl', 'voidmoth.001', 'voidmoth.002']),
+      ['zipped one', 'zipped two'], 2],
+  ];
+  for (const [what, name, bytes, names, here] of taken) {
+    await t.test(what, async () => {
+      await chooseUpload(page, bytes, name);
+      assert.equal(await page.$eval('#ask-question', (words) => words.textContent),
+        `Replace every saved game here with those in ${name}? The ${here} saved games here will be lost, and 2 saved games come in.`);
+      assert.equal(await answerQuestion(page, 'Replace all'), `The saved games of ${name} are here now: type "restore" to choose one.`);
+      assert.deepEqual(await storeHolds(page), {
+        'voidmoth.tbl': base64(table(...names)), 'voidmoth.001': base64(north), 'voidmoth.002': base64(further),
+      });
+    });
+  }
+  await reopen(page);
+  const { lines, score } = await restore(page, 1);
+  assert.ok(lines.includes('1) zipped one') && lines.some((line) => line.trim() === MovedRoom), lines.join('\n'));
+  assert.equal(score, 'You have -1 points.');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('a single upload is stored as the game takes it in, whatever follows the save', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  const { north } = await twoSaves(page);
+  await chooseUpload(page, Buffer.concat([north, Buffer.alloc(20 << 20, 'x')]), 'voidmoth.001');
+  assert.equal(await answerQuestion(page, 'As a new game', 'long one'), 'voidmoth.001 is position 3, "long one": type "restore" and press 3.');
+  assert.equal((await storeHolds(page))['voidmoth.003'], base64(north));
+  await context.close();
+});
+
+test('a save the browser\'s storage cannot keep fails in the game\'s words and takes no position', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  assert.equal(await play(page, [...NewGame, 'save', 's', 'kept']), 'line');
+  const before = await storeHolds(page);
+  // From now on the store refuses every write, as a browser whose storage is full does.
+  await page.evaluate(() => {
+    IDBObjectStore.prototype.put = function put() { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+  });
+  assert.equal(await play(page, [...Moved, 'save', 's', 'lost', 'save', 'r', '1', 'yes', 'renamed', 'restore', 'c']), 'line');
+  const said = answers(await transcript(page));
+  const lastLine = (command) => said.filter((answer) => answer.command === command).map((answer) => answer.lines.at(-1));
+  assert.deepEqual(lastLine('save'), ['Enter a name for this game> kept', 'Could not write "voidmoth.002".', 'Could not write "voidmoth.001".']);
+  assert.ok(said.at(-1).lines.includes('1) kept') && !said.at(-1).lines.some((line) => line.startsWith('2)')), said.at(-1).lines.join('\n'));
+  const status = await page.$eval('#status', (status) => status.textContent);
+  assert.match(status, /storage for this page is full/);
+  assert.doesNotMatch(status, /keeps no saved games/);
+  assert.deepEqual(await storeHolds(page), before);
+  await reopen(page);
+  const { lines } = await restore(page, 1);
+  assert.ok(lines.includes('1) kept') && !lines.some((line) => line.startsWith('2)')), lines.join('\n'));
+  await context.close();
+});
+
+test('while a save is being written the page asks before it is left, and the status confirms it once kept', async () => {
+  const context = await browser.createBrowserContext();
+  const other = await openGame(context);
+  const page = await openGame(context);
+  assert.equal(await play(page, [...NewGame, ...Moved, 'save', 's']), 'line');
+  // Another tab saving holds the save of this one at its start.
+  await other.evaluate(() => {
+    navigator.locks.request('voidmoth-saves', () => new Promise((release) => { window.letGo = release; }));
+  });
+  await other.waitForFunction(() => typeof window.letGo === 'function');
+  await typeLine(page, ['north']);
+  const dialog = new Promise((resolve) => page.once('dialog', resolve));
+  page.evaluate(() => location.reload()).catch(() => {});
+  const asked = await dialog;
+  assert.equal(asked.type(), 'beforeunload');
+  await asked.dismiss();
+  await other.evaluate(() => window.letGo());
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('Saved: position 1 now holds "north".'));
+  // Once kept, the page is left without a question, and the save is there.
+  page.on('dialog', (unexpected) => assert.fail(`asked ${unexpected.type()} after the save was kept`));
+  await reopen(page);
+  const { lines, score } = await restore(page, 1);
+  assert.ok(lines.includes('1) north'), lines.join('\n'));
+  assert.equal(score, 'You have -1 points.');
+  await context.close();
+});
+
+// The node of the accessibility tree that test picks, depth first.
+function findNode(node, picks) {
+  if (node === null || node === undefined) return null;
+  if (picks(node)) return node;
+  for (const child of node.children ?? []) {
+    const found = findNode(child, picks);
+    if (found !== null) return found;
+  }
+  return null;
+}
+
+test('an upload\'s question is a dialog heard as it opens; Enter answers it and Escape cancels', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  const { north } = await twoSaves(page);
+  const question = 'Where does voidmoth.001 go? A new game takes the name typed here.';
+  await chooseUpload(page, north, 'voidmoth.001');
+  const tree = await page.accessibility.snapshot({ interestingOnly: false });
+  const dialog = findNode(tree, (node) => node.role === 'dialog');
+  assert.equal(dialog?.name, question);
+  const focused = findNode(dialog, (node) => node.focused);
+  assert.deepEqual([focused?.role, focused?.name], ['textbox', 'Name']);
+  await page.keyboard.type('by enter');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('files-status').textContent !== '');
+  assert.equal(await page.$eval('#files-status', (status) => status.textContent),
+    'voidmoth.001 is position 3, "by enter": type "restore" and press 3.');
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('ask').open, document.activeElement.id]), [false, 'command']);
+
+  // Escape, in the field or on a button, changes nothing.
+  for (const where of ['the field', 'a button']) {
+    await chooseUpload(page, north, 'voidmoth.001');
+    if (where === 'a button') await page.focus('#ask button');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.getElementById('files-status').textContent !== '');
+    assert.equal(await page.$eval('#files-status', (status) => status.textContent), 'Nothing was changed.', where);
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('ask').open, document.activeElement.id]), [false, 'command']);
+  }
+  assert.deepEqual(await savedNames(page), ['north', 'further', 'by enter']);
   await context.close();
 });
