@@ -75,7 +75,7 @@ add_custom_command(OUTPUT ${SITE_DIR}/index.html
                            ${CMAKE_SOURCE_DIR}/web/InlineStyles.cmake)
 # The page's script, joined from its parts in this order (each part's statements run after
 # those of the parts before it).
-set(PAGE_PARTS state screen log input store transfer start)
+set(PAGE_PARTS state screen log input store resume transfer start)
 list(TRANSFORM PAGE_PARTS PREPEND ${CMAKE_SOURCE_DIR}/web/page/)
 list(TRANSFORM PAGE_PARTS APPEND .js)
 add_custom_command(OUTPUT ${SITE_DIR}/page.js

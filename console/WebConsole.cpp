@@ -53,6 +53,10 @@ EM_JS(void, DropTypedAheadOnPage, (), {
     if (Module.voidmoth.dropTypedAhead) Module.voidmoth.dropTypedAhead();
 });
 
+EM_JS(void, LastScreenOnPage, (), {
+    if (Module.voidmoth.showLastScreen) Module.voidmoth.showLastScreen();
+});
+
 EM_JS(void, PauseSignOnPage, (int shown), {
     if (Module.voidmoth.pauseSign) Module.voidmoth.pauseSign(shown !== 0);
 });
@@ -126,6 +130,12 @@ void WebConsole::ShowPauseSign(bool shown) {
 
 // The page knows the key it gave last, and what came with it.
 void WebConsole::KeepKeyForNextLine(char) { KeepKeyOnPage(); }
+
+void WebConsole::ShowLastScreen() {
+    // Drawn on the screen cleared before it.
+    Flush();
+    LastScreenOnPage();
+}
 
 void WebConsole::Finish() {
     Flush();

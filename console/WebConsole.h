@@ -4,7 +4,9 @@
 // page keeps the saved games that changed in the browser's storage, so a save is kept before
 // the player can leave the page. The page drops what the seam's rules say to drop (an Enter
 // after a key, keys typed during a pause), keeps a key that begins a command for the next
-// line, and shows the sign of a pause for a key.
+// line, and shows the sign of a pause for a key. The page keeps what the screen showed since
+// its last clear with the game in play, and draws it again when the game asks whether to go
+// on with a game left there.
 #pragma once
 
 #include "console/Console.h"
@@ -23,6 +25,7 @@ public:
     void DropTypedAhead() override;
     void ShowPauseSign(bool shown) override;
     void KeepKeyForNextLine(char key) override;
+    void ShowLastScreen() override;
 
     // Shows what is still held back and keeps the saved games in the browser's storage.
     void Finish();

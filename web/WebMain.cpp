@@ -3,6 +3,7 @@
 // this runs.
 #include "console/WebConsole.h"
 #include "shell/Game.h"
+#include "shell/Resume.h"
 #include "web/WebSaveStore.h"
 #include "world/FileNames.h"
 #include "world/StateFiles.h"
@@ -26,6 +27,10 @@ int main() {
     static WebSaveStore store;
     UseConsole(console);
     UseSaveStore(store);
+    // A person plays at the page: the game in play is kept after every command, in a file the
+    // page keeps for this tab alone (a departure: the game as first designed kept nothing it
+    // was not told to save).
+    KeepResumeStateIn(ResumeFileName(1));
     // A game that has ended is followed by a new one, started afresh as the page would start
     // it, whenever the player asks the page for one.
     do {

@@ -287,7 +287,7 @@ TEST_F(SharedSavesTest, ACrowdOfGamesSavingAtOnceKeepsEveryNewSaveOrSaysWhyNot) 
             EXPECT_EQ(FileLine(file, 1), "Void Moth Version 2.1");
             size_t lines = 0;
             for (size_t at = file.find("\r\n"); at != std::string::npos; at = file.find("\r\n", at + 2)) ++lines;
-            EXPECT_EQ(lines, 864u) << k;
+            EXPECT_EQ(lines, StateFileLines) << k;
         }
         ExpectNoTemporaryFiles();
     }

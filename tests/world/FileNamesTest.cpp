@@ -16,7 +16,8 @@ TEST(FileNamesTest, ThePageNamesTheGamesFilesAsTheGameDoes) {
     std::vector<Case> cases = {{WorldFileName, "web/index.html"},
                                {FirstStateFileName, "web/index.html"},
                                {SaveTableFileName, "web/page/state.js"},
-                               {RestoreCheckFileName, "web/page/state.js"}};
+                               {RestoreCheckFileName, "web/page/state.js"},
+                               {ResumeFileName(1), "web/page/resume.js"}};
     for (const char* save : SaveFileNames) cases.push_back({save, "web/page/state.js"});
     for (const Case& c : cases) {
         const std::string quoted = std::string("'") + c.name + "'";

@@ -390,7 +390,8 @@ TEST_F(WorldCheckTest, TheNounsOfEveryRoomTextAreWordsTheGameKnowsThere) {
     };
     for (int r = 1; r <= RoomCount; ++r) {
         if (r == 5) continue;   // the dream: nothing is typed there
-        ASSERT_EQ(nouns.count(r), 1u) << "room " << r << " has no list of nouns";
+        ASSERT_EQ(nouns.count(r), 1u) << "room " << r << " has no list of nouns: write the things its text "
+                                                            "names into this test's table";
         std::istringstream words(nouns.at(r));
         for (std::string word; words >> word;) {
             EXPECT_TRUE(MentionsWord(RoomWords(r), word)) << "room " << r << " names no " << word;

@@ -47,6 +47,12 @@ const std::string Room = std::to_string(RoomCount + 1), RoomAfter = std::to_stri
 const std::string Object = std::to_string(ObjectCount + 1), ObjectAfter = std::to_string(ObjectCount + 2);
 const std::string LastObject = std::to_string(ObjectCount);
 
+// The source lines of a new room, up to its title, and of a new thing.
+std::string NewRoom(const std::string& id) { return "@room " + id + " TrialRoom\n= Attic\n"; }
+std::string NewThing(const std::string& id, const std::string& location) {
+    return "@object " + id + " TrialThing telescope " + location + " d\n";
+}
+
 TEST(WorldSourceTest, ARoomOrObjectAddedWithoutWhatItNeedsIsRefusedNamingItsLine) {
     const struct {
         const char* what;
@@ -54,36 +60,35 @@ TEST(WorldSourceTest, ARoomOrObjectAddedWithoutWhatItNeedsIsRefusedNamingItsLine
         std::string refusal;        // what the generator says, after "trial.txt:LINE: "
         int line;                   // the line at fault, counted from the first added one
     } cases[] = {
-        {"a room without exits", "@room " + Room + " Attic\n= Attic\n| Dust.\n",
-         "room " + Room + " has no @exits line", 0},
-        {"a room without a title", "@room " + Room + " Attic\n@exits @Attic - - - -\n",
+        {"a room without exits", NewRoom(Room) + "| Dust.\n", "room " + Room + " has no @exits line", 0},
+        {"a room without a title", "@room " + Room + " TrialRoom\n@exits @TrialRoom - - - -\n",
          "room " + Room + " has no title", 0},
-        {"a room beyond the next id", "@room " + RoomAfter + " Attic\n= Attic\n@exits @Attic - - - -\n",
+        {"a room beyond the next id", NewRoom(RoomAfter) + "@exits @TrialRoom - - - -\n",
          "room " + RoomAfter + " is the highest, but there is no @room " + Room +
              ": the ids run from 1 with none left out",
          0},
-        {"an exit to a room never given", "@room " + Room + " Attic\n= Attic\n@exits @Attic @Loft - - -\n",
-         "room @Loft is given by no @room line", 2},
+        {"an exit to a room never given", NewRoom(Room) + "@exits @TrialRoom @NoSuchRoom - - -\n",
+         "room @NoSuchRoom is given by no @room line", 2},
         {"an exit by number to a room never given",
-         "@room " + Room + " Attic\n= Attic\n@exits @Attic - - " + RoomAfter + " -\n",
+         NewRoom(Room) + "@exits @TrialRoom - - " + RoomAfter + " -\n",
          "room " + RoomAfter + " is given by no @room line", 2},
         {"exits for a room never given", "@exits " + Room + " - - - -\n",
          "room " + Room + " is given by no @room line", 0},
-        {"an object in a room never given", "@object " + Object + " Telescope telescope @Loft d\n",
-         "room @Loft is given by no @room line", 0},
-        {"an object inside an object never given", "@object " + Object + " Telescope telescope in:Tripod d\n",
-         "object Tripod is given by no @object line", 0},
-        {"an object beyond the next id", "@object " + ObjectAfter + " Telescope telescope @Pub d\n",
+        {"an object in a room never given", NewThing(Object, "@NoSuchRoom"),
+         "room @NoSuchRoom is given by no @room line", 0},
+        {"an object inside an object never given", NewThing(Object, "in:NoSuchThing"),
+         "object NoSuchThing is given by no @object line", 0},
+        {"an object beyond the next id", NewThing(ObjectAfter, "@Pub"),
          "object " + ObjectAfter + " is the highest, but there is no @object " + Object +
              ": the ids run from 1 with none left out",
          0},
-        {"an object numbered as one already given", "@object " + LastObject + " Telescope telescope @Pub d\n",
+        {"an object numbered as one already given", NewThing(LastObject, "@Pub"),
          "object " + LastObject + " given twice, first on line " +
              std::to_string(LineOf("@object " + LastObject + " ")),
          0},
         {"a symbol already naming an object", "@object " + Object + " Toaster telescope @Pub d\n",
          "symbol Toaster names object 9 already", 0},
-        {"a room numbered as a location that is no room", "@room 98 Attic\n= Attic\n@exits @Attic - - - -\n",
+        {"a room numbered as a location that is no room", NewRoom("98") + "@exits @TrialRoom - - - -\n",
          "room 98: the files read a location of 98 and above as no room, so rooms stop at 97", 0},
         {"a text line as long as the screen",
          "@block " + std::to_string(TextBlockCount + 1) + " Speech\n| " + std::string(80, 'a') + "\n",
@@ -116,12 +121,12 @@ TEST(WorldSourceTest, ARoomAndAnObjectAddedToTheSourcePlayInTheGameBuiltFromIt) 
                              status);
     ASSERT_EQ(status, 0) << said;
     directory.Write("tree/data/world-source.txt",
-                    Replaced(Shipped, "@exits @Store - - - @Street", "@exits @Store @Attic - - @Street") +
-                        "@room " + Room + " Attic                  # the attic above the store\n"
+                    Replaced(Shipped, "@exits @Store - - - @Street", "@exits @Store @TrialRoom - - @Street") +
+                        "@room " + Room + " TrialRoom              # the attic above the store\n"
                         "= Attic\n"
                         "|     Cobwebs.  The way down is south.\n"
-                        "@exits @Attic - - @Store -\n"
-                        "@object " + Object + " Telescope telescope @Attic d  # a brass telescope\n");
+                        "@exits @TrialRoom - - @Store -\n"
+                        "@object " + Object + " TrialThing telescope @TrialRoom d  # a brass telescope\n");
     said = Shell("cd '" + tree + "' && python3 tools/build-world.py &&"
                  " cmake -S . -B build -DBUILD_TESTING=OFF && cmake --build build --target voidmoth -j4",
                  status);

@@ -68,6 +68,7 @@ function answerLine(line) {
   transcript.push(echo);
   newEntry();
   writePlain(echo);
+  keepShown(echo, colours);
   logText(echo);
   keepInView();
   if (waiting.keepInHistory && line !== '') remember(line);

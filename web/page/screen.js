@@ -87,32 +87,39 @@ function writePlain(text) {
   }
 }
 
+// The colours an SGR escape's parameters set, into colours.
+function takeColours(parameters, colours) {
+  for (const part of parameters.split(';')) {
+    const n = Number(part || 0);
+    if (n === 0) colours.text = colours.background = null;
+    else if (n >= 30 && n <= 37) colours.text = n - 30;
+    else if (n >= 90 && n <= 97) colours.text = n - 90 + 8;
+    else if (n >= 40 && n <= 47) colours.background = n - 40;
+  }
+}
+
 // The game's colours: SGR 30-37 and 90-97 for the text, 40-47 for the background, by ANSI
-// number (the page's palette gives each its PC shade); 2J clears.
-function show(text) {
+// number (the page's palette gives each its PC shade); 2J clears. What is heard goes into the
+// transcript and the log too; the screen since its last clear is kept for a game taken up
+// again (resume.js).
+function show(text, heard = true) {
+  keepShown(text, colours);
+  const plainText = (plain) => {
+    writePlain(plain);
+    if (!heard) return;
+    transcript.push(plain);
+    logText(plain);
+  };
   let k = 0;
   const escape = /\x1b\[([0-9;]*)([A-Za-z])/g;
   let match;
   while ((match = escape.exec(text)) !== null) {
-    const plain = text.slice(k, match.index);
-    writePlain(plain);
-    transcript.push(plain);
-    logText(plain);
+    plainText(text.slice(k, match.index));
     k = escape.lastIndex;
     if (match[2] === 'J' && match[1] === '2') clearScreen();
-    if (match[2] !== 'm') continue;
-    for (const part of match[1].split(';')) {
-      const n = Number(part || 0);
-      if (n === 0) colours.text = colours.background = null;
-      else if (n >= 30 && n <= 37) colours.text = n - 30;
-      else if (n >= 90 && n <= 97) colours.text = n - 90 + 8;
-      else if (n >= 40 && n <= 47) colours.background = n - 40;
-    }
+    if (match[2] === 'm') takeColours(match[1], colours);
   }
-  const rest = text.slice(k);
-  writePlain(rest);
-  transcript.push(rest);
-  logText(rest);
+  plainText(text.slice(k));
   keepInView();
 }
 

@@ -71,7 +71,16 @@ Object.assign(Module, {
     readLine: (keepInHistory) => waitFor(true, keepInHistory),
     readKey: () => waitFor(false, false),
     wait: (milliseconds) => new Promise((resolve) => setTimeout(resolve, pausesOn ? milliseconds : 0)),
-    keep,
+    // Before every wait for the player: the saves, then the game in play, are kept. Every wait
+    // but the first (the colours, long before the game looks for the one left) is also for this
+    // tab's game to be known.
+    keep: async () => {
+      const claimed = claimedGame();
+      if (state.reads > 0) await claimed;
+      await keep();
+      await keepGame();
+    },
+    showLastScreen,
     refresh,
     lock,
     unlock: unlockSave,

@@ -280,7 +280,8 @@ test('the command history is kept across a reload, the newest 500 commands', asy
   assert.equal(await play(page, [...NewGame, 'score', 'look']), 'line');
   await page.reload();
   reloaded(page);
-  assert.equal(await play(page, NewGame), 'line');
+  // The game left is not gone on with; the answer is no command to recall.
+  assert.equal(await play(page, [...NewGame, 'n']), 'line');
   await typeLine(page, ['ArrowUp', 'ArrowUp']);
   assert.equal(await pendingRead(page), 'line');
   assert.match(await transcript(page), />score\n\nYou have 0 points\./, 'the command before the last, recalled');

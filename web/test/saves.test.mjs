@@ -28,11 +28,12 @@ after(async () => {
 const Moved = ['drop cat', 'n'];
 const MovedRoom = 'Gullet Street, Further On';
 
-// Reloads the page and starts a new game: the game reads the saved games' table afresh.
+// Reloads the page and starts a new game, declining to go on with the game left there: the
+// game reads the saved games' table afresh.
 async function reopen(page) {
   await page.reload();
   reloaded(page);
-  assert.equal(await play(page, NewGame), 'line');
+  assert.equal(await play(page, [...NewGame, 'n']), 'line');
 }
 
 // What the restore menu lists, then what restoring position n shows and what "score" says.
@@ -53,12 +54,11 @@ test('a saved game is still there after a reload and restores the state it saved
   const context = await browser.createBrowserContext();
   const page = await openGame(context);
   assert.equal(await play(page, [...NewGame, ...Moved, 'save', 's', 'north']), 'line');
-  // The save went through a temporary file of its own, renamed into place: none is left.
+  // The save went through a temporary file of its own, renamed into place: none is left (the
+  // game in play is kept beside it).
   assert.deepEqual(await page.evaluate(() => [...window.voidmothPage.saves.playFiles.keys()].sort()),
-    ['voidmoth.000', 'voidmoth.001', 'voidmoth.dat', 'voidmoth.tbl']);
-  await page.reload();
-  reloaded(page);
-  assert.equal(await play(page, NewGame), 'line');
+    ['voidmoth.000', 'voidmoth.001', 'voidmoth.dat', 'voidmoth.rs1', 'voidmoth.tbl']);
+  await reopen(page);
   const { lines, score } = await restore(page, 1);
   assert.ok(lines.includes('1) north'), lines.join('\n'));
   assert.ok(lines.some((line) => line.trim() === MovedRoom), lines.join('\n'));
