@@ -77,6 +77,12 @@ function openResumes() {
     }
   }
 
+  // A store that stopped keeping anything (its storage full): the game in play lasts for the
+  // visit, and the page says so once.
+  function refused() {
+    note('resume', 'This browser could not keep the game in play for the next visit: save it to keep it.');
+  }
+
   // Begun at once, so that it is under way before a page being left returns from its event;
   // the promise is kept once it is on the disk.
   function put(id, entry) {
@@ -86,10 +92,14 @@ function openResumes() {
       if (entry === null) transaction.objectStore(Games).delete(id);
       else transaction.objectStore(Games).put(entry, id);
       return new Promise((resolve) => {
-        transaction.oncomplete = transaction.onerror = transaction.onabort = () => resolve();
+        transaction.oncomplete = () => resolve();
+        transaction.onerror = transaction.onabort = () => {
+          refused();
+          resolve();
+        };
       });
     } catch (error) {
-      // A store that stopped keeping anything: the game in play lasts for the visit.
+      refused();
       return Promise.resolve();
     }
   }
