@@ -44,19 +44,7 @@ function colourEscapes(colours) {
 // the game that left it, beside the saved games' store.
 function openResumes() {
   const Games = 'games';
-  const opened = new Promise((resolve) => {
-    let request;
-    try {
-      request = indexedDB.open('voidmoth-resume', 1);
-    } catch (error) {
-      resolve(null);
-      return;
-    }
-    const late = setTimeout(() => resolve(null), 5000);
-    request.onupgradeneeded = () => { request.result.createObjectStore(Games); };
-    request.onsuccess = () => { clearTimeout(late); resolve(request.result); };
-    request.onerror = () => { clearTimeout(late); resolve(null); };
-  });
+  const opened = openDatabase('voidmoth-resume', Games);
   let database = null;
   opened.then((found) => { database = found; });
 

@@ -4,7 +4,7 @@
 // the game, keeps it for the visit.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { NewGame, SiteUrl, answers, launchBrowser, openGame, play, reloaded, transcript, walkthrough } from './browser.mjs';
+import { NewGame, answers, launchBrowser, openGame, play, reloaded, transcript, walkthrough } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -107,11 +107,8 @@ test('an ended game leaves nothing to go on with', async () => {
 
 test('without IndexedDB the game in play lasts for the visit', async () => {
   const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.evaluateOnNewDocument(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
-  await page.goto(`${SiteUrl}?pauses=off`);
+  const page = await openGame(context, undefined,
+    () => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
   assert.equal(await play(page, [...NewGame, ...Moved, 'score']), 'line');
   assert.ok((await lastAnswer(page)).lines.includes('You have -1 points.'));
   await page.reload();
@@ -122,17 +119,13 @@ test('without IndexedDB the game in play lasts for the visit', async () => {
 
 test('a browser that refuses to keep the game in play says so once, and the game goes on', async () => {
   const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.evaluateOnNewDocument(() => {
+  const page = await openGame(context, undefined, () => {
     const put = IDBObjectStore.prototype.put;
     IDBObjectStore.prototype.put = function (...args) {
       if (this.name === 'games') throw new DOMException('full', 'QuotaExceededError');
       return put.apply(this, args);
     };
   });
-  await page.goto(`${SiteUrl}?pauses=off`);
   assert.equal(await play(page, [...NewGame, ...Moved, 'save', 's', 'north', 'score']), 'line');
   assert.ok((await lastAnswer(page)).lines.includes('You have -1 points.'));
   const said = await page.$eval('#status', (status) => status.textContent);
