@@ -127,6 +127,8 @@ async function claimGame() {
   entries.sort(([a, first], [b, second]) => (b === own) - (a === own) || second.time - first.time);
   let taken = null;
   for (const [id, entry] of entries) {
+    // Without Web Locks no tab can tell which games other tabs hold: it takes only its own.
+    if (!navigator.locks && id !== own) continue;
     // A reloaded tab's own entry may be held a moment longer by the page it replaces.
     if (await holdGame(id, id === own ? { signal: AbortSignal.timeout(2000) } : { ifAvailable: true })) {
       taken = [id, entry];
@@ -150,6 +152,7 @@ async function claimGame() {
     // Kept for the visit only.
   }
 }
+
 // Begun once the game waits for its first answer, so that it takes nothing from the page's
 // start.
 let gameClaimed = null;
