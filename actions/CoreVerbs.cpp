@@ -11,6 +11,8 @@
 #include "world/Story.h"
 #include "world/WorldTables.h"
 
+#include <string_view>
+
 namespace {
 
 // Clothes that belong to other crewmen, and the fisherman's pail, fish, box and worms.
@@ -196,15 +198,29 @@ void VerbClose() {
     }
 }
 
-// Only the oak door has a lock, and only the key fits it.
-void VerbLock() {
+namespace {
+
+// Only the oak door has a lock, and only the key fits it: the guards that locking and
+// unlocking share, each verb with its own words for no door and no key. False, the refusal
+// written, when one of them fails.
+bool KeyTurnsInOakDoor(std::string_view noLock, std::string_view noKey) {
     if (DirectObject != OakDoor && IndirectObject != OakDoor) {
-        WriteLine("It cannot be locked.");
+        WriteLine(noLock);
     } else if (IndirectObject == OakDoor && DirectObject != Key) {
         WriteLine("It doesn't fit in the lock.");
     } else if (ObjectLocation[Key] != Carried) {
-        WriteLine("You need the key.");
-    } else if (OakDoorLocked()) {
+        WriteLine(noKey);
+    } else {
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void VerbLock() {
+    if (!KeyTurnsInOakDoor("It cannot be locked.", "You need the key.")) return;
+    if (OakDoorLocked()) {
         WriteLine("It is already locked.");
     } else if (OakDoorOpen()) {
         WriteLine("It must be closed first.");
@@ -215,13 +231,8 @@ void VerbLock() {
 }
 
 void VerbUnlock() {
-    if (DirectObject != OakDoor && IndirectObject != OakDoor) {
-        WriteLine("It is not locked.");
-    } else if (IndirectObject == OakDoor && DirectObject != Key) {
-        WriteLine("It doesn't fit in the lock.");
-    } else if (ObjectLocation[Key] != Carried) {
-        WriteLine("You need a key.");
-    } else if (OakDoorLocked()) {
+    if (!KeyTurnsInOakDoor("It is not locked.", "You need a key.")) return;
+    if (OakDoorLocked()) {
         WriteLine("You unlock the door.");
         UnlockOakDoor();
     } else {

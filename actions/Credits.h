@@ -1,4 +1,5 @@
+// The closing credits, rolled after the winning ending.
 #pragma once
 
-// The timed closing credits after the winning ending.
+// Rolls the timed credits: centred lines with a pause after each group.
 void ShowCredits();

@@ -47,7 +47,7 @@ void PutCatUnderJacket() {
 // The film goes into the chemical: in the shut darkroom one slide survives, anywhere else
 // the light ruins it all. Either way the film is gone for good.
 void DevelopFilm() {
-    if (ObjectType[DevelopingTray] == TypeThing) {
+    if (!ChemicalInTray()) {
         WriteLine("There is no reason to.");
         return;
     }
@@ -75,8 +75,7 @@ void DevelopFilm() {
 // with a paint roller he is only too glad to hand over.
 void HideCatInVent() {
     PrintTextBlock(Blocks::CatInVent);
-    ObjectLocation[PetCat] = Rooms::StreetFurtherOn;   // out of the player's reach
-    ObjectType[AirVent] = TypeClosedContainer;
+    ShutPetCatInVent();
     QuellWalksIn();
     AddScore(40);
     ObjectLocation[PaintRoller] = Carried;

@@ -117,8 +117,7 @@ void VerbPour() {
         WriteLine("You need to put the tray on a flat surface first.");
     } else {
         WriteLine("You pour the chemical into the tray.");
-        ObjectLocation[Chemical] = -DevelopingTray;
-        ObjectType[DevelopingTray] = TypeOpenContainer;
+        PourChemicalIntoTray();
         AddScore(15);
     }
 }

@@ -122,7 +122,8 @@ void FinishRow(long width) {
         Show("\n");
     } else {
         // A row of a paragraph: one the game broke near the right edge flows on into the
-        // next, after a blank.
+        // next, after a blank; an indented row begins a paragraph of its own.
+        if (first > 0) EndParagraph();
         if (Flowing) {
             std::string_view rest = text.substr(first);
             size_t word = rest.find(' ');

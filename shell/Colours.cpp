@@ -53,10 +53,8 @@ void ChooseColours() {
     // A departure: a console of plain lines (a screen reader's) keeps the terminal's own
     // colours and asks nothing; the game as first designed always asked.
     if (SkipColourQuestions()) return;
-    static const char* const Backgrounds[8] = {
-        "1) Black", "2) Blue", "3) Green", "4) Cyan", "5) Red", "6) Magenta", "7) Brown", "8) Gray",
-    };
-    static const char* const DarkTexts[8] = {
+    // The eight dark colours are the backgrounds and the first column of text colours alike.
+    static const char* const DarkColours[8] = {
         "1) Black", "2) Blue", "3) Green", "4) Cyan", "5) Red", "6) Magenta", "7) Brown", "8) Gray",
     };
     static const char* const BrightTexts[8] = {
@@ -67,7 +65,7 @@ void ChooseColours() {
     SetTextColour(White);
     for (int k = 0; k < 8; ++k) {
         SetBackground(k);
-        WritePadded(Backgrounds[k], ScreenWidth);
+        WritePadded(DarkColours[k], ScreenWidth);
     }
     SetBackground(0);
     WritePadded("", ScreenWidth);
@@ -79,7 +77,7 @@ void ChooseColours() {
 
     for (int k = 0; k < 8; ++k) {
         SetTextColour(k);
-        WritePadded(DarkTexts[k], LeftCellWidth);
+        WritePadded(DarkColours[k], LeftCellWidth);
         SetTextColour(k + 8);
         WriteLine(BrightTexts[k]);
     }

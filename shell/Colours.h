@@ -1,3 +1,4 @@
+// The screen's colours as the player chooses them, and the score as the game reports it.
 #pragma once
 
 // The colour dialog: background and text colour of the console.

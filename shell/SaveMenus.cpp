@@ -19,12 +19,8 @@
 
 namespace {
 
-// The positions in use; a count beyond the nine slots (only an edited table holds one) can
-// never reach past the table of names.
-int PositionsInUse() {
-    if (SaveCount < 0) return 0;
-    return SaveCount > SaveSlots ? SaveSlots : SaveCount;
-}
+// The positions in use.
+int PositionsInUse() { return PositionsFor(SaveCount); }
 
 // The positions as the player last saw them listed: each one's name and what its file held.
 struct Listed {

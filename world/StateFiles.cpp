@@ -19,17 +19,11 @@ constexpr char ReplacementSuffix[] = ".tmp";
 // The game's own part of every temporary name (".4711"); empty until one is given.
 char GameTag[24] = "";
 
-// A line of the file into a field, cut to the field's capacity.
-template <size_t Size>
-bool ReadLineInto(TextFile& file, char (&field)[Size]) {
-    return ReadFileLine(file, field, static_cast<int>(Size) - 1);
-}
-
 // Reads a number line: one signed decimal integer after any spaces, the rest of the line
 // ignored. False when the file has no line left or the line holds no number.
 bool ReadNumberLine(TextFile& file, long& value) {
     char line[InputLength + 1];
-    if (!ReadLineInto(file, line)) return false;
+    if (!ReadFileLine(file, line)) return false;
     const char* c = line;
     while (*c == ' ' || *c == '\t') ++c;
     return ParseDecimal(c, value);
@@ -59,14 +53,14 @@ GameState Incoming;
 // a wrong header, a number line without a number, a file that ends before its last line.
 bool ReadStateFile(TextFile& file, const char* fileName, GameState& state) {
     char line[InputLength + 1];
-    if (!ReadLineInto(file, line) || std::strcmp(line, StateFileHeader) != 0) return false;
+    if (!ReadFileLine(file, line) || std::strcmp(line, StateFileHeader) != 0) return false;
     if (!ReadNumberLine(file, state.room) || !ReadNumberLine(file, state.score)) return false;
     for (int i = 1; i <= ObjectCount; ++i) {
         // Cleared first, so that no part of the name it replaces stays behind its end.
         std::memset(state.names[i], 0, sizeof state.names[i]);
-        if (!ReadLineInto(file, state.names[i])) return false;
+        if (!ReadFileLine(file, state.names[i])) return false;
         if (!ReadNumberLine(file, state.locations[i])) return false;
-        if (!ReadLineInto(file, line)) return false;
+        if (!ReadFileLine(file, line)) return false;
         int type = TypeOfLetter(line[0]);
         if (type < 0) {
             WriteLine("Error in otype #", i, " in file ", fileName);
@@ -304,7 +298,7 @@ void PutGameState() {
 }
 
 void PutSaveNames() {
-    int count = SaveCount < 0 ? 0 : SaveCount > SaveSlots ? SaveSlots : SaveCount;
+    int count = PositionsFor(SaveCount);
     PutFileNumber(count);
     for (int k = 1; k <= count; ++k) PutFileLine(SaveNames[k]);
 }
@@ -364,12 +358,9 @@ void ReadSaveNames() {
     long count = 0;
     // A count line without a number is a damaged table: it is read as no saved games.
     if (!ReadNumberLine(file, count)) count = 0;
-    // Only an edited table holds a count outside 0..9; it is taken as the nearest of them.
-    if (count < 0) count = 0;
-    if (count > SaveSlots) count = SaveSlots;
-    SaveCount = static_cast<int16_t>(count);
+    SaveCount = static_cast<int16_t>(PositionsFor(count));
     // A name line the table lacks reads as an empty name.
-    for (int k = 1; k <= SaveCount; ++k) ReadLineInto(file, SaveNames[k]);
+    for (int k = 1; k <= SaveCount; ++k) ReadFileLine(file, SaveNames[k]);
     CloseTextFile(file);
 }
 

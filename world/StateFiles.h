@@ -2,6 +2,8 @@
 // of saved-game names, voidmoth.tbl.
 #pragma once
 
+#include "world/WorldTables.h"
+
 #include <cstdint>
 
 // Reads a state file into CurrentRoom, Score, the object tables and the exits. A missing,
@@ -37,6 +39,12 @@ bool SaveGameAndNames(const char* fileName);
 
 // Reads voidmoth.tbl into SaveCount and SaveNames (no file: no saved games).
 void ReadSaveNames();
+
+// The positions a count of saved games fills: the nearest of 0 to the nine slots, since only
+// an edited table holds another count, and none may reach past the table of names.
+constexpr int PositionsFor(long count) {
+    return count < 0 ? 0 : count > SaveSlots ? SaveSlots : static_cast<int>(count);
+}
 
 // Writes SaveCount and SaveNames to voidmoth.tbl, replacing it as SaveGameState does; true
 // when it was written.

@@ -108,6 +108,12 @@ inline void LetPetCatOut(int room) {
     ObjectType[PetCat] = TypeThing;
     ObjectLocation[PetCat] = static_cast<int16_t>(room);
 }
+// Hidden in the air vent, the pet cat is out of the player's reach (held in a room of the
+// street), and the vent's grille is shut behind her.
+inline void ShutPetCatInVent() {
+    ObjectLocation[PetCat] = Rooms::StreetFurtherOn;
+    ObjectType[AirVent] = TypeClosedContainer;
+}
 
 // The oak door outside the captain's quarters and the darkroom door are ways through as well
 // as objects: opening one opens its exit, closing it takes the exit away. Any other door only
@@ -182,6 +188,13 @@ inline void BarmaidPaysWithCoin() { ObjectLocation[Coin] = -Bar; }
 // The chemical waits out of play inside the bottle until its seal is broken.
 inline bool BottleSealed() { return ObjectLocation[Chemical] == OutOfPlay; }
 inline void BreakBottleSeal() { ObjectLocation[Chemical] = -Bottle; }
+// The developing tray is a plain thing until the chemical is poured into it, and an open
+// container holding it from then on.
+inline bool ChemicalInTray() { return ObjectType[DevelopingTray] != TypeThing; }
+inline void PourChemicalIntoTray() {
+    ObjectLocation[Chemical] = -DevelopingTray;
+    ObjectType[DevelopingTray] = TypeOpenContainer;
+}
 
 // The hole in the burial ground is of the hidden type until it is dug, and again once filled.
 inline void DigHole() { ObjectType[Hole] = TypeOpenContainer; }

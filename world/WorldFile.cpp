@@ -88,7 +88,7 @@ void LoadWorldFile() {
         return;
     }
     char header[InputLength + 1];
-    ReadFileLine(file, header, InputLength);
+    ReadFileLine(file, header);
     if (std::strcmp(header, StateFileHeader) != 0) {
         ReportWorldFile("is corrupted or incompatable.");
         CloseTextFile(file);
@@ -96,9 +96,9 @@ void LoadWorldFile() {
     }
     // A file that ends early leaves the lines it lacks empty; the game is still played.
     for (int r = 1; r <= RoomCount; ++r)
-        for (int l = 0; l < RoomLines; ++l) ReadFileLine(file, RoomText[r][l], LineLength);
+        for (int l = 0; l < RoomLines; ++l) ReadFileLine(file, RoomText[r][l]);
     for (int n = 1; n <= TextBlockCount; ++n)
-        for (int l = 1; l <= BlockLines; ++l) ReadFileLine(file, TextBlock[n][l], LineLength);
+        for (int l = 1; l <= BlockLines; ++l) ReadFileLine(file, TextBlock[n][l]);
     bool damaged = file.failed;
     CloseTextFile(file);
     if (damaged) {

@@ -3,6 +3,8 @@
 
 #include "world/WorldLimits.h"   // the files' header line
 
+#include <cstddef>
+
 // Reads voidmoth.dat into RoomText and TextBlock; Playing is true only if it was read.
 void LoadWorldFile();
 
@@ -27,3 +29,8 @@ void CloseTextFile(TextFile& file);
 // of the line is dropped; the line end (LF, or CR LF) is not kept. Returns false, leaving the
 // buffer empty, when no line is left (the end of the file, or a read error).
 bool ReadFileLine(TextFile& file, char* buffer, int limit);
+// The same into a fixed field, cut to what the field holds.
+template <std::size_t Size>
+bool ReadFileLine(TextFile& file, char (&field)[Size]) {
+    return ReadFileLine(file, field, static_cast<int>(Size) - 1);
+}

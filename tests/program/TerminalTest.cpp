@@ -1019,8 +1019,8 @@ protected:
         TerminalTest::SetUp();
         SetBlock(Blocks::Opening, {
             "    You wake on the floor of a crowded cargo hold, with a crowd of crates about",
-            "you and the hum of the engines in your teeth; somewhere above, a hatch bangs.",
-            "Nobody answers.",
+            "you and the hum of the engines in your teeth; somewhere above, a hatch bangs,",
+            "    and nobody answers.",
         });
         WriteFixtureFiles(directory);
     }
@@ -1036,7 +1036,8 @@ protected:
 
 TEST_F(NarrowTerminalTest, ParagraphsFlowBetweenWordsWhileMenusAndTitlesKeepTheirLayout) {
     const std::string words = "    You wake on the floor of a crowded cargo hold, with a crowd of crates about you and "
-                              "the hum of the engines in your teeth; somewhere above, a hatch bangs. Nobody answers.";
+                              "the hum of the engines in your teeth; somewhere above, a hatch bangs,     and nobody "
+                              "answers.";
     const unsigned short widths[] = {40, 60, 79};
     for (unsigned short width : widths) {
         SCOPED_TRACE(width);
@@ -1053,7 +1054,7 @@ TEST_F(NarrowTerminalTest, ParagraphsFlowBetweenWordsWhileMenusAndTitlesKeepThei
         ASSERT_FALSE(HasFatalFailure());
         Lines rows = Rows(session.screen, width);
 
-        // The paragraph: every row within the width, no word broken, the words as written.
+        // The paragraphs: every row within the width, no word broken, the words as written.
         Lines paragraph = Paragraph(rows, "    You wake");
         ASSERT_FALSE(paragraph.empty());
         std::string joined;
@@ -1066,9 +1067,11 @@ TEST_F(NarrowTerminalTest, ParagraphsFlowBetweenWordsWhileMenusAndTitlesKeepThei
             EXPECT_EQ(paragraph, (Lines{"    You wake on the floor of a crowded",
                                         "cargo hold, with a crowd of crates about",
                                         "you and the hum of the engines in your",
-                                        "teeth; somewhere above, a hatch bangs.",
-                                        "Nobody answers."}));
+                                        "teeth; somewhere above, a hatch bangs,",
+                                        "    and nobody answers."}));
         }
+        // An indented row begins a paragraph of its own, after a long one too.
+        EXPECT_EQ(paragraph.back(), "    and nobody answers.");
         // A centred title, on the terminal's width; the menu as the game lays it out.
         std::string title(static_cast<size_t>(width / 2 - 10 / 2), ' ');
         EXPECT_NE(std::find(rows.begin(), rows.end(), title + "Bilge Deck"), rows.end());

@@ -1,3 +1,5 @@
+// The parser: a command split into its verb, preposition and nouns, "it", the reflex
+// abbreviations, "again" and the not-found messages.
 #include "tests/support/Harness.h"
 
 #include "parser/ParseCommand.h"

@@ -56,32 +56,32 @@ protected:
 TEST_F(PlacingTest, PutRedirectsToWearingAndPouring) {
     RunCommands({
         {"put on jacket", "put", Jacket, 0, PrepOn, {"You are now wearing the jacket."},
-         {"location Jacket: 0 -> -8"}},
+         {"location Jacket: Carried -> Worn"}},
         {"set on jacket", "set", Jacket, 0, PrepOn, {"You are now wearing the jacket."},
-         {"location Jacket: 0 -> -8"}},
+         {"location Jacket: Carried -> Worn"}},
         {"place on a worn sock", "place", Sock, 0, PrepOn, {"You are already wearing it."},
          {}, [] { ObjectLocation[Sock] = Worn; }},
         {"put necklace on body", "put", Body, Necklace, PrepOn,
          {"You are now wearing the necklace."},
-         {"location Necklace: -121 -> -8"}},
+         {"location Necklace: in SteelCabinet -> Worn"}},
         {"put necklace on neck", "put", Neck, Necklace, PrepOn,
          {"You are now wearing the necklace."},
-         {"location Necklace: -121 -> -8"}},
+         {"location Necklace: in SteelCabinet -> Worn"}},
         {"put heart on head", "put", Head, CardboardHeart, PrepOn,
          {"You are now wearing the heart."},
-         {"location CardboardHeart: 0 -> -8"}},
+         {"location CardboardHeart: Carried -> Worn"}},
         {"put key on head", "put", Head, Key, PrepOn,
          {"Trying to make some sort of fashion statement?"}, {}},
         {"put jacket on neck", "put", Neck, Jacket, PrepOn, {"You are never without your jacket!"},
          {}},
         {"put lager in mug", "put", Mug, Lager, PrepIn,
          {"You carefully pour the lager into the mug."},
-         {"location Lager: 0 -> -211", "score: 0 -> 14"}},
+         {"location Lager: Carried -> in Mug", "score: 0 -> 14"}},
         {"put lager on mug", "put", Mug, Lager, PrepOn, {"I am afraid that doesn't make sense."},
          {}},
         {"put chemical into tray", "put", DevelopingTray, Chemical, PrepInto,
          {"You pour the chemical into the tray."},
-         {"type DevelopingTray: 0 -> 2", "location Chemical: 0 -> -126", "score: 0 -> 14"}},
+         {"type DevelopingTray: 0 -> 2", "location Chemical: Carried -> in DevelopingTray", "score: 0 -> 14"}},
     });
 }
 
@@ -142,26 +142,26 @@ TEST_F(PlacingTest, PutRefusalsChangeNothing) {
 TEST_F(PlacingTest, PutLaysThingsOnSurfacesAndInContainers) {
     RunCommands({
         {"put key on desk", "put", CaptainsDesk, Key, PrepOn, {"Done."},
-         {"location Key: 0 -> -91"}},
+         {"location Key: Carried -> in CaptainsDesk"}},
         {"put key on floor", "put", Floor, Key, PrepOn, {"Done."},
-         {"location Key: 0 -> 7"}, [] { CurrentRoom = Rooms::Quarters; }},
+         {"location Key: Carried -> Quarters"}, [] { CurrentRoom = Rooms::Quarters; }},
         {"put key on tank", "put", FishTank, Key, PrepOn, {"It falls off."},
-         {"location Key: 0 -> 1"}},
+         {"location Key: Carried -> Store"}},
         {"put key on me", "put", Player, Key, PrepOn, {"It falls off."},
-         {"location Key: 0 -> 1"}, [] { ObjectType[Player] = TypeSeat; }},
+         {"location Key: Carried -> Store"}, [] { ObjectType[Player] = TypeSeat; }},
         {"put key in cabinet", "put", SteelCabinet, Key, PrepIn, {"Done."},
-         {"location Key: 0 -> -121"}},
+         {"location Key: Carried -> in SteelCabinet"}},
         {"put key into cabinet", "put", SteelCabinet, Key, PrepInto, {"Done."},
-         {"location Key: 0 -> -121"}},
+         {"location Key: Carried -> in SteelCabinet"}},
         {"put powder lying in the room into cabinet", "put", SteelCabinet, Ashes, PrepInto,
          {"Done."},
-         {"location Ashes: 1 -> -121"}},
+         {"location Ashes: Store -> in SteelCabinet"}},
         {"put powder in bucket that is no container", "put", Bucket, Ashes, PrepIn, {"Done."},
-         {"location Ashes: 1 -> -167"}},
+         {"location Ashes: Store -> in Bucket"}},
         {"put key in grave", "put", Grave, Key, PrepIn, {"Done."},
-         {"location Key: 0 -> -199"}},
+         {"location Key: Carried -> in Hole"}},
         {"put necklace from the cabinet on desk", "put", CaptainsDesk, Necklace, PrepOn, {"Done."},
-         {"location Necklace: -121 -> -91"}},
+         {"location Necklace: in SteelCabinet -> in CaptainsDesk"}},
     });
 }
 
@@ -223,9 +223,9 @@ TEST_F(PlacingTest, TheCatInTheVentBringsQuellAndTheRoller) {
     EXPECT_EQ(Dispatch("put", AirVent, PetCat, PrepInto),
               (Lines{"    The cat sniffs the vent and slips inside.", "The grille clicks shut."}));
     EXPECT_EQ(before.ChangesSince(),
-              (Changes{"location PetCat: 0 -> 3", "type AirVent: 2 -> 1",
-                       "location PaintRoller: 99 -> 0",
-                       "location Quell: 99 -> 7", "score: 0 -> 39"}));
+              (Changes{"location PetCat: Carried -> StreetFurtherOn", "type AirVent: 2 -> 1",
+                       "location PaintRoller: OutOfPlay -> Carried",
+                       "location Quell: OutOfPlay -> Quarters", "score: 0 -> 39"}));
     // The cat is gone to the street: there is no cat left to hide.
     EXPECT_EQ(Say("put cat in vent"), (Lines{"", "There is no \"cat\" here at the moment."}));
 }
@@ -258,13 +258,13 @@ TEST_F(PlacingTest, DevelopingTheFilmNeedsTheShutDarkroom) {
             ASSERT_EQ(output.size(), 5u) << c.what;
             ExpectPassage(output, 2, 3);
             EXPECT_EQ(before.ChangesSince(),
-                      (Changes{"location Slide: 99 -> -126", "location Film: 0 -> 99",
+                      (Changes{"location Slide: OutOfPlay -> in DevelopingTray", "location Film: Carried -> OutOfPlay",
                                "score: 0 -> 49"}))
                 << c.what;
         } else {
             ASSERT_EQ(output.size(), 3u) << c.what;
             EXPECT_EQ(output[2], "    As there is light in the room, all the film is ruined.");
-            EXPECT_EQ(before.ChangesSince(), (Changes{"location Film: 0 -> 99", "score: 0 -> -26"}))
+            EXPECT_EQ(before.ChangesSince(), (Changes{"location Film: Carried -> OutOfPlay", "score: 0 -> -26"}))
                 << c.what;
         }
     }
@@ -279,15 +279,15 @@ TEST_F(PlacingTest, DevelopingTheFilmNeedsTheShutDarkroom) {
 TEST_F(PlacingTest, WearingGarmentsAndEverythingElse) {
     RunCommands({
         {"wear jacket", "wear", Jacket, 0, 0, {"You are now wearing the jacket."},
-         {"location Jacket: 0 -> -8"}},
+         {"location Jacket: Carried -> Worn"}},
         {"don spacesuit", "don", Spacesuit, 0, 0, {"You are now wearing the spacesuit."},
-         {"location Spacesuit: 0 -> -8"}},
+         {"location Spacesuit: Carried -> Worn"}},
         {"wear sock", "wear", Sock, 0, 0, {"You are now wearing the sock."},
-         {"location Sock: 0 -> -8"}},
+         {"location Sock: Carried -> Worn"}},
         {"wear heart", "wear", CardboardHeart, 0, 0, {"You are now wearing the heart."},
-         {"location CardboardHeart: 0 -> -8"}},
+         {"location CardboardHeart: Carried -> Worn"}},
         {"wear necklace lying in the cabinet", "wear", Necklace, 0, 0,
-         {"You are now wearing the necklace."}, {"location Necklace: -121 -> -8"}},
+         {"You are now wearing the necklace."}, {"location Necklace: in SteelCabinet -> Worn"}},
         {"wear a worn sock", "wear", Sock, 0, 0, {"You are already wearing it."},
          {}, [] { ObjectLocation[Sock] = Worn; }},
         {"wear a worn helmet", "wear", DreamHelmet, 0, 0, {"You are already wearing it."},
@@ -322,7 +322,7 @@ TEST_F(PlacingTest, TheDreamHelmetEndsTheGame) {
 TEST_F(PlacingTest, RemovingTakesOffWornThingsOnly) {
     RunCommands({
         {"remove sock", "remove", Sock, 0, 0, {"You are no longer wearing the sock."},
-         {"location Sock: -8 -> 0"}, [] { ObjectLocation[Sock] = Worn; }},
+         {"location Sock: Worn -> Carried"}, [] { ObjectLocation[Sock] = Worn; }},
         {"remove a carried sock", "remove", Sock, 0, 0, {"Please say that some other way."},
          {}},
         {"remove key from cabinet", "remove", Key, 0, 0, {"Please say that some other way."},
@@ -344,13 +344,13 @@ TEST_F(PlacingTest, TheSpacesuitComesOffSafelyOnlyIndoors) {
     };
     const SuitCase cases[] = {
         {"in the airlock, outer doors shut", Rooms::Airlock, 0, off,
-         {"location Spacesuit: -8 -> 0"}},
+         {"location Spacesuit: Worn -> Carried"}},
         {"in the airlock, outer doors open", Rooms::Airlock, Rooms::OpenSpace, dead,
-         {"location Spacesuit: -8 -> 0", "score: 0 -> -151", "playing: 1 -> 0"}},
+         {"location Spacesuit: Worn -> Carried", "score: 0 -> -151", "playing: 1 -> 0"}},
         {"in open space", Rooms::OpenSpace, 0, dead,
-         {"location Spacesuit: -8 -> 0", "score: 0 -> -151", "playing: 1 -> 0"}},
+         {"location Spacesuit: Worn -> Carried", "score: 0 -> -151", "playing: 1 -> 0"}},
         {"beside the airlock, its outer doors open", Rooms::DeadCrewDeck, Rooms::OpenSpace, off,
-         {"location Spacesuit: -8 -> 0"}},
+         {"location Spacesuit: Worn -> Carried"}},
     };
     TableSnapshot start = TableSnapshot::Take();
     for (const SuitCase& c : cases) {

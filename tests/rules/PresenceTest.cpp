@@ -1,3 +1,5 @@
+// What the player can see and reach: things in holders, open or shut, a loop of holders,
+// and the score's bounds.
 #include "tests/support/Harness.h"
 
 namespace {

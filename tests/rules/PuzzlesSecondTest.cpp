@@ -1,3 +1,5 @@
+// Painting, paying, pouring, the airlock's doors and the deaths in it, pushing, and the
+// green button.
 #include "tests/support/Harness.h"
 #include "tests/support/TableSnapshot.h"
 
@@ -45,9 +47,9 @@ TEST_F(PuzzlesSecondTest, PaintingTheHugeThing) {
                            "It is one."};
     RunCommands({
         {"paint corridor", "paint", HugeThing, 0, 0, painted,
-         {"exit OutsideCaptainsOffice/west: 0 -> 19", "score: 0 -> 9"}},
+         {"exit OutsideCaptainsOffice/west: none -> CaptainsOffice", "score: 0 -> 9"}},
         {"paint corridor with roller", "paint", PaintRoller, HugeThing, PrepWith, painted,
-         {"exit OutsideCaptainsOffice/west: 0 -> 19", "score: 0 -> 9"}},
+         {"exit OutsideCaptainsOffice/west: none -> CaptainsOffice", "score: 0 -> 9"}},
         {"paint key", "paint", Key, 0, 0, {"It doesn't need to be painted."}, {}},
         {"paint key with roller", "paint", PaintRoller, Key, PrepWith,
          {"It doesn't need to be painted."},
@@ -90,7 +92,7 @@ TEST_F(PuzzlesSecondTest, PouringTheLagerAndTheChemical) {
          {"I am afraid that doesn't make sense."}, {}},
         {"pour lager in mug", "pour", Mug, Lager, PrepIn,
          {"You carefully pour the lager into the mug."},
-         {"location Lager: 0 -> -211", "score: 0 -> 14"}},
+         {"location Lager: Carried -> in Mug", "score: 0 -> 14"}},
         {"pour lager into mug a second time", "pour", Mug, Lager, PrepInto,
          {"You carefully pour the lager into the mug."}, {"score: 0 -> 14"},
          [] { ObjectLocation[Lager] = -Mug; }},
@@ -110,7 +112,7 @@ TEST_F(PuzzlesSecondTest, PouringTheLagerAndTheChemical) {
          [] { ObjectLocation[DevelopingTray] = Rooms::Store; }},
         {"pour chemical in a tray on the desk", "pour", DevelopingTray, Chemical, PrepIn,
          {"You pour the chemical into the tray."},
-         {"type DevelopingTray: 0 -> 2", "location Chemical: 0 -> -126", "score: 0 -> 14"},
+         {"type DevelopingTray: 0 -> 2", "location Chemical: Carried -> in DevelopingTray", "score: 0 -> 14"},
          [] { ObjectLocation[DevelopingTray] = -CaptainsDesk; }},
     });
 }
@@ -129,18 +131,18 @@ TEST_F(PuzzlesSecondTest, TheTrayPutOnTheDeskTakesTheChemical) {
 TEST_F(PuzzlesSecondTest, TheAirlockDoors) {
     RunCommands({
         {"push button, all shut", "push", InnerDoorButton, 0, 0, {"The inner doors slide open."},
-         {"exit Airlock/north: 0 -> 8"}},
+         {"exit Airlock/north: none -> CrewDeck"}},
         {"press button after the stasis", "press", InnerDoorButton, 0, 0,
          {"The inner doors slide open."},
-         {"exit Airlock/north: 0 -> 12"},
+         {"exit Airlock/north: none -> DeadCrewDeck"},
          [] { RoomExits[Rooms::Quarters][West] = Rooms::DeadCrewDeck; }},
         {"push button, inner open", "push", InnerDoorButton, 0, 0,
          {"The inner doors close and seal tightly."},
-         {"exit Airlock/north: 8 -> 0"},
+         {"exit Airlock/north: CrewDeck -> none"},
          [] { RoomExits[Rooms::Airlock][North] = Rooms::CrewDeck; }},
         {"push button, both open", "push", InnerDoorButton, 0, 0,
          {"The inner doors close and seal tightly."},
-         {"exit Airlock/north: 12 -> 0"},
+         {"exit Airlock/north: DeadCrewDeck -> none"},
          [] {
              RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck;
              RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace;
@@ -150,24 +152,24 @@ TEST_F(PuzzlesSecondTest, TheAirlockDoors) {
          [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
         {"pull lever, outer open", "pull", AirlockLever, 0, 0,
          {"The outer doors clang shut, and the room slowly repressurizes."},
-         {"exit Airlock/south: 11 -> 0"},
+         {"exit Airlock/south: OpenSpace -> none"},
          [] { RoomExits[Rooms::Airlock][South] = Rooms::OpenSpace; }},
         {"pull lever, suited and alone", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space..."},
-         {"exit Airlock/south: 0 -> 11"}},
+         {"exit Airlock/south: none -> OpenSpace"}},
         {"pull lever, inner open onto the dead deck", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space..."},
-         {"exit Airlock/south: 0 -> 11"},
+         {"exit Airlock/south: none -> OpenSpace"},
          [] { RoomExits[Rooms::Airlock][North] = Rooms::DeadCrewDeck; }},
         {"pull lever with Cat along", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space...",
           "Cat, who is not wearing a spacesuit, bursts into pieces."},
-         {"location Cat: 0 -> 99", "exit Airlock/south: 0 -> 11", "score: 0 -> -51"},
+         {"location Cat: Carried -> OutOfPlay", "exit Airlock/south: none -> OpenSpace", "score: 0 -> -51"},
          [] { ObjectLocation[Cat] = Carried; }},
         {"pull lever with Odile along", "pull", AirlockLever, 0, 0,
          {"The outer doors burst open, and air rushes out into space...",
           "Your darling Odile, who is not wearing a spacesuit, explodes."},
-         {"location Odile: 0 -> 98", "exit Airlock/south: 0 -> 11", "score: 0 -> -51"},
+         {"location Odile: Carried -> UsedUp", "exit Airlock/south: none -> OpenSpace", "score: 0 -> -51"},
          [] { ObjectLocation[Odile] = Carried; }},
         {"pull key", "pull", Key, 0, 0, {"It has no effect whatsoever."}, {}},
         {"push lever", "push", AirlockLever, 0, 0, {"No no no!  You pull a lever!"},
@@ -199,8 +201,8 @@ TEST_F(PuzzlesSecondTest, OnePullKillsEveryoneAtOnce) {
     EXPECT_EQ(output[5], "Cat, who is not wearing a spacesuit, bursts into pieces.");
     EXPECT_EQ(output[6], "Your darling Odile, who is not wearing a spacesuit, explodes.");
     EXPECT_EQ(before.ChangesSince(),
-              (Changes{"location Odile: 0 -> 98", "location Cat: 0 -> 99",
-                       "exit Airlock/south: 0 -> 11",
+              (Changes{"location Odile: Carried -> UsedUp", "location Cat: Carried -> OutOfPlay",
+                       "exit Airlock/south: none -> OpenSpace",
                        "score: 0 -> -211", "playing: 1 -> 0"}));
 }
 
@@ -236,10 +238,10 @@ TEST_F(PuzzlesSecondTest, TheGreenButtonSendsQuellToRoomThirtyTwo) {
         ExpectPassage(output, 0, 4);
         std::string passage = output[0] + output[1] + output[2] + output[3];
         EXPECT_NE(passage.find('"'), passage.rfind('"')) << "Mabel speaks in quotation marks";
-        std::string from = press == 1 ? "7" : "28";
+        std::string from = press == 1 ? "Quarters" : "Shuttle";
         std::string score = press == 1 ? "0 -> 9" : "9 -> 18";
         EXPECT_EQ(before.ChangesSince(),
-                  (Changes{"location Quell: " + from + " -> 32", "score: " + score}));
+                  (Changes{"location Quell: " + from + " -> CatNappingPlace", "score: " + score}));
     }
 }
 

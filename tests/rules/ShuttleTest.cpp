@@ -38,7 +38,7 @@ TEST_F(ShuttleTest, OutAndBackWithoutTheCompanions) {
     EXPECT_EQ(out[0], Operate);
     ExpectPassage(out, 1, 2);
     EXPECT_EQ(out[3], Drifting);
-    EXPECT_EQ(start.ChangesSince(), WithThePoint(start, {"exit Shuttle/south: 27 -> 0"}));
+    EXPECT_EQ(start.ChangesSince(), WithThePoint(start, {"exit Shuttle/south: DockingBay -> none"}));
     EXPECT_EQ(Dispatch("look", Windscreen),
               (Lines{"Through the windscreen you see the blackness of space."}));
 
@@ -74,12 +74,12 @@ TEST_F(ShuttleTest, OnlyBothCompanionsTogetherReachTheStrangeWorld) {
                       (Lines{"    Through the hole you glide, and land in a meadow.", "Cows stare."}));
             EXPECT_EQ(before.ChangesSince(),
                       WithThePoint(before,
-                                   {"location Quell: 0 -> 28", "exit Shuttle/south: 27 -> 41"}));
+                                   {"location Quell: Carried -> Shuttle", "exit Shuttle/south: DockingBay -> EarthlyLandscape"}));
             EXPECT_EQ(Dispatch("look", Windscreen),
                       (Lines{"Through the windscreen you see an inviting, Earthly landscape."}));
         } else {
             EXPECT_EQ(output[3], Drifting) << c.cat << " " << c.quell;
-            EXPECT_EQ(before.ChangesSince(), WithThePoint(before, {"exit Shuttle/south: 27 -> 0"}));
+            EXPECT_EQ(before.ChangesSince(), WithThePoint(before, {"exit Shuttle/south: DockingBay -> none"}));
         }
     }
 }
@@ -92,7 +92,7 @@ TEST_F(ShuttleTest, LeavingTheStrangeWorldSendsCatToNap) {
     EXPECT_EQ(output[0], Operate);
     ExpectPassage(output, 1, 4);
     EXPECT_EQ(before.ChangesSince(),
-              WithThePoint(before, {"location Cat: 36 -> 32", "exit Shuttle/south: 41 -> 0"}));
+              WithThePoint(before, {"location Cat: CatsQuarters -> CatNappingPlace", "exit Shuttle/south: EarthlyLandscape -> none"}));
 }
 
 TEST_F(ShuttleTest, AnUnknownPositionOnlyHumsAlong) {
@@ -203,7 +203,7 @@ TEST_F(ShuttleTest, TheWinningEndingInItsOrder) {
     EXPECT_EQ(watching.keyScore, 0);
     EXPECT_EQ(watching.outputBeforeKey.substr(watching.outputBeforeKey.size() - 8), "The End\n");
     EXPECT_EQ(watching.Waits.size(), 19u);
-    EXPECT_EQ(before.ChangesSince(), (Changes{"location Cat: 32 -> 0", "room: 28 -> 5",
+    EXPECT_EQ(before.ChangesSince(), (Changes{"location Cat: CatNappingPlace -> Carried", "room: Shuttle -> Dream",
                                               "score: 0 -> 100", "playing: 1 -> 0"}));
     UseConsole(console);
 }
