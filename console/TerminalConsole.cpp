@@ -1,7 +1,7 @@
 // The game's console on standard input and output: plain lines when either is no terminal,
 // escapes, single keys and line editing when they are. Its parts live beside it: the output
-// (TerminalOutput), the modes and signals (TerminalModes), the keys and plain lines
-// (TerminalInput) and the line editor (LineEditor). Everything lives in fixed buffers, so the
+// (TerminalOutput) and its flow on a narrow terminal (TerminalFlow), the modes and signals
+// (TerminalModes), the keys and plain lines (TerminalInput) and the line editor (LineEditor). Everything lives in fixed buffers, so the
 // game's own calls never allocate (the line editor allocates for itself).
 #include "console/TerminalConsole.h"
 

@@ -974,14 +974,10 @@ TEST_F(ResumeStateTest, TwoGamesAtOnceKeepTheirOwnAndNeitherIsOfferedTheOther) {
         ToTheFirstCommand(second);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(second.screen.find("Go on with"), std::string::npos);
-        Look(second);
-        ASSERT_FALSE(HasFatalFailure());
-        Look(second);
-        ASSERT_FALSE(HasFatalFailure());
-        Look(first);
-        ASSERT_FALSE(HasFatalFailure());
-        Look(first);
-        ASSERT_FALSE(HasFatalFailure());
+        for (TerminalSession* game : {&second, &second, &first, &first}) {
+            Look(*game);
+            ASSERT_FALSE(HasFatalFailure());
+        }
         EXPECT_EQ(SplitLines(directory.Read("voidmoth.rs1"), "\r\n")[2], "-3");
         EXPECT_EQ(SplitLines(directory.Read("voidmoth.rs2"), "\r\n")[2], "-2");
         HangUp(second);
