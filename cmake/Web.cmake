@@ -78,6 +78,13 @@ add_custom_command(OUTPUT ${SITE_DIR}/index.html
 set(PAGE_PARTS state screen log input store resume transfer start)
 list(TRANSFORM PAGE_PARTS PREPEND ${CMAKE_SOURCE_DIR}/web/page/)
 list(TRANSFORM PAGE_PARTS APPEND .js)
+# A part that is in web/page/ and not in the list would be left out of the page unseen.
+file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*.js)
+foreach(part ${PAGE_FILES})
+  if(NOT part IN_LIST PAGE_PARTS)
+    message(FATAL_ERROR "${part} is in no place of the page: add it to PAGE_PARTS in cmake/Web.cmake")
+  endif()
+endforeach()
 add_custom_command(OUTPUT ${SITE_DIR}/page.js
                    COMMAND ${CMAKE_COMMAND} "-DPARTS=${PAGE_PARTS}" -DOUT=${SITE_DIR}/page.js
                            -P ${CMAKE_SOURCE_DIR}/web/JoinScripts.cmake
