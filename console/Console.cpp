@@ -118,6 +118,10 @@ char PauseForKey(PauseSign sign) {
 
 void ShowLastScreen() { Active->ShowLastScreen(); }
 
+void ForgetTypedAhead() {
+    if (Active->TypedByHand()) Active->DropTypedAhead();
+}
+
 void WriteKey(char key) {
     if (static_cast<unsigned char>(key) >= 32 && key != 127) {
         char text[1] = {key};

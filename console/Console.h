@@ -128,4 +128,7 @@ char PauseForKey(PauseSign sign = PauseSign::Shown);
 // Writes a key read from the keyboard, as the menus show it: printable keys only.
 void WriteKey(char key);
 void ShowLastScreen();
+// Drops what a person typed that the game has not read yet (a key kept for the next line
+// included), before a question that nothing typed before it should answer.
+void ForgetTypedAhead();
 void Wait(int milliseconds);
