@@ -13,7 +13,7 @@
 namespace {
 
 void FlyHome() {
-    EndGame(0);   // the flight home ends the game, whoever comes along
+    EndVoyage();   // the flight home ends the game, whoever comes along
     WriteLines({
         "    You fly Nightjar out of the bay and find, to your utter astonishment,",
         "that Mabel was right: there hangs Earth!  You set a course for home at once.",

@@ -125,13 +125,15 @@ set(VOIDMOTH_TEST_SOURCES
     tests/world/WorldSourceTest.cpp)
 
 # Stops the configure step on a source file of the game's folders that no list above names.
-# (The folders are looked through only for this check; the build uses the lists alone.)
+# (The folders are looked through only for this check; the build uses the lists alone.) A list
+# is every variable named VOIDMOTH_..._SOURCES, so a new edition's lists count at once.
 function(voidmoth_check_every_source_listed)
-  set(listed
-      ${VOIDMOTH_RULES_SOURCES} ${VOIDMOTH_TERMINAL_CONSOLE_SOURCES} ${VOIDMOTH_PROGRAM_SOURCES}
-      ${VOIDMOTH_TERMINAL_PROGRAM_SOURCES} ${VOIDMOTH_PORTABLE_PROGRAM_SOURCES}
-      ${VOIDMOTH_WEB_CONSOLE_SOURCES} ${VOIDMOTH_WEB_PROGRAM_SOURCES} ${VOIDMOTH_SCRIPTED_SOURCES}
-      ${VOIDMOTH_TEST_SUPPORT_SOURCES} ${VOIDMOTH_TEST_SOURCES})
+  get_cmake_property(variables VARIABLES)
+  list(FILTER variables INCLUDE REGEX "^VOIDMOTH_[A-Z_]+_SOURCES$")
+  set(listed "")
+  foreach(variable IN LISTS variables)
+    list(APPEND listed ${${variable}})
+  endforeach()
   file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
        ${CMAKE_SOURCE_DIR}/actions/*.cpp ${CMAKE_SOURCE_DIR}/console/*.cpp ${CMAKE_SOURCE_DIR}/parser/*.cpp
        ${CMAKE_SOURCE_DIR}/places/*.cpp ${CMAKE_SOURCE_DIR}/shell/*.cpp ${CMAKE_SOURCE_DIR}/tests/*.cpp

@@ -78,21 +78,41 @@ void ReadLine(char* buffer, int limit, bool keepInHistory) {
     Active->ReadLine(buffer, limit, keepInHistory);
 }
 
-char ReadKey() {
+namespace {
+
+char ReadKeyAlone() {
     BeforeRead();
-    char key = Active->ReadKey();
+    return Active->ReadKey();
+}
+
+// A key that a command can begin with: printable, and no blank.
+bool BeginsACommand(char key) { return key > ' ' && key < 127; }
+
+}  // namespace
+
+char ReadKey() {
+    char key = ReadKeyAlone();
     // An addition: the Enter a player types after a key, as after every other answer, goes
     // with the key.
     if (key != '\r' && Active->TypedByHand()) Active->SkipEnterTypedNext();
     return key;
 }
 
-// An addition: the sign, where a person would otherwise wait on a silent screen.
-char PauseForKey() {
-    bool sign = Active->TypedByHand();
-    if (sign) Active->ShowPauseSign(true);
-    char key = ReadKey();
-    if (sign) Active->ShowPauseSign(false);
+// An addition: the sign, where a person would otherwise wait on a silent screen. A departure:
+// the game as first designed took any key as the end of the pause and nothing more, so the
+// first letter of a command typed on at once was lost ("look" read as "ook"); here only Enter
+// and a space end the pause alone, and any other printable key begins the next line read.
+char PauseForKey(PauseSign sign) {
+    bool byHand = Active->TypedByHand();
+    bool shown = byHand && sign == PauseSign::Shown;
+    if (shown) Active->ShowPauseSign(true);
+    char key = ReadKeyAlone();
+    if (shown) Active->ShowPauseSign(false);
+    if (!byHand) return key;
+    if (BeginsACommand(key))
+        Active->KeepKeyForNextLine(key);
+    else if (key != '\r')
+        Active->SkipEnterTypedNext();
     return key;
 }
 

@@ -23,7 +23,10 @@
 //   recorded) and the read goes on; any other key disarms it and is read as typed.
 //   DropTypedAhead drops every key and line typed but not read yet. ShowPauseSign shows, and
 //   with false takes away, a short sign that the game waits for a key to go on; it is no
-//   part of the game's text.
+//   part of the game's text. KeepKeyForNextLine keeps the key ReadKey has just given, and
+//   whatever was typed with it, as the beginning of the next line read, shown in the line
+//   being edited there as if typed then; keys read meanwhile never take it, and
+//   DropTypedAhead drops it too.
 //
 // The rules, decided here for every console alike:
 //
@@ -32,6 +35,9 @@
 // - Keys typed during a pause (the credits) are dropped before the next read, so that none
 //   of them lands in the next answer.
 // - A key to go on after a long passage (PauseForKey) shows the pause sign while it waits.
+// - That pause is ended alone by Enter or a space; any other printable key is the first of a
+//   command typed on at once (a phone's keyboard sends a whole word, and so do dictation and
+//   a paste), so it is kept, with what came with it, to begin the next line read.
 //
 // Until a console is put in use, and once the one in use is gone, the game plays on a
 // console that shows nothing and has no input.
@@ -61,6 +67,7 @@ public:
     virtual void SkipEnterTypedNext() {}
     virtual void DropTypedAhead() {}
     virtual void ShowPauseSign(bool shown) { static_cast<void>(shown); }
+    virtual void KeepKeyForNextLine(char key) { static_cast<void>(key); }
     // Shows again, on the cleared screen, what the screen showed when the game now offered
     // for going on with was left, where the console keeps it (the page does); no part of the
     // game's text.
@@ -112,8 +119,12 @@ void ReadLine(char (&field)[N], bool keepInHistory = false) {
     ReadLine(field, static_cast<int>(N) - 1, keepInHistory);
 }
 char ReadKey();
-// Waits for a key after a long passage, with the pause sign shown while it waits.
-char PauseForKey();
+// Where the sign of a pause for a key comes from: the console shows it, or the game's own
+// text has just said so (the help screen's "<press a key>").
+enum class PauseSign { Shown, InTheText };
+// Waits for a key to go on after a long passage, with the pause sign shown while it waits;
+// a key that begins a command is kept for the next line read.
+char PauseForKey(PauseSign sign = PauseSign::Shown);
 // Writes a key read from the keyboard, as the menus show it: printable keys only.
 void WriteKey(char key);
 void ShowLastScreen();

@@ -25,8 +25,9 @@ namespace {
 #define VOIDMOTH_LINE_EDITOR_NAMES(X)                                                           \
     X(readline) X(add_history) X(append_history) X(write_history) X(read_history)             \
     X(history_truncate_file) X(stifle_history) X(rl_initialize) X(rl_variable_bind)            \
-    X(rl_stuff_char) X(rl_readline_name) X(rl_catch_signals) X(rl_inhibit_completion)          \
-    X(rl_already_prompted) X(rl_on_new_line) X(rl_redisplay) X(rl_signal_event_hook)
+    X(rl_insert_text) X(rl_readline_name) X(rl_catch_signals) X(rl_inhibit_completion)         \
+    X(rl_already_prompted) X(rl_on_new_line) X(rl_redisplay) X(rl_signal_event_hook)            \
+    X(rl_pre_input_hook) X(rl_getc_function) X(rl_getc)
 struct LineEditorLibrary {
 #define VOIDMOTH_POINTER(name) decltype(&::name) name = nullptr;
     VOIDMOTH_LINE_EDITOR_NAMES(VOIDMOTH_POINTER)
@@ -54,6 +55,26 @@ bool LoadLineEditor() {
 constexpr int HistoryLimit = 500;   // commands kept, in the game and in its history file
 char HistoryFile[4096] = "";
 bool Editing = false;
+const char* LineStart = "";         // what the line being read begins with
+bool DropFirstEnter = false;        // the line's first key is dropped if it is an Enter
+
+// The editor's keys; the first one of a line is dropped when it is an Enter to drop.
+int ReadEditorKey(FILE* stream) {
+    int key = Rl.rl_getc(stream);
+    if (DropFirstEnter) {
+        DropFirstEnter = false;
+        if (IsEnter(key)) key = Rl.rl_getc(stream);
+    }
+    return key;
+}
+
+// Puts the line's beginning into the editor as it starts, where it is edited like the rest.
+int InsertLineStart() {
+    if (LineStart[0] == '\0') return 0;
+    Rl.rl_insert_text(LineStart);
+    Rl.rl_redisplay();
+    return 0;
+}
 
 // Called by the editor when a signal interrupts its wait for a key: a game brought back
 // after Ctrl-Z shows the prompt and the line typed so far again.
@@ -88,6 +109,8 @@ bool StartLineEditor() {
     Rl.rl_variable_bind("enable-meta-key", "off");
     *Rl.rl_inhibit_completion = 1;      // Tab completes no file names in the game
     *Rl.rl_signal_event_hook = RedrawAfterResume;
+    *Rl.rl_pre_input_hook = InsertLineStart;
+    *Rl.rl_getc_function = ReadEditorKey;
     Rl.stifle_history(HistoryLimit);
     return true;
 }
@@ -99,20 +122,16 @@ void KeepHistoryIn(const char* file) {
     Rl.history_truncate_file(HistoryFile, HistoryLimit);
 }
 
-void DropEnterTypedFirst() {
-    UseSingleKeys();
-    int key = TerminalByte(-1);
-    PutTerminalBack();
-    if (key < 0) EndOfInput();
-    if (!IsEnter(key)) Rl.rl_stuff_char(key);
-}
+void DropEnterTypedFirst() { DropFirstEnter = true; }
 
-void EditLine(char* buffer, int limit, bool keepInHistory) {
+void EditLine(char* buffer, int limit, bool keepInHistory, const char* start) {
     *Rl.rl_already_prompted = 1;
     TakeResumed();
+    LineStart = start;
     NoteEditorReading(true);
     char* line = Rl.readline(PromptOnScreen());
     NoteEditorReading(false);
+    LineStart = "";
     // The editor catches resizes for itself while it reads.
     NoteWidthChangedRaw();
     if (line == nullptr) EndOfInput();
@@ -141,7 +160,7 @@ namespace terminal {
 bool StartLineEditor() { return false; }
 void KeepHistoryIn(const char*) {}
 void DropEnterTypedFirst() {}
-void EditLine(char*, int, bool) {}
+void EditLine(char*, int, bool, const char*) {}
 
 }  // namespace terminal
 

@@ -13,12 +13,12 @@ bool StartLineEditor();
 // the last 500 are kept.
 void KeepHistoryIn(const char* file);
 
-// Waits for the first key of the line: an Enter is dropped, any other key is handed to the
-// editor as typed.
+// The first key of the next line read: an Enter is dropped, any other key is edited as typed.
 void DropEnterTypedFirst();
 
-// Reads one line with the editor after the prompt already on the screen; the line goes to
-// the transcript and the record, and with keepInHistory (a non-empty one) to the history.
-void EditLine(char* buffer, int limit, bool keepInHistory);
+// Reads one line with the editor after the prompt already on the screen, beginning with start
+// as if it had been typed; the line goes to the transcript and the record, and with
+// keepInHistory (a non-empty one) to the history.
+void EditLine(char* buffer, int limit, bool keepInHistory, const char* start);
 
 }  // namespace terminal

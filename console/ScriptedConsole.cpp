@@ -9,6 +9,7 @@ ScriptedConsole::ScriptedConsole() {
     Waits.reserve(256);
     WaitPositions.reserve(256);
     ClearPositions.reserve(4096);
+    KeptForNextLine.reserve(256);
 }
 
 ScriptedConsole::ScriptedConsole(std::vector<std::string> lines) : ScriptedConsole() {
@@ -39,17 +40,21 @@ const std::string& ScriptedConsole::NextLine() {
 void ScriptedConsole::ReadLine(char* buffer, int limit, bool) {
     const std::string& line = NextLine();
     int n = 0;
-    while (n < limit && n < static_cast<int>(line.size())) {
-        buffer[n] = line[static_cast<size_t>(n)];
-        ++n;
+    const std::string* parts[] = {&KeptForNextLine, &line};
+    for (const std::string* part : parts) {
+        for (char c : *part) {
+            if (n < limit) buffer[n++] = c;
+        }
+        Output.append(*part);
     }
     buffer[n] = '\0';
-    Output.append(line);
     Output.append("\n");
+    KeptForNextLine.clear();
 }
 
 char ScriptedConsole::ReadKey() {
     const std::string& line = NextLine();
+    lastKeyLine = NextInput - 1;
     if (PauseSignShown) ++KeysReadUnderPauseSign;
     return line.empty() ? '\r' : line[0];
 }
@@ -67,7 +72,10 @@ bool ScriptedConsole::Wait(int milliseconds) {
 bool ScriptedConsole::TypedByHand() const { return ByHand; }
 void ScriptedConsole::SkipEnterTypedNext() { EnterSkipArmed = true; }
 
+void ScriptedConsole::KeepKeyForNextLine(char) { KeptForNextLine.append(Input[lastKeyLine]); }
+
 void ScriptedConsole::DropTypedAhead() {
+    KeptForNextLine.clear();
     for (; typedAhead > 0 && NextInput < Input.size(); --typedAhead) Dropped.push_back(Input[NextInput++]);
     typedAhead = 0;
 }

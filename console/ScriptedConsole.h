@@ -4,8 +4,10 @@
 //
 // Told that its input is typed by hand, it obeys what a keyboard obeys: an empty line is an
 // Enter key that the rules may drop (SkipEnterTypedNext), lines can be typed during a wait
-// (TypeDuringNextWait) and dropped before they are read (DropTypedAhead), and the pause sign
-// is shown and taken away (recorded apart, never in Output).
+// (TypeDuringNextWait) and dropped before they are read (DropTypedAhead), the pause sign
+// is shown and taken away (recorded apart, never in Output), and a key kept for the next line
+// (KeepKeyForNextLine) brings the whole line it was the first character of, as typed with it,
+// to the beginning of the next line read.
 #pragma once
 
 #include "console/Console.h"
@@ -33,6 +35,7 @@ public:
     void SkipEnterTypedNext() override;
     void DropTypedAhead() override;
     void ShowPauseSign(bool shown) override;
+    void KeepKeyForNextLine(char key) override;
 
     // Adds lines to the end of the input script.
     void Feed(std::vector<std::string> lines);
@@ -60,6 +63,7 @@ public:
     bool PauseSignShown = false;
     std::vector<size_t> PauseSignPositions; // where in Output the pause sign was shown
     int KeysReadUnderPauseSign = 0;
+    std::string KeptForNextLine;    // what the next line read begins with
 
 private:
     // The next input line, or the end of the script; an Enter typed after an armed skip is
@@ -67,5 +71,6 @@ private:
     const std::string& NextLine();
 
     std::vector<std::string> typedDuringWait;
+    size_t lastKeyLine = 0;         // the input line the last key came from
     size_t typedAhead = 0;          // of the lines from NextInput on, how many came during a wait
 };

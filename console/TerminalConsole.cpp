@@ -26,6 +26,12 @@ namespace {
 
 bool EditLines = false;             // lines are read with the line editor
 bool SkipEnter = false;             // an Enter typed next is dropped
+// The keys kept to begin the next line read; what was typed with them is still to be read.
+char LineStart[128] = "";
+int LineStartLength = 0;
+// The whole line a pause at plain lines read, its first character the key; empty when the
+// last key came alone.
+char KeysLine[sizeof LineStart] = "";
 
 }  // namespace
 
@@ -98,34 +104,50 @@ void TerminalConsole::Write(std::string_view text) { WriteOut(text); }
 void TerminalConsole::ReadLine(char* buffer, int limit, bool keepInHistory) {
     bool skipEnter = SkipEnter;
     SkipEnter = false;
+    int kept = LineStartLength < limit ? LineStartLength : limit;
+    LineStartLength = 0;
+    LineStart[kept] = '\0';
     if (EditLines) {
         FlushOutput();
         if (skipEnter) DropEnterTypedFirst();
-        EditLine(buffer, limit, keepInHistory);
+        EditLine(buffer, limit, keepInHistory, LineStart);
         return;
     }
     // A terminal echoes what is typed on it itself, in its own line mode; a terminal's line
     // read into a file or a pipe is echoed there too, so the record shows the whole game.
+    // The keys kept for the line were read without echo: they are shown as it begins.
     bool echo = !PlayerAtScreen;
     Shown shown = echo ? Shown::Echoed : Shown::InTranscript;
-    if (!ReadInputLine(buffer, limit, shown, skipEnter)) EndOfInput();
+    if (kept > 0) {
+        std::string_view start(LineStart, static_cast<size_t>(kept));
+        WriteOut(start);
+        FlushOutput();
+        WriteCopy(Record, start);
+    }
+    for (int k = 0; k < kept; ++k) buffer[k] = LineStart[k];
+    char* rest = buffer + kept;
+    if (!ReadInputLine(rest, limit - kept, shown, skipEnter)) EndOfInput();
     // An empty line was the Enter dropped: the line is the next one.
-    if (skipEnter && buffer[0] == '\0' && !ReadInputLine(buffer, limit, shown)) EndOfInput();
+    if (skipEnter && rest[0] == '\0' && !ReadInputLine(rest, limit - kept, shown)) EndOfInput();
     if (!echo) NoteWritten("\n");
 }
 
 char TerminalConsole::ReadKey() {
     // A key from a file, or a pause at plain lines: the first character of a whole line, an
     // empty line being Enter (one dropped after a key's Enter, the line being the next).
+    KeysLine[0] = '\0';
     if (!InputIsTerminal || PlainPause) {
-        char line[2];
+        char* line = KeysLine;
+        int limit = InputIsTerminal ? static_cast<int>(sizeof KeysLine) - 1 : 1;
         bool skipEnter = SkipEnter && InputIsTerminal;
         SkipEnter = false;
-        if (!ReadInputLine(line, 1, Shown::Nowhere, skipEnter)) EndOfInput();
-        if (skipEnter && line[0] == '\0' && !ReadInputLine(line, 1, Shown::Nowhere)) EndOfInput();
+        if (!ReadInputLine(line, limit, Shown::Nowhere, skipEnter)) EndOfInput();
+        if (skipEnter && line[0] == '\0' && !ReadInputLine(line, limit, Shown::Nowhere)) EndOfInput();
         // The terminal showed the line and its end.
         if (InputIsTerminal) NoteWritten("\n");
-        return line[0] == '\0' ? '\r' : line[0];
+        char key = line[0] == '\0' ? '\r' : line[0];
+        if (!InputIsTerminal) KeysLine[0] = '\0';
+        return key;
     }
     UseSingleKeys();
     FlushOutput();
@@ -154,8 +176,19 @@ bool TerminalConsole::Wait(int milliseconds) {
 
 bool TerminalConsole::TypedByHand() const { return InputIsTerminal; }
 void TerminalConsole::SkipEnterTypedNext() { SkipEnter = true; }
-void TerminalConsole::DropTypedAhead() { DropTypedInput(); }
+void TerminalConsole::DropTypedAhead() {
+    DropTypedInput();
+    LineStartLength = 0;
+}
 void TerminalConsole::ShowPauseSign(bool shown) { terminal::ShowPauseSign(shown); }
+
+// A key read from a whole line (a pause at plain lines) came with the rest of that line.
+void TerminalConsole::KeepKeyForNextLine(char key) {
+    char alone[2] = {key, '\0'};
+    for (const char* c = KeysLine[0] == key ? KeysLine : alone; *c != '\0'; ++c) {
+        if (LineStartLength + 1 < static_cast<int>(sizeof LineStart)) LineStart[LineStartLength++] = *c;
+    }
+}
 
 void TerminalConsole::WriteCentring(int blanks) {
     if (!WriteCentringOwnWay(blanks)) Console::WriteCentring(blanks);

@@ -14,8 +14,8 @@
 // may be asked for, a wider terminal shows the game's 80 columns, a sign shows while the game waits
 // for a key to go on, and commands are remembered between runs. What is typed and what is
 // shown can be written to files as the game goes. The rules of what is dropped (an Enter
-// after a key, keys typed during a pause) are the console seam's; this console only carries
-// them out, at a terminal typed on by hand.
+// after a key, keys typed during a pause) and kept (a key that begins a command) are the
+// console seam's; this console only carries them out, at a terminal typed on by hand.
 #pragma once
 
 #include "console/ProgramConsole.h"
@@ -58,6 +58,7 @@ public:
     void SkipEnterTypedNext() override;
     void DropTypedAhead() override;
     void ShowPauseSign(bool shown) override;
+    void KeepKeyForNextLine(char key) override;
     void WriteCentring(int blanks) override;
     bool SkipColourQuestions() override;
 };

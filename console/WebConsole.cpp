@@ -37,6 +37,12 @@ EM_ASYNC_JS(void, KeepSavedGames, (), {
     await Module.voidmoth.keep();
 });
 
+// 1 once the player has asked for a new game; 0 at once from a page that offers none.
+EM_ASYNC_JS(int, PlayAgainOnPage, (), {
+    if (!Module.voidmoth.playAgain) return 0;
+    return await Module.voidmoth.playAgain() ? 1 : 0;
+});
+
 // What the page drops of the player's typing, and the sign that it waits for a key. A page
 // without them (an older one) simply keeps everything and shows no sign.
 EM_JS(void, SkipEnterOnPage, (), {
@@ -53,6 +59,10 @@ EM_JS(void, LastScreenOnPage, (), {
 
 EM_JS(void, PauseSignOnPage, (int shown), {
     if (Module.voidmoth.pauseSign) Module.voidmoth.pauseSign(shown !== 0);
+});
+
+EM_JS(void, KeepKeyOnPage, (), {
+    if (Module.voidmoth.keepKeyForNextLine) Module.voidmoth.keepKeyForNextLine();
 });
 
 namespace {
@@ -118,6 +128,9 @@ void WebConsole::ShowPauseSign(bool shown) {
     PauseSignOnPage(shown ? 1 : 0);
 }
 
+// The page knows the key it gave last, and what came with it.
+void WebConsole::KeepKeyForNextLine(char) { KeepKeyOnPage(); }
+
 void WebConsole::ShowLastScreen() {
     // Drawn on the screen cleared before it.
     Flush();
@@ -128,3 +141,5 @@ void WebConsole::Finish() {
     Flush();
     KeepSavedGames();
 }
+
+bool WebConsole::PlayAgain() { return PlayAgainOnPage() == 1; }

@@ -3,9 +3,10 @@
 // blocking it (the program is suspended while it waits). Before every wait for the player the
 // page keeps the saved games that changed in the browser's storage, so a save is kept before
 // the player can leave the page. The page drops what the seam's rules say to drop (an Enter
-// after a key, keys typed during a pause) and shows the sign of a pause for a key. The page
-// keeps what the screen showed since its last clear with the game in play, and draws it again
-// when the game asks whether to go on with a game left there.
+// after a key, keys typed during a pause), keeps a key that begins a command for the next
+// line, and shows the sign of a pause for a key. The page keeps what the screen showed since
+// its last clear with the game in play, and draws it again when the game asks whether to go
+// on with a game left there.
 #pragma once
 
 #include "console/Console.h"
@@ -23,8 +24,12 @@ public:
     void SkipEnterTypedNext() override;
     void DropTypedAhead() override;
     void ShowPauseSign(bool shown) override;
+    void KeepKeyForNextLine(char key) override;
     void ShowLastScreen() override;
 
     // Shows what is still held back and keeps the saved games in the browser's storage.
     void Finish();
+    // Once a game has ended: waits until the player asks the page for a new one (true), or
+    // says at once that the page offers none (false).
+    bool PlayAgain();
 };

@@ -80,6 +80,11 @@ void DriveScene() {
         "    \"Has it been tested?\"",
         "    \"No.\"",
     });
+    // A departure: Mabel says when the voyage can end well. As first designed the scene ended
+    // on her "No.", and with the room's warning that the green button ends the voyage ready
+    // or not, a careful player never dared to press it.
+    if (VoyageCanEndWell())
+        WriteLine("    \"Still, I always was rather clever.  The voyage can end well now, Toby.\"");
 }
 
 // The checks that follow every step, taken or refused.

@@ -16,8 +16,11 @@
 #include "world/FileNames.h"
 #include "world/ObjectIds.h"
 #include "world/StateFiles.h"
+#include "world/Story.h"
 #include "world/WorldFile.h"
 #include "world/WorldTables.h"
+
+#include <cstring>
 
 namespace {
 
@@ -62,12 +65,12 @@ void Restore() {
 void WaitAround() { WriteLine("Nothing happens."); }
 void ShowScore() { ReportScore(Score); }
 
-// A confirmed restart ends this game with the next one already begun: the game over sees it
-// by the verb and asks nothing.
+// A confirmed restart ends this game with the next one to begin: the game over sees it by the
+// verb and asks nothing.
 void Restart() {
     Write("Do you really want to restart?");
     if (ReadYesNo()) {
-        BeginNewGame();
+        SetVerb(RestartWord);
         Playing = false;
     }
 }
@@ -133,7 +136,7 @@ const ShellCommand ShellCommands[] = {
     {{"blurk", nullptr}, Blurk},
     {{"yes", "no"}, Pardon},
     {{"version", nullptr}, Version},
-    {{"undo", nullptr}, TakeBackCommand},     // a departure: the game as first designed had none
+    {{"undo", nullptr}, [] { TakeBackCommand(); }},   // a departure: the game as first designed had none
 };
 
 bool RunShellCommand() {
@@ -226,12 +229,46 @@ void ShowTitleScreen() {
     WriteCentred("Read the licence in the file LICENSE.");
 }
 
+bool AnswerIs(const char* word) { return std::strcmp(InputLine, word) == 0; }
+
+// The question at game over; true when play goes on in the game that has just ended. A
+// departure: after a death, "undo" takes back the fatal command and "restore" opens the
+// restore menu, and either goes on playing (when there was something to take back, or a game
+// was restored; else the question comes again). The game as first designed took every answer
+// but yes for no there, and ended.
+bool PlayGoesOn() {
+    for (;;) {
+        Write("Do you want to restart?");
+        bool yes = ReadYesNo();
+        if (yes) BeginNewGame();
+        WriteLine();
+        if (yes || !EndedInDeath()) return false;
+        bool goesOn;
+        if (AnswerIs("undo")) {
+            goesOn = TakeBackCommand();
+        } else if (AnswerIs("restore")) {
+            goesOn = RestoreMenu();
+            if (goesOn) ForgetUndo();
+        } else {
+            return false;
+        }
+        if (goesOn) {
+            PlayOn();
+            // The game goes on: it is kept for the next start again (a departure, as after
+            // every command).
+            KeepOrDropResumeState();
+            return true;
+        }
+        WriteLine();
+    }
+}
+
 void PlayGame() {
     ForgetUndo();
-    Playing = true;
+    PlayOn();
     Verbose = true;
     ShowTitleScreen();
-    ReadKey();
+    PauseForKey();
     ClearScreen();
     // A departure: a game left without saving may be taken up where it was left, instead of
     // the opening.
@@ -243,26 +280,27 @@ void PlayGame() {
     }
     ShowRoom();
 
-    while (Playing) {
-        WriteLine();
-        Write(">");
-        ReadLine(InputLine, true);
-        RunCommandLine();
-    }
+    do {
+        while (Playing) {
+            WriteLine();
+            Write(">");
+            ReadLine(InputLine, true);
+            RunCommandLine();
+        }
 
-    WriteLine();
-    WriteLine("Game Over.");
-    WriteLine();
-    ReportScore(Score);
-    WriteLine();
-    if (NewGameBegins()) {
-        // A confirmed "restart" has already reloaded the world: straight on to the next game.
-        PauseForKey();
-        return;
-    }
-    Write("Do you want to restart?");
-    if (ReadYesNo()) BeginNewGame();
-    WriteLine();
+        WriteLine();
+        WriteLine("Game Over.");
+        WriteLine();
+        // The score is the ended game's: a confirmed restart reloads the world only after it.
+        // (The game as first designed reloaded first, and so always reported the new game's.)
+        ReportScore(Score);
+        WriteLine();
+        if (NewGameBegins()) {
+            BeginNewGame();
+            PauseForKey();
+            return;
+        }
+    } while (PlayGoesOn());
 }
 
 }  // namespace
@@ -301,8 +339,9 @@ void CarryOutCommandLine() {
     char command[InputLength + 1];
     CopyText(command, InputLine);
     CarryOutCommand();
-    // A command that ended the game is never taken back: the next game forgets them all.
-    if (Playing) KeepGameBeforeCommand(command);
+    // A command that ended the game is never taken back (the next game forgets them all), but
+    // a death, at the question after it.
+    if (Playing || EndedInDeath()) KeepGameBeforeCommand(command);
 }
 
 }  // namespace

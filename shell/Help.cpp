@@ -39,7 +39,7 @@ void ShowHelp() {
     for (const char* line : UsefulCommands) WriteCentred(line);
     WriteLine();
     for (const char* line : Hints) WriteCentred(line);
-    ReadKey();
+    PauseForKey(PauseSign::InTheText);
 
     // The second screen goes straight back to the prompt.
     ClearScreen();

@@ -56,8 +56,6 @@ void KeepResumeStateIn(const char* fileName) {
     FailureSaid = false;
 }
 
-const char* ResumeStateFile() { return File; }
-
 bool GoOnWithTheGameLeft() {
     if (File == nullptr || Offered) return false;
     Offered = true;

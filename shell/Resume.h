@@ -10,9 +10,6 @@
 // script or a pipe never does). The program has made sure no other running game uses the file.
 void KeepResumeStateIn(const char* fileName);
 
-// The file the resume state is kept in; nullptr when none is kept.
-const char* ResumeStateFile();
-
 // At the start of the first game, on the screen cleared after the title: when a resume state is
 // there, asks whether to go on with it and clears the screen again (a damaged one is refused in
 // one line instead), and on yes takes it as a restore does. True when the game goes on from it;

@@ -42,12 +42,12 @@ void KeepGameBeforeCommand(const char* command) {
     if (Kept < UndoDepth) ++Kept;
 }
 
-void TakeBackCommand() {
+bool TakeBackCommand() {
     // Taking back changes the game too, but is never itself kept: "undo" again goes further.
     BeforeTaken = false;
     if (Kept == 0) {
         WriteLine("There is nothing to take back.");
-        return;
+        return false;
     }
     const Moment& last = Ring[Newest];
     PlayState = last.state;
@@ -55,4 +55,5 @@ void TakeBackCommand() {
     WriteLine("You take back \"", last.command, "\".");
     Newest = (Newest + UndoDepth - 1) % UndoDepth;
     --Kept;
+    return true;
 }

@@ -17,5 +17,5 @@ void NoteGameBeforeCommand();
 void KeepGameBeforeCommand(const char* command);
 
 // The "undo" word: the game goes back to where it stood before the last command kept, and one
-// line says which command that was.
-void TakeBackCommand();
+// line says which command that was. False, with a line saying so, when nothing is kept.
+bool TakeBackCommand();

@@ -31,8 +31,12 @@ int main() {
     // page keeps for this tab alone (a departure: the game as first designed kept nothing it
     // was not told to save).
     KeepResumeStateIn(ResumeFileName(1));
-    StartVoidMoth();
-    console.Finish();
+    // A game that has ended is followed by a new one, started afresh as the page would start
+    // it, whenever the player asks the page for one.
+    do {
+        StartVoidMoth();
+        console.Finish();
+    } while (console.PlayAgain());
     // The program was suspended while it waited for the player, so it ends by exit rather
     // than by returning.
     std::exit(0);

@@ -14,6 +14,9 @@ const DoorWay DoorWays[] = {
     {DarkroomDoor, Rooms::Darkroom, West, Rooms::WestOfDarkroom},
 };
 
+// Whether the game ended in a death, which the question after it may take back (a departure).
+bool Died = false;
+
 void SetDoorWay(int door, bool open) {
     for (const DoorWay& way : DoorWays)
         if (way.door == door) RoomExits[way.room][way.direction] = open ? way.leadsTo : 0;
@@ -47,4 +50,17 @@ void CloseDoor(int door) {
 void EndGame(int points) {
     AddScore(points);
     Playing = false;
+    Died = true;
+}
+
+void EndVoyage() {
+    Playing = false;
+    Died = false;
+}
+
+bool EndedInDeath() { return !Playing && Died; }
+
+void PlayOn() {
+    Playing = true;
+    Died = false;
 }

@@ -172,6 +172,9 @@ inline void FinishDrive() {
     ObjectLocation[UnfinishedDrive] = OutOfPlay;
     ObjectLocation[FinishedDrive] = -DriveConsole;
 }
+// The voyage can end well once the finished drive is in its console, until the large green
+// button has been pressed.
+inline bool VoyageCanEndWell() { return DriveFinished() && !GreenButtonPressed(); }
 
 // The lager waits out of play inside the pop-top can until the can is opened; poured into the
 // mug, it is what the barmaid wants.
@@ -219,6 +222,13 @@ inline void MoveShuttleTo(int place) {
 
 // ---- Endings ------------------------------------------------------------------------------
 
-// Ends the game once the current command line is done, with the ending's points (a death's
-// penalty is negative).
+// Ends the game in a death once the current command line is done, with the death's points
+// (its penalty is negative).
 void EndGame(int points);
+// Ends the game with the flight home once the current command line is done: the end of the
+// story, alone or with Odile, and no death.
+void EndVoyage();
+// Whether the game that has just ended ended in a death (no quit, restart or flight home).
+bool EndedInDeath();
+// Play begins, or goes on after a death was taken back: no death has happened.
+void PlayOn();

@@ -2,8 +2,8 @@
 // character of a whole line, long lines are cut without spilling into the next read, and the
 // end of the input ends the game quietly wherever it waits. Then the rules of the console
 // seam for a console typed by hand (an Enter after a key, keys typed during a pause, the sign
-// of a pause for a key), played in-process on the scripted console, and the console that is
-// in use when no other is.
+// of a pause for a key, a key at a pause that begins the next command), played in-process on
+// the scripted console, and the console that is in use when no other is.
 #include "actions/Credits.h"
 #include "tests/support/Harness.h"
 
@@ -143,11 +143,9 @@ TEST_F(ConsoleContractTest, EndOfInputEndsTheGameAtOnceWhereverItWaits) {
 
 // ---- The seam's rules, in-process --------------------------------------------------------
 
-// One read of the game: a key or a line.
-struct Read {
-    bool key;
-};
-constexpr Read Key{true}, Line{false};
+// One read of the game: a key (a menu's), a pause for a key to go on, or a line.
+enum class Read { Key, Pause, Line };
+constexpr Read Key = Read::Key, Pause = Read::Pause, Line = Read::Line;
 
 class ConsoleRulesTest : public GameTest {
 protected:
@@ -155,8 +153,8 @@ protected:
     static std::vector<std::string> ReadAll(std::initializer_list<Read> reads) {
         std::vector<std::string> got;
         for (Read read : reads) {
-            if (read.key) {
-                char key = ReadKey();
+            if (read != Line) {
+                char key = read == Key ? ReadKey() : PauseForKey();
                 got.push_back(key == '\r' ? "<Enter>" : "<" + std::string(1, key) + ">");
             } else {
                 char line[40];
@@ -201,6 +199,56 @@ TEST_F(ConsoleRulesTest, AnEnterTypedRightAfterAKeyGoesWithTheKeyOnlyWhenTypedBy
             EXPECT_EQ(typed.Dropped.size(), byHand ? c.input.size() - c.reads.size() : 0);
         }
     }
+    UseConsole(console);
+}
+
+TEST_F(ConsoleRulesTest, AKeyThatEndsAPauseBeginsTheNextLineUnlessItIsEnterOrASpace) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> input;     // by hand, a line is what was typed before an Enter
+        std::initializer_list<Read> reads;
+        std::vector<std::string> byHand;    // what is read when typed by hand
+        std::string echoed;                 // and the line shown as it is read
+        std::vector<std::string> scripted;  // what is read from a script
+    };
+    const std::string u60(60, 'u');
+    const Case cases[] = {
+        {"a letter, then the rest of the command", {"l", "ook"}, {Pause, Line},
+         {"<l>", "look"}, "look", {"<l>", "ook"}},
+        {"a whole word at once, as a phone sends it, then Enter", {"look", ""}, {Pause, Line},
+         {"<l>", "look"}, "look", {"<l>", ""}},
+        {"a letter at each of two pauses", {"l", "o", "ok"}, {Pause, Pause, Line},
+         {"<l>", "<o>", "look"}, "look", {"<l>", "<o>", "ok"}},
+        {"Enter ends the pause alone", {"", "look"}, {Pause, Line}, {"<Enter>", "look"}, "look",
+         {"<Enter>", "look"}},
+        {"a space ends it alone, and its Enter goes with it", {" ", "", "look"}, {Pause, Line},
+         {"< >", "look"}, "look", {"< >", ""}},
+        {"a menu's key is the answer alone", {"s", "bilge"}, {Key, Line}, {"<s>", "bilge"}, "bilge",
+         {"<s>", "bilge"}},
+        {"a key read meanwhile does not take the kept letter", {"l", "x", "ook"}, {Pause, Key, Line},
+         {"<l>", "<x>", "look"}, "look", {"<l>", "<x>", "ook"}},
+        {"the kept letter and the line are cut together", {"q", u60}, {Pause, Line},
+         {"<q>", "q" + u60.substr(0, 38)}, "q" + u60, {"<q>", u60.substr(0, 39)}},
+    };
+    for (const Case& c : cases) {
+        for (bool byHand : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (byHand ? ", typed by hand" : ", from a script"));
+            ScriptedConsole typed(c.input);
+            typed.ByHand = byHand;
+            UseConsole(typed);
+            EXPECT_EQ(ReadAll(c.reads), byHand ? c.byHand : c.scripted);
+            EXPECT_EQ(typed.Output, (byHand ? c.echoed : c.input[c.reads.size() - 1]) + "\n");
+        }
+    }
+    // Keys typed during the credits' pauses are dropped, and a letter kept before them too.
+    ScriptedConsole typed({"l", "wait"});
+    typed.ByHand = true;
+    UseConsole(typed);
+    PauseForKey();
+    Wait(100);
+    char line[40];
+    ReadLine(line);
+    EXPECT_STREQ(line, "wait");
     UseConsole(console);
 }
 
@@ -262,8 +310,8 @@ TEST_F(ConsoleRulesTest, ThePauseSignShowsWhileMabelWaitsForAKeyAndNeverInAScrip
         SCOPED_TRACE(byHand ? "typed by hand" : "from a script");
         console.ByHand = byHand;
         CurrentRoom = Rooms::ShipArrival;
-        // The key itself is a letter: it is not the start of the next command.
-        EXPECT_EQ(Dispatch("talk", ViewscreenArrivals, 0, 0, {"e"}), scene);
+        // Enter ends the pause; nothing of it is shown.
+        EXPECT_EQ(Dispatch("talk", ViewscreenArrivals, 0, 0, {""}), scene);
         EXPECT_EQ(console.PauseSignPositions, byHand ? std::vector<size_t>{beforeSign.size()} : std::vector<size_t>{});
         EXPECT_EQ(console.Output.substr(0, beforeSign.size()), beforeSign);
         EXPECT_EQ(console.KeysReadUnderPauseSign, byHand ? 1 : 0);
@@ -273,12 +321,13 @@ TEST_F(ConsoleRulesTest, ThePauseSignShowsWhileMabelWaitsForAKeyAndNeverInAScrip
     }
 }
 
-TEST_F(ConsoleRulesTest, TheTitleAndTheHelpScreenWaitForAKeyWithoutThePauseSign) {
+TEST_F(ConsoleRulesTest, TheHelpScreensPauseHasItsSignInItsTextAndKeepsALetterToo) {
     console.ByHand = true;
-    // The help screen shows its own "<press a key>"; its key is no pause.
-    Say("help", {"k"});
+    // The help screen shows its own "<press a key>", and the console adds none.
+    Say("help", {"l"});
     EXPECT_TRUE(console.PauseSignPositions.empty());
     EXPECT_EQ(console.NextInput, console.Input.size());
+    EXPECT_EQ(console.KeptForNextLine, "l");
 }
 
 TEST_F(ConsoleRulesTest, WhenTheConsoleInUseIsGoneTheGameWritesToNone) {

@@ -134,8 +134,9 @@ TEST_F(EndToEndTest, SavedGamesKeepNegativeNumbersThroughRestoreAndRestart) {
                                std::string(37, ' ') + "Hangar", "A wide hangar.", "", ">score", "",
                                "You have -6 points.", verdict, "", ">inventory", "",
                                "You are carrying:", "     taxis", "You are wearing:"}));
+    // The ended game's score, then the new game's.
     EXPECT_TRUE(HasRun(lines, {">restart", "", "Do you really want to restart?y", "", "Game Over.",
-                               "", "You have -5 points.", verdict, ""}));
+                               "", "You have -7 points.", verdict, ""}));
     EXPECT_TRUE(HasRun(lines, {">score", "", "You have -5 points.", verdict, "", ">inventory", "",
                                "You are carrying:", "You are wearing:", "", ">"}));
 }

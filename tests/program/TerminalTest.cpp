@@ -327,7 +327,7 @@ protected:
     // Plays on to the first command prompt.
     static void ToTheFirstCommand(TerminalSession& session) {
         ToTheTitle(session);
-        session.Type("x");
+        session.Type("\r");
         ASSERT_TRUE(session.WaitFor("Bilge Deck"));
         ASSERT_TRUE(session.WaitFor("\n>"));
         ASSERT_TRUE(session.WaitForLineRead());
@@ -369,7 +369,7 @@ TEST_F(TerminalTest, AtATerminalColoursAreEscapesKeysNeedNoEnterAndCommandsCanBe
     ASSERT_TRUE(session.WaitFor("\x1b[2J"));
     ASSERT_TRUE(session.WaitFor("Version 2.11"));
     ASSERT_TRUE(session.WaitForSingleKeys());
-    session.Type("x");      // no Enter
+    session.Type(" ");      // no Enter
     ASSERT_TRUE(session.WaitFor("\x1b[2J"));
     ASSERT_TRUE(session.WaitFor("The opening of the test world."));
     ASSERT_TRUE(session.WaitFor("\n>"));
@@ -571,15 +571,18 @@ TEST_F(TerminalTest, ARecordPlayedBackPrintsTheTranscriptByteForByte) {
         TypeLine(session, "help");
         ASSERT_TRUE(session.WaitFor("<press a key>"));
         ASSERT_TRUE(session.WaitForSingleKeys());
-        session.Type("k");
+        // The key begins the next command, which is recorded whole after the key's own line.
+        session.Type("l");
         ASSERT_TRUE(session.WaitFor("don't, tough."));
+        TypeLine(session, "ook");
+        ASSERT_TRUE(session.WaitFor("Damp crates"));
         SaveNewGame(session, "s\r", "first");   // the Enter after the key is no part of the record
         ASSERT_FALSE(HasFatalFailure());
         QuitTheGame(session);
         ASSERT_FALSE(HasFatalFailure());
     }
     const std::string typed = directory.Read("game.record");
-    EXPECT_EQ(typed, "1\n16\nx\nwait\nhelp\nk\nsave\ns\nfirst\nquit\ny\nn\n");
+    EXPECT_EQ(typed, "1\n16\n\nwait\nhelp\nl\nlook\nsave\ns\nfirst\nquit\ny\nn\n");
     const std::string shown = directory.Read("game.transcript");
     EXPECT_EQ(shown.find('\x1b'), std::string::npos);
 
@@ -608,7 +611,7 @@ TEST_F(TerminalTest, AnInterruptedGameKeepsItsRecordAndTranscriptUpToTheInterrup
     session.Type("lo\x03");
     int status = session.WaitForEnd();
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(directory.Read("game.record"), "1\n16\nx\nwait\n");
+    EXPECT_EQ(directory.Read("game.record"), "1\n16\n\nwait\n");
     const std::string shown = directory.Read("game.transcript");
     const std::string end = "wait\n\nNothing happens.\n\n>";
     EXPECT_TRUE(shown.size() > end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0) << shown;
@@ -658,8 +661,13 @@ TEST_F(TerminalTest, ASignShowsWhileTheGameWaitsForAKeyToGoOnAndGoesWhenTheKeyCo
     const std::string transcript = directory.File("game.transcript");
     {
         TerminalSession session(directory.Path(), {{"--transcript", transcript}, {}, 80});
-        ToTheFirstCommand(session);
+        // The title screen's key is a pause with its sign.
+        ToTheTitle(session);
         ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(session.WaitFor("\n" + sign));
+        session.Type("\r");
+        ASSERT_TRUE(session.WaitFor(erase));
+        ASSERT_TRUE(session.WaitFor("\n>"));
         // A confirmed restart ends this game and waits for a key before the next.
         TypeLine(session, "restart");
         ASSERT_TRUE(session.WaitFor("Do you really want to restart?"));
@@ -668,24 +676,38 @@ TEST_F(TerminalTest, ASignShowsWhileTheGameWaitsForAKeyToGoOnAndGoesWhenTheKeyCo
         ASSERT_TRUE(session.WaitFor("\n" + sign));
         ASSERT_TRUE(session.WaitForSingleKeys());
         size_t shown = session.seen;
-        session.Type("e");
+        // A letter ends the pause and begins the next command; a space ends the title's alone.
+        session.Type("l");
         ASSERT_TRUE(session.WaitFor(erase));
         EXPECT_EQ(session.seen, shown + erase.size());
-        // The key went to the pause: the next game's title waits for a key of its own.
         ASSERT_TRUE(session.WaitFor("Version 2.11"));
+        ASSERT_TRUE(session.WaitFor("\n" + sign));
         ASSERT_TRUE(session.WaitForSingleKeys());
-        // The title's key is no pause, nor is the help screen's.
+        session.Type(" ");
+        ASSERT_TRUE(session.WaitFor(erase));
+        ASSERT_TRUE(session.WaitFor("\n>l"));
+        TypeLine(session, "ook");
+        ASSERT_TRUE(session.WaitFor("Damp crates"));
+        // A command typed at once, as a paste sends it, is read whole. The help screen's
+        // pause has its sign in its text.
+        TypeLine(session, "help");
+        ASSERT_TRUE(session.WaitFor("<press a key>"));
+        ASSERT_TRUE(session.WaitForSingleKeys());
         EXPECT_EQ(session.screen.find(sign, session.seen), std::string::npos);
-        session.Type("x");
-        ASSERT_TRUE(session.WaitFor("\n>"));
+        session.Type("wait\r");
+        ASSERT_TRUE(session.WaitFor("Nothing happens."));
         QuitTheGame(session);
         ASSERT_FALSE(HasFatalFailure());
         Lines rows = Rows(session.screen, 80);
         EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
                                 [&](const std::string& row) { return row.find(sign) != std::string::npos; }),
-                  0);
+                  1);   // the help screen's own
     }
-    EXPECT_EQ(directory.Read("game.transcript").find(sign), std::string::npos);
+    const std::string shown = directory.Read("game.transcript");
+    EXPECT_EQ(shown.find(erase), std::string::npos);
+    EXPECT_NE(shown.find("\n>look\n"), std::string::npos);
+    EXPECT_NE(shown.find("\n>wait\n"), std::string::npos);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '<'), 1) << shown;
 
     // Played from a file to the screen, the game shows no sign.
     directory.Write("moves.txt", "1\n16\n\nrestart\ny\n\n\nquit\ny\nn\n");
@@ -749,10 +771,9 @@ TEST_F(TerminalTest, PlainLinesEndEveryRowAndLeaveOutPaddingCentringClearingAndC
     for (const Launch& launch : launches) {
         SCOPED_TRACE(launch.arguments[0]);
         TerminalSession session(directory.Path(), launch);
-        // The first screen: the title, each line whole and at the row's start.
-        ASSERT_TRUE(session.WaitFor("Read the licence in the file LICENSE.\r\n"));
-        ASSERT_TRUE(session.WaitForSingleKeys());
-        session.Type("x");
+        // The first screen: the title, each line whole and at the row's start, and its pause.
+        ASSERT_TRUE(session.WaitFor("Read the licence in the file LICENSE.\r\n[Press Enter to go on]"));
+        session.Type("\r");
         ASSERT_TRUE(session.WaitFor("\n>"));
         // A menu.
         TypeLine(session, "save");
@@ -770,10 +791,12 @@ TEST_F(TerminalTest, PlainLinesEndEveryRowAndLeaveOutPaddingCentringClearingAndC
         ASSERT_TRUE(session.WaitFor("[Press Enter to go on]"));
         ASSERT_TRUE(session.WaitFor(""));
         session.Type("\r");
-        ASSERT_TRUE(session.WaitFor("Read the licence in the file LICENSE.\r\n"));
-        ASSERT_TRUE(session.WaitForSingleKeys());
-        session.Type("x");
-        ASSERT_TRUE(session.WaitFor("\n>"));
+        // A command typed at a pause is the beginning of the next line, all of it.
+        ASSERT_TRUE(session.WaitFor("Read the licence in the file LICENSE.\r\n[Press Enter to go on]"));
+        session.Type("look\r");
+        ASSERT_TRUE(session.WaitFor("\n>look"));
+        session.Type("\r");
+        ASSERT_TRUE(session.WaitFor("Damp crates"));
         QuitTheGame(session);
         ASSERT_FALSE(HasFatalFailure());
 
@@ -806,6 +829,7 @@ TEST_F(TerminalTest, PlainLinesEndEveryRowAndLeaveOutPaddingCentringClearingAndC
             "version 3 or (at your option) any later version.",
             "It comes with ABSOLUTELY NO WARRANTY.",
             "Read the licence in the file LICENSE.",
+            "[Press Enter to go on]",
             "",
             "",
             "    The opening of the test world.",
@@ -833,7 +857,8 @@ TEST_F(TerminalTest, PlainLinesEndEveryRowAndLeaveOutPaddingCentringClearingAndC
 
         // The transcript is a scripted run's, but for the colour questions; the record
         // answers them as a script does, so that it plays the same game again.
-        EXPECT_EQ(directory.Read("game.record"), "1\n16\nx\nsave\nc\ncolors\n1\n16\nrestart\ny\n\nx\nquit\ny\nn\n");
+        EXPECT_EQ(directory.Read("game.record"),
+                  "1\n16\n\nsave\nc\ncolors\n1\n16\nrestart\ny\n\nlook\nlook\nquit\ny\nn\n");
         const std::string shown = directory.Read("game.transcript");
         EXPECT_NE(shown.find(std::string(36, ' ') + "Void Moth\n"), std::string::npos);
         EXPECT_EQ(shown.find("[Press Enter to go on]"), std::string::npos);
@@ -854,7 +879,7 @@ protected:
     // Starts the game and answers the title screen's key: the question of the game left comes.
     static void ToTheQuestion(TerminalSession& session) {
         ToTheTitle(session);
-        session.Type("x");
+        session.Type("\r");
         ASSERT_TRUE(session.WaitFor("Go on with the game you left in Bilge Deck, "));
         ASSERT_TRUE(session.WaitFor(" points? (y/n)"));
     }
@@ -949,14 +974,10 @@ TEST_F(ResumeStateTest, TwoGamesAtOnceKeepTheirOwnAndNeitherIsOfferedTheOther) {
         ToTheFirstCommand(second);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(second.screen.find("Go on with"), std::string::npos);
-        Look(second);
-        ASSERT_FALSE(HasFatalFailure());
-        Look(second);
-        ASSERT_FALSE(HasFatalFailure());
-        Look(first);
-        ASSERT_FALSE(HasFatalFailure());
-        Look(first);
-        ASSERT_FALSE(HasFatalFailure());
+        for (TerminalSession* game : {&second, &second, &first, &first}) {
+            Look(*game);
+            ASSERT_FALSE(HasFatalFailure());
+        }
         EXPECT_EQ(SplitLines(directory.Read("voidmoth.rs1"), "\r\n")[2], "-3");
         EXPECT_EQ(SplitLines(directory.Read("voidmoth.rs2"), "\r\n")[2], "-2");
         HangUp(second);
@@ -975,7 +996,7 @@ TEST_F(ResumeStateTest, ADamagedResumeStateIsRefusedInOneLineAndTheNewGameTakesI
     TerminalSession session(directory.Path());
     ToTheTitle(session);
     ASSERT_FALSE(HasFatalFailure());
-    session.Type("x");
+    session.Type("\r");
     ASSERT_TRUE(session.WaitFor("File \"voidmoth.rs1\" is corrupted or incompatable.\r\n\r\n"));
     ASSERT_TRUE(session.WaitFor("The opening of the test world."));
     EXPECT_EQ(session.screen.find("Go on with"), std::string::npos);

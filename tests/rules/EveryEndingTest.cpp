@@ -123,28 +123,37 @@ protected:
         SetBlock(Blocks::NoAnimalsRegulation, {"    The captain glares harder."});
         SetBlock(Blocks::Homecoming, {"    Toby and Odile lived happily ever after.", "Mostly."});
     }
+
+    // Plays the ending as a whole game on game, answering the question after it; true when
+    // the game ended then, false when it asked for more.
+    bool Play(const Ending& ending, const char* answer, ScriptedConsole& game) {
+        BuildWorld();
+        ending.prepare();
+        atStart = PlayState;
+        TempDirectory directory;
+        WriteFixtureFiles(directory);
+        std::vector<std::string> script = {"1", "16", "", ending.command};
+        script.insert(script.end(), ending.answers.begin(), ending.answers.end());
+        script.emplace_back(answer);
+        game.Feed(script);
+        UseConsole(game);
+        bool ended = true;
+        try {
+            StartVoidMoth();
+        } catch (ScriptEnded&) {
+            ended = false;
+        }
+        UseConsole(console);
+        return ended;
+    }
+
+    GameState atStart;      // the game as the ending's command found it
 };
 
 TEST_P(EveryEndingTest, EndsTheGameWithItsLinesAndScore) {
     const Ending& ending = GetParam();
-    BuildWorld();
-    ending.prepare();
-    TempDirectory directory;
-    WriteFixtureFiles(directory);
-
-    std::vector<std::string> script = {"1", "16", "", ending.command};
-    script.insert(script.end(), ending.answers.begin(), ending.answers.end());
-    script.push_back("n");
-    ScriptedConsole game(script);
-    UseConsole(game);
-    bool ended = true;
-    try {
-        StartVoidMoth();
-    } catch (ScriptEnded&) {
-        ended = false;
-    }
-    UseConsole(console);
-    EXPECT_TRUE(ended) << "the game asked for more than the script holds";
+    ScriptedConsole game;
+    EXPECT_TRUE(Play(ending, "n", game)) << "the game asked for more than the script holds";
 
     Lines output = game.OutputLines();
     auto echo = std::find(output.begin(), output.end(), std::string(">") + ending.command);
@@ -164,6 +173,26 @@ TEST_P(EveryEndingTest, EndsTheGameWithItsLinesAndScore) {
     }
     EXPECT_FALSE(Playing);
     EXPECT_EQ(Score, ending.score);
+}
+
+// Undo at the question after the ending takes back a death, and play goes on where the fatal
+// command found the game; the flight home, alone or not, is no death and stays the end.
+TEST_P(EveryEndingTest, UndoAtTheQuestionTakesBackADeathButNotTheFlightHome) {
+    const Ending& ending = GetParam();
+    const bool flightHome = std::string(ending.command) == "use panel";
+    ScriptedConsole game;
+    EXPECT_EQ(Play(ending, "undo", game), flightHome);
+    Lines output = game.OutputLines();
+    auto question = std::find(output.begin(), output.end(), "Do you want to restart?undo");
+    ASSERT_NE(question, output.end());
+    const Lines after = flightHome ? Lines{""}
+                                   : Lines{"", "You take back \"" + std::string(ending.command) + "\".", "", ">"};
+    EXPECT_EQ(Lines(question + 1, output.end()), after);
+    EXPECT_EQ(Playing, !flightHome);
+    if (!flightHome) {
+        EXPECT_EQ(Score, 100);
+        EXPECT_TRUE(PlayState == atStart) << "not as the fatal command found the game";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, EveryEndingTest, ::testing::ValuesIn(Endings),

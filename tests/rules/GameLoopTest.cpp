@@ -6,6 +6,7 @@
 #include "shell/Resume.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -111,13 +112,13 @@ TEST_F(GameLoopTest, TheTitleScreenIsCentredAndWaitsForAKey) {
     EXPECT_EQ(Screen(2)[1], "    Toby Fenwick signs on.");
 }
 
-TEST_F(GameLoopTest, AConfirmedRestartReloadsAndWaitsForAKeyWithoutAsking) {
+TEST_F(GameLoopTest, AConfirmedRestartReportsTheEndedGameThenReloadsAndWaitsForAKeyWithoutAsking) {
     Play({"1", "16", "", "take taxis", "brief", "restart", "y", "K1", "K2", "score"});
     EXPECT_FALSE(ended);
     ASSERT_EQ(console.Clears, 4);
     EXPECT_EQ(Screen(2), Joined({Opening(), {"", ">take taxis", "", "Ok.", "", ">brief", "",
                                             "", ">restart", "", "Do you really want to restart?y",
-                                            "", "Game Over.", "", "You have 5 points.",
+                                            "", "Game Over.", "", "You have 4 points.",
                                             "You have the intelligence of a fern.", ""}}));
     // The key after game over, then the title's key: the colours are not asked again.
     EXPECT_EQ(Screen(4), Joined({Opening(), {"", ">score", "", "You have 5 points.",
@@ -156,6 +157,56 @@ TEST_F(GameLoopTest, ADeathAsksWhetherToRestart) {
     EXPECT_EQ(Screen(2), Joined({street, death, {"Do you want to restart?yes", ""}}));
     EXPECT_EQ(Screen(4), Joined({street, {"", ">score", "", "You have 5 points.",
                                          "You have the intelligence of a fern.", "", ">"}}));
+}
+
+// After a death, the question also takes "undo" and "restore", and play goes on in the game
+// brought back; after any other ending, and for any other answer, the game ends as before.
+TEST_F(GameLoopTest, AfterADeathUndoOrRestoreAtTheQuestionPlaysOn) {
+    const std::string fern = "You have the intelligence of a fern.";
+    struct Case {
+        const char* what;
+        std::vector<std::string> commands;
+        Lines fromTheQuestion;      // everything from the question on
+        bool ended;
+    };
+    const Case cases[] = {
+        {"undo takes back the fatal step", {"w", "undo", "score"},
+         {"Do you want to restart?undo", "", "You take back \"w\".", "", ">score", "", "You have 5 points.",
+          fern, "", ">"},
+         false},
+        {"restore brings back a saved game, and nothing before it", {"save", "s", "kerb", "w", "restore", "1", "undo"},
+         {"Do you want to restart?restore", "", "1) kerb", "", "c) cancel", "", "Restore from which position? 1",
+          "", Centred("Street"), "A busy street.", "", ">undo", "", "There is nothing to take back.", "", ">"},
+         false},
+        {"a restore cancelled asks again", {"save", "s", "kerb", "w", "restore", "c", "no"},
+         {"Do you want to restart?restore", "", "1) kerb", "", "c) cancel", "", "Restore from which position? c",
+          "", "Do you want to restart?no", ""},
+         true},
+        {"no saved game asks again", {"w", "restore", "undo", "score"},
+         {"Do you want to restart?restore", "", "There are no saved games to restore.", "",
+          "Do you want to restart?undo", "", "You take back \"w\".", "", ">score", "", "You have 5 points.",
+          fern, "", ">"},
+         false},
+        {"any other answer is no", {"w", "look"}, {"Do you want to restart?look", ""}, true},
+        {"after a quit, undo is no too", {"wait", "quit", "y", "undo"}, {"Do you want to restart?undo", ""}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        console.ForgetOutput();
+        CurrentRoom = Rooms::Street;    // walking west ends under a taxi
+        Score = 5;
+        std::vector<std::string> script = {"1", "16", ""};
+        script.insert(script.end(), c.commands.begin(), c.commands.end());
+        Play(script);
+        EXPECT_EQ(ended, c.ended);
+        Lines lines = console.OutputLines();
+        auto question = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.rfind("Do you want to restart?", 0) == 0;
+        });
+        EXPECT_EQ(Lines(question, lines.end()), c.fromTheQuestion);
+        std::remove("voidmoth.001");
+        std::remove("voidmoth.tbl");
+    }
 }
 
 // A new game starts with no "it", however the last one ended: here the player himself, who
@@ -306,6 +357,14 @@ TEST_F(ResumeTest, AnEndedGameLeavesNothingToGoOnWith) {
         PlayAgain(script);
         EXPECT_FALSE(directory.Exists("voidmoth.rs1"));
     }
+}
+
+// A death taken back at the question after it: the game goes on, and is kept again at once.
+TEST_F(ResumeTest, ADeathTakenBackIsKeptAgainBeforeTheNextCommand) {
+    Play({"1", "16", "", "take taxis", "w"});
+    const std::string beforeDeath = directory.Read("voidmoth.rs1");
+    PlayAgain({"1", "16", "", "y", "w", "undo"});
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), beforeDeath);
 }
 
 TEST_F(ResumeTest, ADamagedResumeStateIsRefusedInOneLineAndTheNewGameStarts) {

@@ -255,14 +255,18 @@ TEST_F(PlacesTest, EvenARefusedStepInTheStoreSetsOffTheRatScene) {
     EXPECT_EQ(Score, 10);
 }
 
+// Until the green button is pressed, Mabel ends it saying that the voyage can end well.
 TEST_F(PlacesTest, TheDriveScenePlaysAfterEveryMoveWhileTheDriveIsInTheConsole) {
+    const Lines canEndWell = {"    \"Still, I always was rather clever.  The voyage can end well now, Toby.\""};
     Verbose = false;
     CurrentRoom = Rooms::StasisBooth;
     RoomExits[Rooms::StasisBooth][North] = Rooms::DriveRoom;
     RoomExits[Rooms::DriveRoom][South] = Rooms::StasisBooth;
     PlaceShipped(FinishedDrive, -DriveConsole);
-    EXPECT_EQ(Move(North), Joined({{"  Room 17"}, DriveScene}));
-    EXPECT_EQ(Move(East), Joined({{"You can't go east."}, DriveScene}));
+    PlaceShipped(Quell, OutOfPlay);
+    EXPECT_EQ(Move(North), Joined({{"  Room 17"}, DriveScene, canEndWell}));
+    EXPECT_EQ(Move(East), Joined({{"You can't go east."}, DriveScene, canEndWell}));
+    ObjectLocation[Quell] = Rooms::CatNappingPlace;     // the button has been pressed
     EXPECT_EQ(Move(East), Joined({{"You can't go east."}, DriveScene}));
     EXPECT_EQ(ObjectLocation[FinishedDrive], -DriveConsole);
     EXPECT_EQ(Move(South), (Lines{"  Room 16"}));

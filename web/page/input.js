@@ -4,6 +4,11 @@
 const keys = [];
 let reader = null;         // { line, keepInHistory, resolve } while the game waits
 let skipEnter = false;     // the next Enter on an empty line belongs to the key before
+// The beginning of the next line: a key that ended a pause for a key, with what came with it
+// (a phone's keyboard sends a whole word). It stands at the start of the field, where it is
+// edited as typed; a key read meanwhile takes what is typed after it.
+let kept = '';
+let lastKey = '';          // the key the game read last
 
 // The commands typed before, in this visit and the ones before it (the latest HistoryLimit,
 // kept in the browser under HistoryKey): read when the first line is typed or recalled, not
@@ -57,6 +62,7 @@ function dropsEnter(line) {
 
 function answerLine(line) {
   if (dropsEnter(line)) return;
+  kept = '';
   const waiting = reader;
   const echo = `${line}\n`;
   transcript.push(echo);
@@ -74,27 +80,46 @@ function answerLine(line) {
 function answerKey(key) {
   if (key === '\r' && dropsEnter('')) return;
   skipEnter = false;
+  lastKey = key;
   newEntry();
   finishRead(keyCode(key));
+}
+
+// How much of the field is the line's kept beginning: none once the player has edited it away.
+function keptInField() {
+  if (!input.value.startsWith(kept)) kept = '';
+  return kept.length;
+}
+
+// The key just read, which ended a pause, goes back into the field after what is kept there,
+// and it is kept with whatever came with it.
+function keepKeyForNextLine() {
+  const at = keptInField();
+  input.value = input.value.slice(0, at) + lastKey + input.value.slice(at);
+  kept = input.value;
+  input.setSelectionRange(kept.length, kept.length);
 }
 
 // Hands the game what was typed ahead, as far as it goes.
 function pump() {
   while (reader !== null) {
+    const at = keptInField();
     if (!reader.line) {
       if (keys.length > 0) answerKey(keys.shift());
-      else if (input.value !== '') {
-        const [first] = input.value;
-        input.value = input.value.slice(first.length);
+      else if (input.value.length > at) {
+        const [first] = input.value.slice(at);
+        input.value = input.value.slice(0, at) + input.value.slice(at + first.length);
         answerKey(first);
       } else return;
     } else {
       const end = keys.indexOf('\r');
       if (end < 0) {
-        if (keys.length > 0) input.value = keys.splice(0).join('') + input.value;
+        if (keys.length > 0) input.value = kept + keys.splice(0).join('') + input.value.slice(at);
+        kept = '';
         return;
       }
-      const line = keys.splice(0, end + 1).slice(0, -1).join('');
+      const line = kept + keys.splice(0, end + 1).slice(0, -1).join('');
+      input.value = input.value.slice(at);
       answerLine(line);
     }
   }
@@ -117,13 +142,19 @@ function waitFor(line, keepInHistory) {
   });
 }
 
-// Enter: the line is the answer, or, while the game is busy, queued with its Enter.
+// Enter: the line is the answer, or a key's, the field kept for the next line; or, while the
+// game is busy, queued with its Enter.
 form.addEventListener('submit', (event) => {
   event.preventDefault();
+  if (reader !== null && !reader.line) {
+    answerKey('\r');
+    pump();
+    return;
+  }
   const line = input.value;
   input.value = '';
+  kept = '';
   if (reader?.line) answerLine(line);
-  else if (reader) answerKey('\r');
   else keys.push(...line, '\r');
   pump();
 });

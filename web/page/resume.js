@@ -44,19 +44,7 @@ function colourEscapes(colours) {
 // the game that left it, beside the saved games' store.
 function openResumes() {
   const Games = 'games';
-  const opened = new Promise((resolve) => {
-    let request;
-    try {
-      request = indexedDB.open('voidmoth-resume', 1);
-    } catch (error) {
-      resolve(null);
-      return;
-    }
-    const late = setTimeout(() => resolve(null), 5000);
-    request.onupgradeneeded = () => { request.result.createObjectStore(Games); };
-    request.onsuccess = () => { clearTimeout(late); resolve(request.result); };
-    request.onerror = () => { clearTimeout(late); resolve(null); };
-  });
+  const opened = openDatabase('voidmoth-resume', Games);
   let database = null;
   opened.then((found) => { database = found; });
 
@@ -77,6 +65,12 @@ function openResumes() {
     }
   }
 
+  // A store that stopped keeping anything (its storage full): the game in play lasts for the
+  // visit, and the page says so once.
+  function refused() {
+    note('resume', 'This browser could not keep the game in play for the next visit: save it to keep it.');
+  }
+
   // Begun at once, so that it is under way before a page being left returns from its event;
   // the promise is kept once it is on the disk.
   function put(id, entry) {
@@ -86,10 +80,14 @@ function openResumes() {
       if (entry === null) transaction.objectStore(Games).delete(id);
       else transaction.objectStore(Games).put(entry, id);
       return new Promise((resolve) => {
-        transaction.oncomplete = transaction.onerror = transaction.onabort = () => resolve();
+        transaction.oncomplete = () => resolve();
+        transaction.onerror = transaction.onabort = () => {
+          refused();
+          resolve();
+        };
       });
     } catch (error) {
-      // A store that stopped keeping anything: the game in play lasts for the visit.
+      refused();
       return Promise.resolve();
     }
   }
@@ -129,6 +127,8 @@ async function claimGame() {
   entries.sort(([a, first], [b, second]) => (b === own) - (a === own) || second.time - first.time);
   let taken = null;
   for (const [id, entry] of entries) {
+    // Without Web Locks no tab can tell which games other tabs hold: it takes only its own.
+    if (!navigator.locks && id !== own) continue;
     // A reloaded tab's own entry may be held a moment longer by the page it replaces.
     if (await holdGame(id, id === own ? { signal: AbortSignal.timeout(2000) } : { ifAvailable: true })) {
       taken = [id, entry];
@@ -152,6 +152,7 @@ async function claimGame() {
     // Kept for the visit only.
   }
 }
+
 // Begun once the game waits for its first answer, so that it takes nothing from the page's
 // start.
 let gameClaimed = null;

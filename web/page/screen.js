@@ -20,6 +20,8 @@ function newRow() {
 
 // What a finished row is: blank, a centred line, a menu's choice, a row of a paragraph
 // (which flows on into the next when the game broke it near the right edge), or laid out.
+// A row that is indented begins a paragraph of its own, as the game's paragraphs and the
+// lines of what is in a room do, however long the row before it.
 function finishRow() {
   const text = rowText;
   const kinds = ['row'];
@@ -31,9 +33,10 @@ function finishRow() {
   else if (MenuChoice.test(trimmed)) kinds.push('menu');
   else if (leading >= 8) kinds.push('centre');
   else if (!/\S {3,}\S/.test(trimmed)) {
-    flow = long || (previous?.flow && previous.long);
+    const goesOn = leading === 0 && previous?.flow && previous.long;
+    flow = long || goesOn;
     kinds.push(flow ? 'flow' : 'prose');
-    if (flow && !(previous?.flow && previous.long)) kinds.push('start');
+    if (flow && !goesOn) kinds.push('start');
   } else kinds.push('laid');
   row.className = kinds.join(' ');
   previous = { flow, long };
@@ -120,6 +123,11 @@ function show(text, heard = true) {
   keepInView();
 }
 
+// The latest text in view: the screen scrolls its history within its 25 rows on a wide
+// window, and the page scrolls on a narrow one.
 function keepInView() {
-  requestAnimationFrame(() => form.scrollIntoView({ block: 'nearest' }));
+  requestAnimationFrame(() => {
+    screen.scrollTop = screen.scrollHeight;
+    form.scrollIntoView({ block: 'nearest' });
+  });
 }

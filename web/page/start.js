@@ -34,6 +34,29 @@ async function start() {
   Module.callMain([]);
 }
 
+// A game that has ended offers a new one, which the program starts as it started the first:
+// the colours are asked again, the saved games are there.
+const again = document.getElementById('again');
+const againButton = document.getElementById('play-again');
+function playAgain() {
+  endLogRow();
+  state.ended = true;
+  input.disabled = true;
+  note('game', 'The game has ended.');
+  again.hidden = false;
+  againButton.focus();
+  return new Promise((resolve) => {
+    againButton.addEventListener('click', () => {
+      again.hidden = true;
+      note('game', '');
+      input.disabled = false;
+      state.ended = false;
+      input.focus({ preventScroll: true });
+      resolve(true);
+    }, { once: true });
+  });
+}
+
 // The game ends by exit(), which the runtime throws past the page's last wait: that is its
 // normal end, not an error.
 window.addEventListener('unhandledrejection', (event) => {
@@ -65,9 +88,15 @@ Object.assign(Module, {
     dropTypedAhead: () => {
       keys.length = 0;
       input.value = '';
+      kept = '';
       skipEnter = false;
     },
-    pauseSign: (shown) => { sign.hidden = !shown; },
+    pauseSign: (shown) => {
+      sign.hidden = !shown;
+      if (shown) logPause();
+    },
+    keepKeyForNextLine,
+    playAgain,
   },
   onAbort: (what) => failedToLoad(String(what)),
   onExit: () => {

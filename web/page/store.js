@@ -1,4 +1,22 @@
 // ---- The browser's store --------------------------------------------------------------
+// The browser's database of that name, made with its one object store the first time; null
+// when the browser refuses it (or never answers).
+function openDatabase(name, objectStore) {
+  return new Promise((resolve) => {
+    let request;
+    try {
+      request = indexedDB.open(name, 1);
+    } catch (error) {
+      resolve(null);
+      return;
+    }
+    const late = setTimeout(() => resolve(null), 5000);
+    request.onupgradeneeded = () => { request.result.createObjectStore(objectStore); };
+    request.onsuccess = () => { clearTimeout(late); resolve(request.result); };
+    request.onerror = () => { clearTimeout(late); resolve(null); };
+  });
+}
+
 // readAll() gives every kept file by name, write(files) keeps the files given (once it is
 // done they survive a reload), lock() waits until this tab alone may save and gives the
 // function that lets the others in again.
@@ -14,22 +32,7 @@ function openStore() {
     return null;
   }
   // Opened as the page opens, so that the first menu finds it open.
-  let database = new Promise((resolve) => {
-    let request;
-    try {
-      request = indexedDB.open('voidmoth', 1);
-    } catch (error) {
-      resolve(null);
-      return;
-    }
-    // A browser that never answers is taken as one that refuses.
-    const late = setTimeout(() => resolve(null), 5000);
-    request.onupgradeneeded = () => {
-      request.result.createObjectStore(Files);
-    };
-    request.onsuccess = () => { clearTimeout(late); resolve(request.result); };
-    request.onerror = () => { clearTimeout(late); resolve(null); };
-  }).then((opened) => opened ?? inMemory());
+  let database = openDatabase('voidmoth', Files).then((opened) => opened ?? inMemory());
 
   function done(transaction) {
     return new Promise((resolve, reject) => {

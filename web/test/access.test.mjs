@@ -20,7 +20,7 @@ const Screens = [
   ['a menu', ['save']],
 ];
 
-test('on a phone every screen is read at 14 px or more without sideways scrolling', async () => {
+test('on a phone every screen is read at 14 px or more without sideways scrolling, typed at 16 px', async () => {
   const context = await browser.createBrowserContext();
   const page = await openGame(context);
   await page.setViewport(PhoneScreen);
@@ -29,11 +29,14 @@ test('on a phone every screen is read at 14 px or more without sideways scrollin
     const found = await page.evaluate(() => ({
       width: document.documentElement.scrollWidth,
       font: parseFloat(getComputedStyle(document.getElementById('screen')).fontSize),
+      field: parseFloat(getComputedStyle(document.getElementById('command')).fontSize),
       widest: Math.max(...Array.from(document.querySelectorAll('.row, #command-line'), (row) => row.getBoundingClientRect().right)),
     }));
     assert.ok(found.width <= PhoneScreen.width, `${name}: the page is ${found.width} px wide`);
     assert.ok(found.widest <= PhoneScreen.width, `${name}: a row reaches ${found.widest} px`);
     assert.ok(found.font >= 14, `${name}: the text is ${found.font} px`);
+    // A phone's browser zooms into a field of smaller text as it is focused.
+    assert.ok(found.field >= 16, `${name}: the command is typed at ${found.field} px`);
   }
   // A status that grows moves nothing of the page.
   const where = () => page.$$eval('#screen, #files', (parts) => parts.map((part) => part.getBoundingClientRect().top));
@@ -69,6 +72,59 @@ test('on a wide window the screen is 80 columns and its rows are as the game lai
   await context.close();
 });
 
+// A window less tall than the page would be: the screen stays 80 by 25, the earlier rows
+// scroll within it, the prompt in view, and the saved-games buttons above the fold.
+test('on a 1280 by 800 window the screen keeps 25 rows and the buttons stay in view', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  await page.setViewport({ width: 1280, height: 800 });
+  await play(page, [...NewGame, 'look', 'help', '', 'look', 'look', 'look']);
+  assert.ok((await transcript(page)).split('\n').length > 60, 'more than a screen was written');
+  const found = await page.evaluate(() => {
+    const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+    const row = document.querySelector('#rows .row:not(.open)').getBoundingClientRect().height;
+    return { screen: box('screen'), prompt: box('command-line'), buttons: box('files'), row, scrolled: document.documentElement.scrollTop };
+  });
+  assert.ok(Math.round(found.screen.height / found.row) <= 26, `${found.screen.height / found.row} rows`);
+  assert.ok(found.prompt.bottom <= found.screen.bottom && found.prompt.top >= found.screen.top, 'the prompt is in the screen');
+  assert.equal(found.scrolled, 0, 'the page scrolled');
+  assert.ok(found.buttons.bottom <= 800, `the buttons end at ${found.buttons.bottom} px`);
+  await context.close();
+});
+
+// On a phone a paragraph flows over the game's rows, and each begins on a line of its own as at
+// a terminal: a row the game indents (a paragraph's first, a line of what is in the room)
+// never runs on from the row before it.
+test('on a phone each of the game\'s paragraphs begins on a line of its own', async () => {
+  const { lines } = walkthrough('cat-betrayed');
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  await page.setViewport(PhoneScreen);
+  assert.equal(await play(page, lines), 'ended');
+  const found = await page.evaluate(() => {
+    // Where a row's text stands, line by line.
+    const lines = (row) => {
+      const range = document.createRange();
+      range.selectNodeContents(row);
+      return Array.from(range.getClientRects()).filter((rect) => rect.width > 0);
+    };
+    const glued = [];
+    let runOn = 0;
+    for (const row of document.querySelectorAll('#rows .row.flow, #rows .row.prose')) {
+      const before = row.previousElementSibling ? lines(row.previousElementSibling) : [];
+      const first = lines(row)[0];
+      if (before.length === 0 || !first) continue;
+      const joined = first.top < before[before.length - 1].bottom - 1;
+      if (row.textContent.startsWith('    ') && joined) glued.push(row.textContent.trim());
+      if (!row.textContent.startsWith(' ') && joined) runOn += 1;
+    }
+    return { glued, runOn };
+  });
+  assert.deepEqual(found.glued, []);
+  assert.ok(found.runOn > 0, 'no paragraph flows on over its rows');
+  await context.close();
+});
+
 test('no accessibility violation on the title, a room and a menu', async () => {
   const context = await browser.createBrowserContext();
   const page = await openGame(context);
@@ -94,20 +150,59 @@ async function heard(page) {
 }
 
 // The log reads a prompt and the answer typed at it as two lines, and a row as a paragraph:
-// the text is compared without its spacing.
+// the text is compared without its spacing. A pause for a key is heard, and is no text of
+// the game's.
+const PauseHeard = 'Press a key to go on.';
 const words = (text) => text.replace(/\s+/g, '');
+const spoken = async (page) => (await heard(page)).replaceAll(words(PauseHeard), '');
+// The screen's two-column menu (the text colours) as the log reads it: the left column first.
+function byColumns(text) {
+  const read = [];
+  let right = [];
+  for (const line of text.split('\n')) {
+    const two = line.match(/^(\d+\) .*?) {2,}( ?\d+\) .*)$/);
+    if (two) {
+      read.push(two[1]);
+      right.push(two[2]);
+    } else {
+      read.push(...right, line);
+      right = [];
+    }
+  }
+  return [...read, ...right].join('\n');
+}
 
 test('the log hears every reply once, whole and in order, after each command', async () => {
   const { lines } = walkthrough('taxi');
   const context = await browser.createBrowserContext();
   const page = await openGame(context);
   await pendingRead(page);
-  assert.equal(await heard(page), words(await transcript(page)), 'the first screen');
+  assert.equal(await spoken(page), words(byColumns(await transcript(page))), 'the first screen');
   for (const line of lines) {
     const next = await play(page, [line]);
-    assert.equal(await heard(page), words(await transcript(page)), `after "${line}"`);
+    assert.equal(await spoken(page), words(byColumns(await transcript(page))), `after "${line}"`);
     if (next === 'ended') break;
   }
+  await context.close();
+});
+
+// A listener hears the passage, then that the game waits for a key, once: at the title screen
+// and at each of Mabel's and the captain's long passages.
+test('each pause for a key is heard once, after its passage', async () => {
+  const { lines } = walkthrough('cat-betrayed');
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  assert.equal(await play(page, lines.slice(0, 2)), 'key');
+  const pauses = async () => (await heard(page)).split(words(PauseHeard)).length - 1;
+  assert.equal(await pauses(), 1);
+  assert.ok((await heard(page)).endsWith(words('Read the licence in the file LICENSE.') + words(PauseHeard)));
+  let count = 0;
+  for (const line of lines.slice(2)) {
+    if (await page.$eval('#pause-sign', (sign) => sign.checkVisibility())) count += 1;
+    if (await play(page, [line]) === 'ended') break;
+  }
+  assert.ok(count >= 3, `${count} pauses`);
+  assert.equal(await pauses(), count);
   await context.close();
 });
 
@@ -117,7 +212,10 @@ test('a menu is heard as a list of its choices', async () => {
   await play(page, ['1']);
   const lists = await page.$$eval('#log ul', (found) => found.map((list) => Array.from(list.children, (item) => item.textContent)));
   assert.deepEqual(lists[0], ['1) Black', '2) Blue', '3) Green', '4) Cyan', '5) Red', '6) Magenta', '7) Brown', '8) Gray']);
-  assert.deepEqual(lists[1].slice(0, 4), ['1) Black', '9) Dark Gray', '2) Blue', '10) Bright Blue']);
+  // The text colours stand in two columns on the screen, and are heard in the order of their numbers.
+  assert.deepEqual(lists[1], ['1) Black', '2) Blue', '3) Green', '4) Cyan', '5) Red', '6) Magenta', '7) Brown',
+    '8) Gray', '9) Dark Gray', '10) Bright Blue', '11) Bright Green', '12) Bright Cyan', '13) Bright Red',
+    '14) Bright Magenta', '15) Yellow', '16) White']);
   await context.close();
 });
 

@@ -26,11 +26,13 @@ export async function launchBrowser() {
 }
 
 // Opens the game, pauses off, noting in page.errors what the page throws, in a page of
-// context (a browser context keeps its own storage).
-export async function openGame(context, query = 'pauses=off') {
+// context (a browser context keeps its own storage); beforeLoad, when given, runs in the page
+// before its own scripts on every load.
+export async function openGame(context, query = 'pauses=off', beforeLoad = null) {
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
+  if (beforeLoad !== null) await page.evaluateOnNewDocument(beforeLoad);
   await page.goto(`${SiteUrl}?${query}`);
   return page;
 }

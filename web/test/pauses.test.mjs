@@ -1,6 +1,6 @@
 // The input rules played through the game itself, with its pauses as a player meets them: the
-// sign while the closing passage waits for a key, and keys typed during the credits' pauses,
-// which answer nothing.
+// sign while the title screen and the closing passage wait for a key, and keys typed during
+// the credits' pauses, which answer nothing.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launchBrowser, openGame, pendingRead, play, transcript, walkthrough } from './browser.mjs';
@@ -17,9 +17,11 @@ test('the winning game: the sign at the closing key, and keys typed during the c
   const home = lines.lastIndexOf('home');
   const context = await browser.createBrowserContext();
   const page = await openGame(context, 'pauses=on');
-  // Menus and the title screen's key are questions, not pauses: no sign there.
-  assert.equal(await play(page, lines.slice(0, 2)), 'key');
+  // The colour questions are no pauses, the title screen's key is one.
+  assert.equal(await play(page, lines.slice(0, 1)), 'line');
   assert.equal(await signShown(page), false);
+  assert.equal(await play(page, lines.slice(1, 2)), 'key');
+  assert.equal(await signShown(page), true);
   assert.equal(await play(page, lines.slice(2, home + 1)), 'key');
   assert.equal(await signShown(page), true);
 

@@ -1,9 +1,10 @@
 // The game left in a tab: a reload or a tab closed and opened again shows the last screen and
 // asks whether to go on with the game as its last command left it; two tabs keep their own,
-// an ended game leaves nothing, and a browser without IndexedDB keeps the game for the visit.
+// an ended game leaves nothing, and a browser without IndexedDB, or one that refuses to keep
+// the game, keeps it for the visit.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { NewGame, SiteUrl, answers, launchBrowser, openGame, play, reloaded, transcript, walkthrough } from './browser.mjs';
+import { NewGame, answers, launchBrowser, openGame, play, reloaded, transcript, walkthrough } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -106,15 +107,35 @@ test('an ended game leaves nothing to go on with', async () => {
 
 test('without IndexedDB the game in play lasts for the visit', async () => {
   const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.evaluateOnNewDocument(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
-  await page.goto(`${SiteUrl}?pauses=off`);
+  const page = await openGame(context, undefined,
+    () => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
   assert.equal(await play(page, [...NewGame, ...Moved, 'score']), 'line');
   assert.ok((await lastAnswer(page)).lines.includes('You have -1 points.'));
   await page.reload();
   assert.ok(!(await started(page)).includes('Go on with'));
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('a browser that refuses to keep the game in play says so once, and the game goes on', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context, undefined, () => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      if (this.name === 'games') throw new DOMException('full', 'QuotaExceededError');
+      return put.apply(this, args);
+    };
+  });
+  assert.equal(await play(page, [...NewGame, ...Moved, 'save', 's', 'north', 'score']), 'line');
+  assert.ok((await lastAnswer(page)).lines.includes('You have -1 points.'));
+  const said = await page.$eval('#status', (status) => status.textContent);
+  assert.equal(said.split('could not keep the game in play').length, 2, said);
+  assert.ok(said.includes('save it to keep it'), said);
+  await page.reload();
+  assert.ok(!(await started(page)).includes('Go on with'));
+  // The save was kept all the same.
+  assert.equal(await play(page, ['restore', '1']), 'line');
+  assert.ok((await transcript(page)).includes('1) north'));
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -1,10 +1,10 @@
 // The input rules every console obeys, on the page's side: an Enter right after a menu key
-// is that key's, keys typed during a pause of the credits are dropped, and the sign that the
-// game waits for a key is shown and taken away, never heard in the log nor written in the
-// transcript.
+// is that key's, keys typed during a pause of the credits are dropped, a key that ends a
+// pause begins the next line, and the sign that the game waits for a key is shown and taken
+// away, heard once in the log and never written in the transcript.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { NewGame, launchBrowser, openGame, pendingRead, play, transcript } from './browser.mjs';
+import { Keyboard, NewGame, Phone, launchBrowser, openGame, pendingRead, play, transcript } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -76,18 +76,59 @@ test('what was typed ahead and not read yet is dropped', async () => {
   await context.close();
 });
 
-test('the pause sign shows while the game waits for a key, and is never heard or transcribed', async () => {
+test('the pause sign shows while the game waits for a key, is heard once and never transcribed', async () => {
   const context = await browser.createBrowserContext();
   const page = await openGame(context);
+  // The title screen's key is a pause.
   assert.equal(await play(page, ['1', '16']), 'key');
   const seen = () => page.$eval('#pause-sign', (sign) => ({ shown: sign.checkVisibility(), text: sign.textContent }));
-  await call(page, 'pauseSign', true);
+  const heard = () => page.$$eval('#log p', (lines) => lines.map((line) => line.textContent));
   assert.deepEqual(await seen(), { shown: true, text: '<press a key>' });
+  const lines = await heard();
+  assert.equal(lines.at(-1), 'Press a key to go on.');
+  assert.equal(lines.filter((line) => line === 'Press a key to go on.').length, 1);
   assert.ok(!(await transcript(page)).includes('<press a key>'));
-  assert.ok(!(await page.$eval('#log', (log) => log.textContent)).includes('<press a key>'));
-  await call(page, 'pauseSign', false);
+  assert.ok(!(await transcript(page)).includes('Press a key'));
+  assert.equal(await play(page, ['']), 'line');
   assert.equal((await seen()).shown, false);
+  // A menu's key question is no pause: its choices are heard, and no sign.
+  assert.equal(await play(page, ['save']), 'key');
+  assert.equal((await seen()).shown, false);
+  assert.equal((await heard()).filter((line) => line === 'Press a key to go on.').length, 1);
   await context.close();
+});
+
+// Enter or a space only ends the title screen's pause; any other key, and whatever came with
+// it, is the beginning of the command typed next, in the field to be edited.
+test('a key that ends a pause begins the next command', async (t) => {
+  const cases = [
+    ['a letter, then the rest on a keyboard', async (page) => { await press(page, 'l'); }, 'l', 'ook'],
+    ['a whole word at once, from a phone', async (page) => { await Phone.type(page, 'look'); }, 'look', ''],
+    ['a letter, then Enter at once', async (page) => { await press(page, 'l', 'Enter'); }, null, ''],
+    ['a space, and its Enter goes with it', async (page) => { await press(page, ' ', 'Enter'); }, '', 'look'],
+    ['Enter', async (page) => { await press(page, 'Enter'); }, '', 'look'],
+  ];
+  for (const [what, atThePause, field, rest] of cases) {
+    await t.test(what, async () => {
+      const context = await browser.createBrowserContext();
+      const page = await openGame(context);
+      assert.equal(await play(page, ['1', '16']), 'key');
+      const before = await reads(page);
+      await atThePause(page);
+      await page.waitForFunction((n) => window.voidmothPage.reads > n && window.voidmothPage.waiting === 'line', {}, before);
+      if (field !== null) {
+        assert.equal(await page.$eval('#command', (command) => command.value), field);
+        await Keyboard.type(page, rest);
+        await press(page, 'Enter');
+      }
+      await page.waitForFunction(() => window.voidmothPage.transcript().endsWith('\n>'));
+      // The first command is "look" ("l" alone is look too), and nothing else came before it.
+      const text = await transcript(page);
+      assert.match(text, /\n>l(ook)?\n\n {20,}Gullet Street\n[^>]*\n>$/);
+      assert.equal(text.split('\n>').length, 3, 'one command');
+      await context.close();
+    });
+  }
 });
 
 test('save, s, then an Enter typed at once, then the name: the name is the name', async () => {
@@ -114,12 +155,37 @@ test('text composed on a phone keyboard is typed when it is committed', async ()
   };
   assert.equal(await play(page, ['1', '16']), 'key');
   const before = await reads(page);
-  await compose(['x', 'x']);
-  await page.waitForFunction((n) => window.voidmothPage.reads > n && window.voidmothPage.waiting === 'line', {}, before);
+  // The word ends the title screen's pause with its first letter, and is the next command.
   await compose(['s', 'sc', 'sco', 'score']);
+  await page.waitForFunction((n) => window.voidmothPage.reads > n && window.voidmothPage.waiting === 'line', {}, before);
   assert.equal(await page.$eval('#command', (input) => input.value), 'score');
   await press(page, 'Enter');
   await pendingRead(page);
-  assert.match(await transcript(page), />score\n\nYou have 0 points\./);
+  await compose(['w', 'wa', 'wai', 'wait']);
+  assert.equal(await page.$eval('#command', (input) => input.value), 'wait');
+  await press(page, 'Enter');
+  await pendingRead(page);
+  assert.match(await transcript(page), />score\n\nYou have 0 points\.[^]*>wait\n\nNothing happens\./);
+  await context.close();
+});
+
+// The end of a game offers another, played on the same page: the colours are asked again and
+// the game begins as the first one did.
+test('a game that has ended offers another without a reload', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context);
+  await page.evaluate(() => { window.sameVisit = true; });
+  assert.equal(await play(page, [...NewGame, 'quit', 'y', 'n']), 'ended');
+  const again = await page.$eval('#play-again', (button) => ({ shown: button.checkVisibility(), focused: document.activeElement === button }));
+  assert.deepEqual(again, { shown: true, focused: true });
+  assert.match(await page.$eval('#status', (status) => status.textContent), /The game has ended\./);
+  const before = await reads(page);
+  await page.click('#play-again');
+  await page.waitForFunction((n) => window.voidmothPage.reads > n, {}, before);
+  assert.equal(await page.$eval('#play-again', (button) => button.checkVisibility()), false);
+  assert.equal(await play(page, [...NewGame, 'score']), 'line');
+  assert.match(await transcript(page), /Do you want to restart\?n\n[^]*Select a background color>1\n[^]*>score\n\nYou have 0 points\./);
+  assert.equal(await page.evaluate(() => window.sameVisit), true);
+  assert.deepEqual(page.errors, []);
   await context.close();
 });
