@@ -254,6 +254,9 @@ bool PlayGoesOn() {
         }
         if (goesOn) {
             PlayOn();
+            // The game goes on: it is kept for the next start again (a departure, as after
+            // every command).
+            KeepOrDropResumeState();
             return true;
         }
         WriteLine();

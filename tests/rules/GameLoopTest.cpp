@@ -359,6 +359,14 @@ TEST_F(ResumeTest, AnEndedGameLeavesNothingToGoOnWith) {
     }
 }
 
+// A death taken back at the question after it: the game goes on, and is kept again at once.
+TEST_F(ResumeTest, ADeathTakenBackIsKeptAgainBeforeTheNextCommand) {
+    Play({"1", "16", "", "take taxis", "w"});
+    const std::string beforeDeath = directory.Read("voidmoth.rs1");
+    PlayAgain({"1", "16", "", "y", "w", "undo"});
+    EXPECT_EQ(directory.Read("voidmoth.rs1"), beforeDeath);
+}
+
 TEST_F(ResumeTest, ADamagedResumeStateIsRefusedInOneLineAndTheNewGameStarts) {
     directory.Write("voidmoth.rs1", "Void Moth Version 2.1\r\n12\r\n");
     Play({"1", "16", "", "wait"});
