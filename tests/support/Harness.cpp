@@ -188,7 +188,12 @@ std::string RunProgram(const std::string& directory, const std::string& input, i
         std::ofstream out(inputFile, std::ios::binary);
         out << input;
     }
-    std::string command = "cd '" + directory + "' && '" + ProgramUnderTest() + "' < .input 2>&1";
+    std::string output = RunCommand("cd '" + directory + "' && '" + ProgramUnderTest() + "' < .input 2>&1", status);
+    std::remove(inputFile.c_str());
+    return output;
+}
+
+std::string RunCommand(const std::string& command, int& status) {
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char chunk[4096];
@@ -196,7 +201,6 @@ std::string RunProgram(const std::string& directory, const std::string& input, i
     while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, n);
     int raw = pclose(pipe);
     status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::remove(inputFile.c_str());
     return output;
 }
 

@@ -119,6 +119,10 @@ const char* ProgramUnderTest();
 // standard output and sets status to its exit status.
 std::string RunProgram(const std::string& directory, const std::string& input, int& status);
 
+// Runs a shell command; returns what it wrote to standard output and sets status to its exit
+// status.
+std::string RunCommand(const std::string& command, int& status);
+
 // A text split at its line ends ("\n" for a program's output, "\r\n" for the game's files);
 // a last unfinished line is kept.
 Lines SplitLines(const std::string& text, const std::string& lineEnd = "\n");

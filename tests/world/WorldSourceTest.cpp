@@ -3,24 +3,14 @@
 // the game built from it, which plays every walkthrough as the shipped game does.
 #include "tests/support/Harness.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 // Runs a shell command; returns what it wrote, both streams, and sets status to its exit status.
-std::string Shell(const std::string& command, int& status) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    std::string output;
-    char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, n);
-    const int raw = pclose(pipe);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return output;
-}
+std::string Shell(const std::string& command, int& status) { return RunCommand(command + " 2>&1", status); }
 
 const std::string Generator = "python3 '" VOIDMOTH_SOURCE_DIR "/tools/build-world.py'";
 
