@@ -91,6 +91,8 @@ void SetTextColour(int colour);
 void SetBackground(int colour);
 void Write(std::string_view text);
 void WriteNumber(long number);
+// Writes count blanks (none when count is not above zero), a row's worth at a time.
+void WriteBlanks(int count);
 
 // One piece of a line: a text or a whole number, written as it stands.
 inline void WritePiece(std::string_view text) { Write(text); }
@@ -128,4 +130,7 @@ char PauseForKey(PauseSign sign = PauseSign::Shown);
 // Writes a key read from the keyboard, as the menus show it: printable keys only.
 void WriteKey(char key);
 void ShowLastScreen();
+// Drops what a person typed that the game has not read yet (a key kept for the next line
+// included), before a question that nothing typed before it should answer.
+void ForgetTypedAhead();
 void Wait(int milliseconds);

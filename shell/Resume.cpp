@@ -69,6 +69,9 @@ bool GoOnWithTheGameLeft() {
         return false;
     }
     Left = *left;
+    // A command typed on at the title's key is no answer to a question the player has not
+    // seen yet.
+    ForgetTypedAhead();
     ShowLastScreen();
     WriteLine();
     Write("Go on with the game you left in ");

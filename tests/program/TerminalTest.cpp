@@ -877,9 +877,9 @@ namespace {
 class ResumeStateTest : public TerminalTest {
 protected:
     // Starts the game and answers the title screen's key: the question of the game left comes.
-    static void ToTheQuestion(TerminalSession& session) {
+    static void ToTheQuestion(TerminalSession& session, std::string_view titleKey = "\r") {
         ToTheTitle(session);
-        session.Type("\r");
+        session.Type(titleKey);
         ASSERT_TRUE(session.WaitFor("Go on with the game you left in Bilge Deck, "));
         ASSERT_TRUE(session.WaitFor(" points? (y/n)"));
     }
@@ -915,12 +915,15 @@ TEST_F(ResumeStateTest, AGameHungUpOnGoesOnAtTheNextStartAsASaveMadeBeforeWouldR
     EXPECT_EQ(directory.Read("voidmoth.rs1"), directory.Read("voidmoth.001"));
 
     TerminalSession session(directory.Path());
-    ToTheQuestion(session);
+    // A command typed on at once at the title's key is no answer to the question.
+    ToTheQuestion(session, "look");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_NE(session.screen.find("Bilge Deck, -1 points? (y/n)"), std::string::npos);
     TypeLine(session, "y");
     ASSERT_TRUE(session.WaitFor("Bilge Deck"));
     EXPECT_EQ(session.screen.find("The opening of the test world.", session.seen), std::string::npos);
+    TypeLine(session, "score");
+    ASSERT_TRUE(session.WaitFor("You have -1 points."));
     // Nothing from before the start can be taken back.
     TypeLine(session, "undo");
     ASSERT_TRUE(session.WaitFor("There is nothing to take back."));
