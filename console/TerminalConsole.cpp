@@ -181,6 +181,7 @@ void TerminalConsole::DropTypedAhead() {
     LineStartLength = 0;
 }
 void TerminalConsole::ShowPauseSign(bool shown) { terminal::ShowPauseSign(shown); }
+bool TerminalConsole::SignsEveryPause() const { return PlainLines; }
 
 // A key read from a whole line (a pause at plain lines) came with the rest of that line.
 void TerminalConsole::KeepKeyForNextLine(char key) {

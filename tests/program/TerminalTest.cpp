@@ -784,6 +784,12 @@ TEST_F(TerminalTest, PlainLinesEndEveryRowAndLeaveOutPaddingCentringClearingAndC
         // The colours stay the terminal's own.
         TypeLine(session, "colors");
         ASSERT_TRUE(session.WaitFor("The colours are the terminal's own.\r\n"));
+        // The help screen's pause, whose own words ask for a key, says so too and reads a line.
+        TypeLine(session, "help");
+        ASSERT_TRUE(session.WaitFor("<press a key>\r\n[Press Enter to go on]"));
+        session.Type("\r");
+        ASSERT_TRUE(session.WaitFor("don't, tough."));
+        ASSERT_TRUE(session.WaitFor("\n>"));
         // A pause: a line says so and the pause reads a line.
         TypeLine(session, "restart");
         ASSERT_TRUE(session.WaitFor("Do you really want to restart?"));
@@ -858,7 +864,7 @@ TEST_F(TerminalTest, PlainLinesEndEveryRowAndLeaveOutPaddingCentringClearingAndC
         // The transcript is a scripted run's, but for the colour questions; the record
         // answers them as a script does, so that it plays the same game again.
         EXPECT_EQ(directory.Read("game.record"),
-                  "1\n16\n\nsave\nc\ncolors\n1\n16\nrestart\ny\n\nlook\nlook\nquit\ny\nn\n");
+                  "1\n16\n\nsave\nc\ncolors\n1\n16\nhelp\n\nrestart\ny\n\nlook\nlook\nquit\ny\nn\n");
         const std::string shown = directory.Read("game.transcript");
         EXPECT_NE(shown.find(std::string(36, ' ') + "Void Moth\n"), std::string::npos);
         EXPECT_EQ(shown.find("[Press Enter to go on]"), std::string::npos);
