@@ -743,6 +743,22 @@ TEST_F(TerminalTest, AGameBroughtBackAfterCtrlZDrawsItsPromptAndTheLineTypedAgai
     ASSERT_TRUE(session.WaitFor("\rWhich would you like? "));
     session.Type("c");
     ASSERT_TRUE(session.WaitFor("\n>"));
+
+    // And a pause's sign, after the row it stands on.
+    TypeLine(session, "restart");
+    ASSERT_TRUE(session.WaitFor("Do you really want to restart?"));
+    TypeLine(session, "y");
+    ASSERT_TRUE(session.WaitFor("Game Over."));
+    ASSERT_TRUE(session.WaitFor("\n<press a key>"));
+    ASSERT_TRUE(session.WaitForSingleKeys());
+    session.Signal(SIGTSTP);
+    ASSERT_TRUE(session.WaitFor("\r<press a key>"));
+    session.Type("\r");
+    ASSERT_TRUE(session.WaitFor("Version 2.11"));
+    ASSERT_TRUE(session.WaitFor("\n<press a key>"));
+    ASSERT_TRUE(session.WaitForSingleKeys());
+    session.Type("\r");
+    ASSERT_TRUE(session.WaitFor("\n>"));
     QuitTheGame(session);
 }
 
