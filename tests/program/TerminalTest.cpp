@@ -1104,6 +1104,11 @@ TEST_F(NarrowTerminalTest, ParagraphsFlowBetweenWordsWhileMenusAndTitlesKeepThei
         ASSERT_FALSE(HasFatalFailure());
         Lines rows = Rows(session.screen, width);
 
+        // The line that says the terminal is narrow is broken between its words too.
+        const std::string narrow = "Void Moth is laid out for 80 columns; this terminal has " + std::to_string(width) + ".";
+        const Lines said = width == 40 ? Lines{"Void Moth is laid out for 80 columns;", "this terminal has 40."} : Lines{narrow};
+        EXPECT_EQ(Lines(rows.begin(), rows.begin() + static_cast<long>(std::min(rows.size(), said.size()))), said);
+
         // The paragraphs: every row within the width, no word broken, the words as written.
         Lines paragraph = Paragraph(rows, "    You wake");
         ASSERT_FALSE(paragraph.empty());
