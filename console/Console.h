@@ -96,6 +96,8 @@ void SetTextColour(int colour);
 void SetBackground(int colour);
 void Write(std::string_view text);
 void WriteNumber(long number);
+// Writes count blanks (none when count is not above zero), a row's worth at a time.
+void WriteBlanks(int count);
 
 // One piece of a line: a text or a whole number, written as it stands.
 inline void WritePiece(std::string_view text) { Write(text); }

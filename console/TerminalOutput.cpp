@@ -232,7 +232,9 @@ void WritePlainLines(std::string_view text) {
 void WriteToScreen(std::string_view text) {
     if (!PlayerAtScreen) {
         Put(text);
-        NoteText(text);
+        // The row written is read back only on a terminal (the line left unended at the
+        // exit, the row drawn again after Ctrl-Z); into a file or a pipe nothing is noted.
+        if (OutputIsTerminal) NoteText(text);
         CheckOutput();
         return;
     }
