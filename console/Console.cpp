@@ -118,7 +118,7 @@ char ReadKey() {
 // and a space end the pause alone, and any other printable key begins the next line read.
 char PauseForKey(PauseSign sign) {
     bool byHand = Active->TypedByHand();
-    bool shown = byHand && sign == PauseSign::Shown;
+    bool shown = byHand && (sign == PauseSign::Shown || Active->SignsEveryPause());
     if (shown) Active->ShowPauseSign(true);
     char key = ReadKeyAlone();
     if (shown) Active->ShowPauseSign(false);
