@@ -33,7 +33,8 @@ if(VOIDMOTH_DPKG_BUILDFLAGS)
 endif()
 
 # A build for players without the distribution's package: the C++ runtime and readline are
-# linked in, so the program needs only the C library and terminfo, which every system has.
+# linked in, so the program needs only the C library, and terminfo (on every system) for a
+# player at a terminal, which it loads then.
 # Built without exceptions (the game throws none) and without guards for statics (it has one
 # thread), the runtime brings in none of its parts that would ask for a newer C library than
 # the game's own calls do; the one report of the runtime's that the game's code can reach, a

@@ -1,7 +1,7 @@
 # The web edition: the game compiled to WebAssembly with emscripten, and a folder of static
-# files that any web server can serve: build-web/site/ (index.html with its styles in it, the
-# page's script, voidmoth.js, voidmoth.wasm, the data files, the manifest and icons, and the service
-# worker that keeps it all for offline play).
+# files that any web server can serve: build-web/site/ (index.html, with its styles, the
+# program, its script, the data files and the page's script in it; the manifest and icons, and
+# the service worker that keeps it all for offline play).
 #
 #     emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel && cmake --build build-web -j8
 #
@@ -10,6 +10,8 @@
 # rsvg-convert (Debian's librsvg2-bin).
 
 set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
+set(PROGRAM_DIR ${CMAKE_BINARY_DIR}/program)
+find_program(NODE NAMES nodejs node REQUIRED)
 find_program(RSVG_CONVERT rsvg-convert)
 if(NOT RSVG_CONVERT)
   message(FATAL_ERROR "rsvg-convert draws the page's icons: install librsvg2-bin.")
@@ -25,7 +27,7 @@ add_library(voidmoth_web_console STATIC ${VOIDMOTH_WEB_CONSOLE_SOURCES})
 target_link_libraries(voidmoth_web_console PUBLIC voidmoth_rules)
 add_executable(voidmoth ${VOIDMOTH_WEB_PROGRAM_SOURCES})
 target_link_libraries(voidmoth PRIVATE voidmoth_web_console voidmoth_rules)
-set_target_properties(voidmoth PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR})
+set_target_properties(voidmoth PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PROGRAM_DIR})
 # The game waits for the player through the console, and the program is rewritten so that
 # the page can suspend it there. Every call through the console is taken as one that might
 # wait, so everything that writes would carry that rewriting too; the calls that only write
@@ -66,13 +68,6 @@ target_link_options(voidmoth PRIVATE
   -sEXPORTED_RUNTIME_METHODS=callMain
   -sEXPORTED_FUNCTIONS=_main,_VoidMothTakeInSave)
 
-# The page, its styles written into it, and what it loads, copied beside the program.
-add_custom_command(OUTPUT ${SITE_DIR}/index.html
-                   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/web/index.html
-                           -DSTYLES=${CMAKE_SOURCE_DIR}/web/page.css -DOUT=${SITE_DIR}/index.html
-                           -P ${CMAKE_SOURCE_DIR}/web/InlineStyles.cmake
-                   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.css
-                           ${CMAKE_SOURCE_DIR}/web/InlineStyles.cmake)
 # The page's script, joined from its parts in this order (each part's statements run after
 # those of the parts before it).
 set(PAGE_PARTS state screen log input store resume transfer start)
@@ -85,18 +80,32 @@ foreach(part ${PAGE_FILES})
     message(FATAL_ERROR "${part} is in no place of the page: add it to PAGE_PARTS in cmake/Web.cmake")
   endif()
 endforeach()
-add_custom_command(OUTPUT ${SITE_DIR}/page.js
-                   COMMAND ${CMAKE_COMMAND} "-DPARTS=${PAGE_PARTS}" -DOUT=${SITE_DIR}/page.js
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page.js
+                   COMMAND ${CMAKE_COMMAND} "-DPARTS=${PAGE_PARTS}" -DOUT=${CMAKE_BINARY_DIR}/page.js
                            -P ${CMAKE_SOURCE_DIR}/web/JoinScripts.cmake
                    DEPENDS ${PAGE_PARTS} ${CMAKE_SOURCE_DIR}/web/JoinScripts.cmake
                    VERBATIM)
+# The page, with everything the game's first prompt needs written into it.
+set(PAGE_INPUTS
+    page.css=${CMAKE_SOURCE_DIR}/web/page.css
+    voidmoth.wasm=${PROGRAM_DIR}/voidmoth.wasm
+    voidmoth.dat=${CMAKE_SOURCE_DIR}/data/voidmoth.dat
+    voidmoth.000=${CMAKE_SOURCE_DIR}/data/voidmoth.000
+    voidmoth.js=${PROGRAM_DIR}/voidmoth.js
+    page.js=${CMAKE_BINARY_DIR}/page.js)
+add_custom_command(OUTPUT ${SITE_DIR}/index.html
+                   COMMAND ${CMAKE_COMMAND} -E env "NODE_PATH=/usr/share/nodejs:$ENV{NODE_PATH}"
+                           ${NODE} ${CMAKE_SOURCE_DIR}/web/WritePage.mjs ${CMAKE_SOURCE_DIR}/web/index.html
+                           ${SITE_DIR}/index.html ${PAGE_INPUTS}
+                   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/WritePage.mjs
+                           ${CMAKE_SOURCE_DIR}/web/page.css ${CMAKE_BINARY_DIR}/page.js voidmoth $<TARGET_FILE:voidmoth>
+                           ${CMAKE_SOURCE_DIR}/data/voidmoth.dat ${CMAKE_SOURCE_DIR}/data/voidmoth.000
+                   VERBATIM)
 set(SITE_FILES
     ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
-    ${CMAKE_SOURCE_DIR}/packaging/voidmoth.svg
-    ${CMAKE_SOURCE_DIR}/data/voidmoth.dat
-    ${CMAKE_SOURCE_DIR}/data/voidmoth.000)
-set(SITE_COPIES ${SITE_DIR}/index.html ${SITE_DIR}/page.js)
-set(SITE_NAMES index.html voidmoth.js voidmoth.wasm page.js)
+    ${CMAKE_SOURCE_DIR}/packaging/voidmoth.svg)
+set(SITE_COPIES ${SITE_DIR}/index.html)
+set(SITE_NAMES index.html)
 foreach(source ${SITE_FILES})
   get_filename_component(name ${source} NAME)
   add_custom_command(OUTPUT ${SITE_DIR}/${name}

@@ -61,9 +61,23 @@ void WriteLines(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) WriteLine(line);
 }
 
-void Console::WriteCentring(int blanks) {
-    for (int i = 0; i < blanks; ++i) Write(" ");
+namespace {
+
+// The blanks in as few writes as a row of them allows.
+void WriteBlanksTo(Console& console, int count) {
+    constexpr std::string_view Row = "                                                                                ";
+    while (count > 0) {
+        int n = count < static_cast<int>(Row.size()) ? count : static_cast<int>(Row.size());
+        console.Write(Row.substr(0, static_cast<size_t>(n)));
+        count -= n;
+    }
 }
+
+}  // namespace
+
+void WriteBlanks(int count) { WriteBlanksTo(*Active, count); }
+
+void Console::WriteCentring(int blanks) { WriteBlanksTo(*this, blanks); }
 
 void WriteCentred(std::string_view text) {
     int blanks = ScreenWidth / 2 - static_cast<int>(text.size()) / 2;
@@ -104,7 +118,7 @@ char ReadKey() {
 // and a space end the pause alone, and any other printable key begins the next line read.
 char PauseForKey(PauseSign sign) {
     bool byHand = Active->TypedByHand();
-    bool shown = byHand && sign == PauseSign::Shown;
+    bool shown = byHand && (sign == PauseSign::Shown || Active->SignsEveryPause());
     if (shown) Active->ShowPauseSign(true);
     char key = ReadKeyAlone();
     if (shown) Active->ShowPauseSign(false);

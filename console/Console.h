@@ -34,7 +34,9 @@
 //   since every other answer ends with Enter: it is not the answer to the next question.
 // - Keys typed during a pause (the credits) are dropped before the next read, so that none
 //   of them lands in the next answer.
-// - A key to go on after a long passage (PauseForKey) shows the pause sign while it waits.
+// - A key to go on after a long passage (PauseForKey) shows the pause sign while it waits;
+//   where the game's text says so itself (the help screen), only a console that
+//   SignsEveryPause shows it.
 // - That pause is ended alone by Enter or a space; any other printable key is the first of a
 //   command typed on at once (a phone's keyboard sends a whole word, and so do dictation and
 //   a paste), so it is kept, with what came with it, to begin the next line read.
@@ -68,6 +70,9 @@ public:
     virtual void DropTypedAhead() {}
     virtual void ShowPauseSign(bool shown) { static_cast<void>(shown); }
     virtual void KeepKeyForNextLine(char key) { static_cast<void>(key); }
+    // A console whose pause reads a whole line (plain lines) shows its sign at every pause,
+    // the help screen's too, whose own words ask for a key that would not do there.
+    virtual bool SignsEveryPause() const { return false; }
     // Shows again, on the cleared screen, what the screen showed when the game now offered
     // for going on with was left, where the console keeps it (the page does); no part of the
     // game's text.
@@ -91,6 +96,8 @@ void SetTextColour(int colour);
 void SetBackground(int colour);
 void Write(std::string_view text);
 void WriteNumber(long number);
+// Writes count blanks (none when count is not above zero), a row's worth at a time.
+void WriteBlanks(int count);
 
 // One piece of a line: a text or a whole number, written as it stands.
 inline void WritePiece(std::string_view text) { Write(text); }

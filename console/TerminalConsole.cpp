@@ -53,10 +53,15 @@ TerminalConsole::TerminalConsole() {
                       TerminalHasColours(term);
         const char* noColour = std::getenv("NO_COLOR");
         SendColours = SendEscapes && (noColour == nullptr || noColour[0] == '\0');
-        // An addition: said once, outside the game's own text (a transcript does not show it).
+        // An addition: said once, outside the game's own text (a transcript does not show it),
+        // and broken between its words as the game's paragraphs are on such a terminal.
         long columns = TerminalColumns();
-        if (columns < ScreenWidth)
-            std::printf("Void Moth is laid out for %d columns; this terminal has %ld.\n", ScreenWidth, columns);
+        if (columns < ScreenWidth) {
+            char line[96];
+            int length = std::snprintf(line, sizeof line, "Void Moth is laid out for %d columns; this terminal has %ld.\n",
+                                       ScreenWidth, columns);
+            WriteToScreen(std::string_view(line, static_cast<size_t>(length)));
+        }
     }
 }
 
@@ -181,6 +186,7 @@ void TerminalConsole::DropTypedAhead() {
     LineStartLength = 0;
 }
 void TerminalConsole::ShowPauseSign(bool shown) { terminal::ShowPauseSign(shown); }
+bool TerminalConsole::SignsEveryPause() const { return PlainLines; }
 
 // A key read from a whole line (a pause at plain lines) came with the rest of that line.
 void TerminalConsole::KeepKeyForNextLine(char key) {

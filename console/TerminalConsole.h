@@ -59,6 +59,7 @@ public:
     void DropTypedAhead() override;
     void ShowPauseSign(bool shown) override;
     void KeepKeyForNextLine(char key) override;
+    bool SignsEveryPause() const override;
     void WriteCentring(int blanks) override;
     bool SkipColourQuestions() override;
 };

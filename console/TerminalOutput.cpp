@@ -232,7 +232,9 @@ void WritePlainLines(std::string_view text) {
 void WriteToScreen(std::string_view text) {
     if (!PlayerAtScreen) {
         Put(text);
-        NoteText(text);
+        // The row written is read back only on a terminal (the line left unended at the
+        // exit, the row drawn again after Ctrl-Z); into a file or a pipe nothing is noted.
+        if (OutputIsTerminal) NoteText(text);
         CheckOutput();
         return;
     }
@@ -315,16 +317,17 @@ void WriteRaw(const char* text, size_t length) {
 
 void RedrawRowRaw() {
     if (!OutputIsTerminal) return;
+    WriteRaw("\r", 1);
     if (Flows()) {
         const char* row = FlowRowOnScreen();
-        WriteRaw("\r", 1);
         WriteRaw(row, std::strlen(row));
-        return;
+    } else {
+        long length = Column % RowColumns();
+        if (length > LineLength) length = LineLength;
+        WriteRaw(CurrentLine + LineLength - length, static_cast<size_t>(length));
     }
-    long length = Column % RowColumns();
-    if (length > LineLength) length = LineLength;
-    WriteRaw("\r", 1);
-    WriteRaw(CurrentLine + LineLength - length, static_cast<size_t>(length));
+    // A pause's sign stands after the row, where it is taken away again once the key comes.
+    if (PauseSignShown) WriteRaw(PauseSign.data(), PauseSign.size());
 }
 
 void SetTextEscape(int colour) {

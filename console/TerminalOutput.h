@@ -62,7 +62,8 @@ void FlushOutput();
 // Writes straight to the terminal, past the buffer: safe in a signal handler.
 void WriteRaw(const char* text, std::size_t length);
 // Draws the part of the line being written that stands on the cursor's row again, from the
-// row's start, straight to the terminal: safe in a signal handler.
+// row's start, with the pause sign where it shows, straight to the terminal: safe in a
+// signal handler.
 void RedrawRowRaw();
 
 // The colour escapes, and those that bring back the colours in force (after Ctrl-Z).

@@ -12,5 +12,3 @@ void SetVerb(const char* word) {
     }
     TheCommand.verb[n] = '\0';
 }
-
-bool VerbIs(const char* word) { return std::strcmp(Verb, word) == 0; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 constexpr int VerbLength = 10;
 
@@ -24,5 +25,6 @@ inline int16_t& Preposition = TheCommand.preposition;
 // Makes word the command's verb, cut to the verb's length.
 void SetVerb(const char* word);
 
-// Whether the verb reads exactly word.
-bool VerbIs(const char* word);
+// Whether the verb reads exactly word. The rules ask it dozens of times a command, nearly
+// always of a verb with another first letter.
+inline bool VerbIs(const char* word) { return TheCommand.verb[0] == word[0] && std::strcmp(TheCommand.verb, word) == 0; }

@@ -44,21 +44,6 @@ bool WordBefore(int a, Slice& word) {
     return false;
 }
 
-// Blanks around a command and one full stop at its end are no part of it: the blank often
-// comes from the key that left a help page or a pause, the full stop from writing a sentence.
-// (The parser would otherwise take a leading blank for an empty verb and a trailing blank or
-// full stop for part of the last noun.)
-void TrimCommand() {
-    int length = static_cast<int>(std::strlen(InputLine));
-    while (length > 0 && InputLine[length - 1] == ' ') --length;
-    if (length > 0 && InputLine[length - 1] == '.') --length;
-    while (length > 0 && InputLine[length - 1] == ' ') --length;
-    int start = 0;
-    while (start < length && InputLine[start] == ' ') ++start;
-    std::memmove(InputLine, InputLine + start, static_cast<size_t>(length - start));
-    InputLine[length - start] = '\0';
-}
-
 // The words players of games like this one type by reflex, and the verbs they stand for.
 // (A departure from the game as first designed, which knew none of them.)
 struct Abbreviation {
@@ -82,6 +67,21 @@ void ExpandAbbreviation() {
 }
 
 }  // namespace
+
+// Blanks around a command and one full stop at its end are no part of it: the blank often
+// comes from the key that left a help page or a pause, the full stop from writing a sentence.
+// (The parser would otherwise take a leading blank for an empty verb and a trailing blank or
+// full stop for part of the last noun.)
+void TrimCommand() {
+    int length = static_cast<int>(std::strlen(InputLine));
+    while (length > 0 && InputLine[length - 1] == ' ') --length;
+    if (length > 0 && InputLine[length - 1] == '.') --length;
+    while (length > 0 && InputLine[length - 1] == ' ') --length;
+    int start = 0;
+    while (start < length && InputLine[start] == ' ') ++start;
+    std::memmove(InputLine, InputLine + start, static_cast<size_t>(length - start));
+    InputLine[length - start] = '\0';
+}
 
 int ResolveNoun(const char* word) {
     if (std::strcmp(word, "it") == 0) {

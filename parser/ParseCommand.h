@@ -22,6 +22,9 @@ constexpr int PrepositionCount = 10;
 extern char Prepositions[PrepositionCount + 1][9];
 void FillPrepositions();
 
+// Takes the blanks around InputLine and one full stop at its end away, as from a command.
+void TrimCommand();
+
 // Parses InputLine; writes exactly one empty line; false when a noun named nothing present.
 bool ParseCommand();
 

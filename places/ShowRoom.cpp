@@ -29,13 +29,17 @@ void ShowRoom() {
         WriteLine("  ", text[0]);
     }
 
-    // One scan: things lying here and persons here or with the player, in id order.
+    // One scan: things lying here and persons here or with the player, in id order. Writing
+    // moves nothing: the room and the table are read once, and most objects are elsewhere.
+    const int room = CurrentRoom;
+    const int16_t* const locations = ObjectLocation;
     for (int i = 1; i <= ObjectCount; ++i) {
-        int location = ObjectLocation[i];
-        if (ObjectType[i] == TypeThing && location == CurrentRoom) {
+        int location = locations[i];
+        if (location != room && location != Carried) continue;
+        if (ObjectType[i] == TypeThing && location == room) {
             WriteLine("    There is a ", ObjectName[i], " here.");
         }
-        if (ObjectType[i] == TypePerson && (location == CurrentRoom || location == Carried)) {
+        if (ObjectType[i] == TypePerson) {
             const char* article = NeedsArticle(ObjectName[i]) ? "A " : "";
             WriteLine("    ", article, ObjectName[i], " is standing here.");
         }

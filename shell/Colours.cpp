@@ -15,7 +15,7 @@ void WritePadded(const char* text, int width) {
     int length = 0;
     while (text[length] != '\0') ++length;
     Write(text);
-    for (int i = length; i < width; ++i) Write(" ");
+    WriteBlanks(width - length);
 }
 
 // Asks with prompt until the answer is a whole number from 1 to highest other than refused;

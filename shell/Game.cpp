@@ -243,6 +243,8 @@ bool PlayGoesOn() {
         if (yes) BeginNewGame();
         WriteLine();
         if (yes || !EndedInDeath()) return false;
+        // Read as a command is: "undo " as a phone's keyboard sends it is undo too.
+        TrimCommand();
         bool goesOn;
         if (AnswerIs("undo")) {
             goesOn = TakeBackCommand();

@@ -148,9 +148,10 @@ bool ResolvePath(const char* name, char (&resolved)[PATH_MAX]) {
     return true;
 }
 
-Environment TheEnvironment(const char* dataFromProgram, const char* configuredData) {
+Environment TheEnvironment(const char* dataFromProgram, const char* configuredData, bool findProgram) {
     static char program[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", program, sizeof program - 1);
+    // The first look into /proc of a new process is slow: it is taken only when needed.
+    ssize_t n = findProgram ? readlink("/proc/self/exe", program, sizeof program - 1) : 0;
     program[n > 0 ? n : 0] = '\0';
     Environment environment;
     environment.home = std::getenv("HOME");
@@ -204,8 +205,10 @@ int MakeGameDirectory(const char* path) {
     return 0;
 }
 
+bool WorldFileHere() { return Exists(WorldFileName); }
+
 GameFiles UseTheGameFiles(const GamePaths& paths, std::FILE* err) {
-    if (Exists(WorldFileName)) return GameFiles::Here;
+    if (WorldFileHere()) return GameFiles::Here;
     char installedWorld[PATH_MAX];
     if (paths.installedData[0] == '\0' || !JoinPath(installedWorld, paths.installedData, WorldFileName) ||
         !Exists(installedWorld)) {

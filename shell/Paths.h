@@ -20,8 +20,12 @@ struct Environment {
 
 // The environment of this process, the installed data being dataFromProgram from the
 // program's directory, or configuredData where the program cannot be found (a system without
-// /proc).
-Environment TheEnvironment(const char* dataFromProgram, const char* configuredData);
+// /proc). Without findProgram the program's place is not asked for (it stays unknown): a game
+// whose world file is in the current directory never needs it.
+Environment TheEnvironment(const char* dataFromProgram, const char* configuredData, bool findProgram = true);
+
+// Whether the current directory holds the world file, and so all the game's files.
+bool WorldFileHere();
 
 // One of the game's directories, or why it has none.
 struct GameDirectory {

@@ -19,7 +19,10 @@ int RunProgram(int argc, char** argv, ProgramConsole& (*openConsole)()) {
     // and is reported, instead of the signal killing the game in the middle of it.
     std::signal(SIGXFSZ, SIG_IGN);
     static GamePaths paths;
-    FindPaths(TheEnvironment(VOIDMOTH_DATA_FROM_BINARY, VOIDMOTH_DATA_DIR), paths,
+    // Without options, a game started where its world file is plays there and never needs the
+    // installed data's place.
+    bool findProgram = argc > 1 || !WorldFileHere();
+    FindPaths(TheEnvironment(VOIDMOTH_DATA_FROM_BINARY, VOIDMOTH_DATA_DIR, findProgram), paths,
               argc > 1 ? PathNames::Resolved : PathNames::AsFound);
     Options options;
     if (argc > 1) {

@@ -102,11 +102,12 @@ portable)
     unpack_portable "$scratch/unpacked" '1\n16\n\nscore\nquit\ny\nn\n'
     grep -q 'Game Over.' "$scratch/start.out" || fail "the portable game did not play: $(cat "$scratch/start.out")"
     unpacked=$(ls -d "$scratch"/unpacked/voidmoth-*/)
-    # The C++ runtime and readline are inside: only the C library and terminfo are asked for.
+    # The C++ runtime and readline are inside: only the C library is asked for, and terminfo
+    # is loaded for a player at a terminal alone, so a script starts without it.
     readelf -W -d "$unpacked/bin/voidmoth" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' >"$scratch/needed"
     while read -r library; do
         case $library in
-        libc.so.*|libm.so.*|ld-linux-x86-64.so.*|libtinfo.so.*) ;;
+        libc.so.*|libm.so.*|ld-linux-x86-64.so.*) ;;
         *) fail "the portable game needs $library" ;;
         esac
     done <"$scratch/needed"
@@ -117,6 +118,17 @@ portable)
         grep -q "(glibc $newest)" "$source/README.md" || fail "the README does not name glibc $newest"
     fi
     readelf -W -S "$unpacked/bin/voidmoth" | grep -q '\.symtab' && fail "the portable game is not stripped"
+    # At a terminal the linked readline edits through the terminfo loaded then: "sore" with
+    # the cursor moved back three and a "c" typed there is drawn by the terminal's own insert
+    # (ESC [ 1 @) and read as "score".
+    if can script; then
+        printf '1\n16\n\nsore\033[D\033[D\033[Dc\nquit\ny\nn\n' \
+            | env -i PATH=/usr/bin:/bin HOME="$scratch/home" TERM=xterm script -qec "$unpacked/bin/voidmoth" /dev/null \
+            >"$scratch/terminal.out" 2>&1 || fail "the portable game at a terminal: $(cat -v "$scratch/terminal.out")"
+        grep -q "$(printf 'sore\b\b\b\033\\[1@c')" "$scratch/terminal.out" \
+            && [ "$(grep -c 'You have 0 points' "$scratch/terminal.out")" = 2 ] \
+            || fail "the portable game edited no line at a terminal: $(cat -v "$scratch/terminal.out")"
+    fi
     # Moved whole, it still finds its data.
     mv "$unpacked" "$scratch/root"
     bin=bin data=share ;;

@@ -4,21 +4,22 @@
 // first prompt against a blank page served the same way: at most 2 times on loopback, and at
 // most 2.5 times with the CPU slowed 4 times on a slow 4G network (Chromium's own throttling).
 // The server sends each file's precompressed copy (.br, else .gz) to a browser that accepts
-// it, as a static host does; first visits are made in fresh browser contexts.
+// it, and the file's time, as a static host does; first visits are made in fresh browser
+// contexts.
 //
 // The two loads differ by a few tens of milliseconds, which a busy machine moves by more than
 // the budget's margin: a round of visits over a time budget is measured again, up to three
 // rounds, and a time budget counts as missed only when every round is over it. A missed size
 // budget fails the run; the time ratios are reported.
 //
-// It prints where the time goes: the requests, the page's first paint (its first layout sets
-// up the font, which a blank page never needs), the program's start, the data files, and the
-// game up to its prompt; then, from a few traced visits, what keeps the page's main thread
-// busy until the prompt (tracing slows the page, so those figures are larger than the
-// untraced ones).
+// It prints where the time goes: the page's arrival (the program, its script, the data files
+// and the page's script are written into it), the page's first paint (its first layout sets up
+// the font, which a blank page never needs), the program's start, and the game up to its
+// prompt; then, from a few traced visits, what keeps the page's main thread busy until the
+// prompt (tracing slows the page, so those figures are larger than the untraced ones).
 //
 //     node web/benchmark.mjs
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -63,7 +64,9 @@ const server = createServer((request, response) => {
   try {
     const [copy, encoding] = copyFor(file, request.headers['accept-encoding'] ?? '');
     const bytes = readFileSync(copy);
-    const headers = { 'Content-Type': Types[extname(file)] ?? 'application/octet-stream', 'Vary': 'Accept-Encoding' };
+    // The file's time, as a static host sends it, by which the browser keeps a copy.
+    const headers = { 'Content-Type': Types[extname(file)] ?? 'application/octet-stream', 'Vary': 'Accept-Encoding',
+      'Last-Modified': statSync(file).mtime.toUTCString() };
     if (encoding) headers['Content-Encoding'] = encoding;
     response.writeHead(200, headers);
     response.end(bytes);
@@ -83,18 +86,17 @@ const median = (values) => values.slice().sort((a, b) => a - b)[values.length >>
 // milliseconds: the trace's top-level tasks of the page's renderer, each put under the
 // first kind its nested events name (a script's run that forces a layout is the script's).
 const Kinds = [
-  ['page.js', (name, url) => name === 'EvaluateScript' && url.endsWith('/page.js')],
-  ['voidmoth.js', (name, url) => name === 'EvaluateScript' && url.endsWith('/voidmoth.js')],
-  ['the program compiled as it arrives', (name) => name.startsWith('v8.wasm.') || (name.startsWith('wasm.') && name !== 'wasm.CompileLazy')],
+  ['the page\'s scripts (the program\'s bytes, voidmoth.js, page.js)', (name) => name === 'EvaluateScript'],
   ['the game up to its prompt (with the lazy compile of what it runs)',
     (name) => ['wasm.CompileLazy', 'v8.callFunction', 'FunctionCall'].includes(name)],
+  ['the program compiled and made ready', (name) => name.startsWith('v8.wasm.') || name.startsWith('wasm.')],
   ['style and layout', (name) => ['UpdateLayoutTree', 'Layout', 'PrePaint', 'Paint', 'ParseAuthorStyleSheet'].includes(name)],
   ['the page\'s commit (a blank page has it too)', (name) => name === 'CommitLoad'],
   ['parsing the page', (name) => name === 'ParseHTML'],
 ];
 function mainThreadWork(events) {
   const prompt = events.find((event) => event.name === 'voidmoth: first prompt');
-  const main = events.find((event) => event.name === 'EvaluateScript' && (event.args?.data?.url ?? '').endsWith('/page.js'));
+  const main = events.find((event) => event.name === 'EvaluateScript' && (event.args?.data?.url ?? '').startsWith(origin));
   if (!prompt || !main) return {};
   const mine = events.filter((event) => event.pid === main.pid && event.tid === main.tid && event.ph === 'X')
     .sort((a, b) => a.ts - b.ts);
@@ -150,7 +152,6 @@ async function measure(label, runs, budget, slow) {
       await page.waitForFunction(() => window.voidmothPage.firstRead, { timeout: 60000 });
       game.push(await page.evaluate(() => {
         const at = { 'the page': performance.getEntriesByType('navigation')[0].responseEnd };
-        for (const entry of performance.getEntriesByType('resource')) at[entry.name.split('/').pop()] = entry.responseEnd;
         for (const mark of performance.getEntriesByType('mark')) at[mark.name] = mark.startTime;
         for (const paint of performance.getEntriesByType('paint')) at[paint.name] = paint.startTime;
         return at;
@@ -212,8 +213,7 @@ for (const [label, result, budget, runs] of [['on loopback', loopback, TimeBudge
     `${first.toFixed(0)} ms, ${result.ratio.toFixed(2)} times as long (budget ${budget} times; medians of ${runs} ` +
     `first visits, round ${result.rounds} of at most ${Rounds})`);
   console.log('  where the time goes (median milliseconds from opening the page):');
-  for (const step of ['the page', 'page.js', 'voidmoth.js', 'voidmoth.wasm', 'voidmoth.dat', 'voidmoth.000',
-    'first-paint', 'voidmoth: program ready', 'voidmoth: data files', 'voidmoth: first prompt']) {
+  for (const step of ['the page', 'first-paint', 'voidmoth: program ready', 'voidmoth: first prompt']) {
     const times = result.game.map((at) => at[step]).filter((time) => time !== undefined);
     const event = step.startsWith('voidmoth: ') || step === 'first-paint';
     const name = event ? step.replace('voidmoth: ', '').replace('first-paint', 'the first paint') : `${step} arrived`;

@@ -743,6 +743,22 @@ TEST_F(TerminalTest, AGameBroughtBackAfterCtrlZDrawsItsPromptAndTheLineTypedAgai
     ASSERT_TRUE(session.WaitFor("\rWhich would you like? "));
     session.Type("c");
     ASSERT_TRUE(session.WaitFor("\n>"));
+
+    // And a pause's sign, after the row it stands on.
+    TypeLine(session, "restart");
+    ASSERT_TRUE(session.WaitFor("Do you really want to restart?"));
+    TypeLine(session, "y");
+    ASSERT_TRUE(session.WaitFor("Game Over."));
+    ASSERT_TRUE(session.WaitFor("\n<press a key>"));
+    ASSERT_TRUE(session.WaitForSingleKeys());
+    session.Signal(SIGTSTP);
+    ASSERT_TRUE(session.WaitFor("\r<press a key>"));
+    session.Type("\r");
+    ASSERT_TRUE(session.WaitFor("Version 2.11"));
+    ASSERT_TRUE(session.WaitFor("\n<press a key>"));
+    ASSERT_TRUE(session.WaitForSingleKeys());
+    session.Type("\r");
+    ASSERT_TRUE(session.WaitFor("\n>"));
     QuitTheGame(session);
 }
 
@@ -784,6 +800,12 @@ TEST_F(TerminalTest, PlainLinesEndEveryRowAndLeaveOutPaddingCentringClearingAndC
         // The colours stay the terminal's own.
         TypeLine(session, "colors");
         ASSERT_TRUE(session.WaitFor("The colours are the terminal's own.\r\n"));
+        // The help screen's pause, whose own words ask for a key, says so too and reads a line.
+        TypeLine(session, "help");
+        ASSERT_TRUE(session.WaitFor("<press a key>\r\n[Press Enter to go on]"));
+        session.Type("\r");
+        ASSERT_TRUE(session.WaitFor("don't, tough."));
+        ASSERT_TRUE(session.WaitFor("\n>"));
         // A pause: a line says so and the pause reads a line.
         TypeLine(session, "restart");
         ASSERT_TRUE(session.WaitFor("Do you really want to restart?"));
@@ -858,7 +880,7 @@ TEST_F(TerminalTest, PlainLinesEndEveryRowAndLeaveOutPaddingCentringClearingAndC
         // The transcript is a scripted run's, but for the colour questions; the record
         // answers them as a script does, so that it plays the same game again.
         EXPECT_EQ(directory.Read("game.record"),
-                  "1\n16\n\nsave\nc\ncolors\n1\n16\nrestart\ny\n\nlook\nlook\nquit\ny\nn\n");
+                  "1\n16\n\nsave\nc\ncolors\n1\n16\nhelp\n\nrestart\ny\n\nlook\nlook\nquit\ny\nn\n");
         const std::string shown = directory.Read("game.transcript");
         EXPECT_NE(shown.find(std::string(36, ' ') + "Void Moth\n"), std::string::npos);
         EXPECT_EQ(shown.find("[Press Enter to go on]"), std::string::npos);
@@ -1081,6 +1103,11 @@ TEST_F(NarrowTerminalTest, ParagraphsFlowBetweenWordsWhileMenusAndTitlesKeepThei
         QuitTheGame(session);
         ASSERT_FALSE(HasFatalFailure());
         Lines rows = Rows(session.screen, width);
+
+        // The line that says the terminal is narrow is broken between its words too.
+        const std::string narrow = "Void Moth is laid out for 80 columns; this terminal has " + std::to_string(width) + ".";
+        const Lines said = width == 40 ? Lines{"Void Moth is laid out for 80 columns;", "this terminal has 40."} : Lines{narrow};
+        EXPECT_EQ(Lines(rows.begin(), rows.begin() + static_cast<long>(std::min(rows.size(), said.size()))), said);
 
         // The paragraphs: every row within the width, no word broken, the words as written.
         Lines paragraph = Paragraph(rows, "    You wake");

@@ -187,6 +187,11 @@ TEST_F(GameLoopTest, AfterADeathUndoOrRestoreAtTheQuestionPlaysOn) {
           "Do you want to restart?undo", "", "You take back \"w\".", "", ">score", "", "You have 5 points.",
           fern, "", ">"},
          false},
+        {"either word as a command may come, with blanks and a full stop", {"w", " restore.", "undo ", "score"},
+         {"Do you want to restart? restore.", "", "There are no saved games to restore.", "",
+          "Do you want to restart?undo ", "", "You take back \"w\".", "", ">score", "", "You have 5 points.",
+          fern, "", ">"},
+         false},
         {"any other answer is no", {"w", "look"}, {"Do you want to restart?look", ""}, true},
         {"after a quit, undo is no too", {"wait", "quit", "y", "undo"}, {"Do you want to restart?undo", ""}, true},
     };

@@ -3,31 +3,22 @@
 // as a script does.
 const pausesOn = new URLSearchParams(location.search).get('pauses') !== 'off';
 
-// The page opened from a file, or a data file that does not come: a sentence saying what to do.
+// The page opened from a file, or a program that does not compile: a sentence saying what to do.
 const ServeIt = 'Serve the folder with a web server (for example "python3 -m http.server" in it) and open its address.';
 function failedToLoad(what) {
   note('load', `The game could not be loaded (${what}). ${location.protocol === 'file:' ? ServeIt : 'Check the connection and reload the page.'}`);
 }
 
-// The program, its data files and what index.html asked for: a failure is said at once.
-Promise.all([...Module.data, Module.program]).catch((error) => failedToLoad(error.message));
+// The program, compiled from the bytes written into the page: a failure is said at once.
+Module.program.catch((error) => failedToLoad(error.message));
 
-// The game starts once the program has run its own start (Module.ready) and the data files
-// are in. The benchmark reads where the first screen's time goes from these marks.
-async function start() {
-  if (Module.missing) {
-    failedToLoad('voidmoth.js did not arrive');
-    return;
-  }
+// The game starts once the program has run its own start (Module.ready); its data files are
+// in the page. The benchmark reads where the first screen's time goes from this mark.
+function start() {
+  // Opened from a file, the page has no store of its own to keep the saved games in.
+  if (location.protocol === 'file:') return;
   performance.mark('voidmoth: program ready');
-  let files;
-  try {
-    files = await Promise.all(Module.data);
-  } catch (error) {
-    return;
-  }
-  performance.mark('voidmoth: data files');
-  for (const [name, bytes] of files) playFiles.set(name, bytes);
+  for (const [name, bytes] of Module.data) playFiles.set(name, bytes);
   // The saved games are no part of the start: the save and restore menus read the store
   // afresh as they open, and it has been read since the page opened.
   clearScreen();
@@ -73,10 +64,10 @@ Object.assign(Module, {
     wait: (milliseconds) => new Promise((resolve) => setTimeout(resolve, pausesOn ? milliseconds : 0)),
     // Before every wait for the player: the saves, then the game in play, are kept. Every wait
     // but the first (the colours, long before the game looks for the one left) is also for this
-    // tab's game to be known.
+    // tab's game to be known; the first begins looking for it, once its prompt is there.
     keep: async () => {
-      const claimed = claimedGame();
-      if (state.reads > 0) await claimed;
+      if (state.reads === 0) setTimeout(claimedGame, 0);
+      else await claimedGame();
       await keep();
       await keepGame();
     },
@@ -107,21 +98,21 @@ Object.assign(Module, {
   },
   begin: start,
 });
-if (Module.ready || Module.missing) start();
+if (Module.ready) start();
 
 // The site kept for offline play, registered once the page has loaded. On a first visit
-// (no worker serves the page yet) the worker is handed what the page fetched already, which
-// it keeps when it is the version it stands for, so that the site is not downloaded twice:
-// the program and the data files as the page received them, and the page's other files from
-// the browser's cache, never from the network.
+// (no worker serves the page yet) the worker is handed what the page fetched already, from
+// the browser's cache, never from the network, which it keeps when it is the version it
+// stands for, so that the site is not downloaded twice.
 async function handOverFetched() {
   const handed = await caches.open('voidmoth-fetched');
-  const fromCache = ['./', 'voidmoth.js', 'page.js', 'manifest.webmanifest', 'voidmoth.svg'].map((name) =>
-    fetch(name, { cache: 'only-if-cached', mode: 'same-origin' }).then((response) => [name, response]));
-  const kept = [...Module.responses].map(([name, response]) => Promise.resolve([name, response]));
-  const copies = await Promise.allSettled([...kept, ...fromCache]);
-  await Promise.all(copies.filter((copy) => copy.status === 'fulfilled' && copy.value[1].ok)
-    .map((copy) => handed.put(copy.value[0], copy.value[1]).catch(() => {})));
+  const copies = await Promise.allSettled(['./', 'manifest.webmanifest', 'voidmoth.svg'].map((name) =>
+    fetch(name, { cache: 'only-if-cached', mode: 'same-origin' }).then((response) => [name, response])));
+  const found = copies.filter((copy) => copy.status === 'fulfilled' && copy.value[1].ok).map((copy) => copy.value);
+  // The page is kept by both its names.
+  const page = found.find(([name]) => name === './');
+  if (page) found.push(['index.html', page[1].clone()]);
+  await Promise.all(found.map(([name, response]) => handed.put(name, response).catch(() => {})));
 }
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   window.addEventListener('load', () => {

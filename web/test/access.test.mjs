@@ -83,12 +83,15 @@ test('on a 1280 by 800 window the screen keeps 25 rows and the buttons stay in v
   const found = await page.evaluate(() => {
     const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
     const row = document.querySelector('#rows .row:not(.open)').getBoundingClientRect().height;
-    return { screen: box('screen'), prompt: box('command-line'), buttons: box('files'), row, scrolled: document.documentElement.scrollTop };
+    return { screen: box('screen'), prompt: box('command-line'), buttons: box('files'), row, scrolled: document.documentElement.scrollTop,
+      tall: document.documentElement.scrollHeight };
   });
   assert.ok(Math.round(found.screen.height / found.row) <= 26, `${found.screen.height / found.row} rows`);
   assert.ok(found.prompt.bottom <= found.screen.bottom && found.prompt.top >= found.screen.top, 'the prompt is in the screen');
   assert.equal(found.scrolled, 0, 'the page scrolled');
   assert.ok(found.buttons.bottom <= 800, `the buttons end at ${found.buttons.bottom} px`);
+  // Nothing lies below the fold to scroll the page to, however long the history.
+  assert.ok(found.tall <= 800, `the page is ${found.tall} px tall`);
   await context.close();
 });
 

@@ -134,21 +134,37 @@ test('without IndexedDB the game plays, keeps saves for the visit and says so on
 });
 
 test('a page that cannot load the game says what to do', async (t) => {
-  // Each file the page asks for as it opens: a data file, the program, the program's script.
-  for (const missing of ['voidmoth.dat', 'voidmoth.wasm', 'voidmoth.js']) {
-    await t.test(`${missing} does not come`, async () => {
-      const context = await browser.createBrowserContext();
-      const page = await context.newPage();
-      await page.setRequestInterception(true);
-      page.on('request', (request) => (request.url().endsWith(missing) ? request.abort() : request.continue()));
-      await page.goto(SiteUrl);
-      await page.waitForFunction(() => document.getElementById('status').textContent !== '');
-      assert.match(await page.$eval('#status', (status) => status.textContent),
-        /^The game could not be loaded \(.*\)\. Check the connection and reload the page\.$/);
-      assert.equal(await page.evaluate(() => window.voidmothPage.reads), 0);
-      await context.close();
+  // The program and the data files are in the page: with every other request refused, the
+  // game still comes to its first prompt, and nothing is said.
+  await t.test('the page alone is enough', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setRequestInterception(true);
+    const asked = [];
+    page.on('request', (request) => {
+      if (new URL(request.url()).pathname === new URL(SiteUrl).pathname) return request.continue();
+      asked.push(request.url());
+      return request.abort();
     });
-  }
+    await page.goto(`${SiteUrl}?pauses=off`);
+    await page.waitForFunction(() => window.voidmothPage.reads > 0);
+    assert.equal(await page.$eval('#status', (status) => status.textContent), '');
+    assert.ok(asked.every((url) => /\/(sw\.js|manifest\.webmanifest|voidmoth\.svg)$/.test(url)), asked.join(' '));
+    await context.close();
+  });
+  await t.test('a program the browser cannot compile', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      WebAssembly.compile = () => Promise.reject(new Error('no memory for the program'));
+    });
+    await page.goto(SiteUrl);
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+    assert.equal(await page.$eval('#status', (status) => status.textContent),
+      'The game could not be loaded (no memory for the program). Check the connection and reload the page.');
+    assert.equal(await page.evaluate(() => window.voidmothPage.reads), 0);
+    await context.close();
+  });
   await t.test('the page opened from a file', async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
