@@ -4,7 +4,8 @@
 // first prompt against a blank page served the same way: at most 2 times on loopback, and at
 // most 2.5 times with the CPU slowed 4 times on a slow 4G network (Chromium's own throttling).
 // The server sends each file's precompressed copy (.br, else .gz) to a browser that accepts
-// it, and the file's time, as a static host does; first visits are made in fresh browser contexts.
+// it, and the file's time, as a static host does; first visits are made in fresh browser
+// contexts.
 //
 // The two loads differ by a few tens of milliseconds, which a busy machine moves by more than
 // the budget's margin: a round of visits over a time budget is measured again, up to three
@@ -13,9 +14,9 @@
 //
 // It prints where the time goes: the page's arrival (the program, its script, the data files
 // and the page's script are written into it), the page's first paint (its first layout sets up
-// the font, which a blank page never needs), the program's start, and the game up to its prompt; then, from a few traced visits, what keeps the page's main thread
-// busy until the prompt (tracing slows the page, so those figures are larger than the
-// untraced ones).
+// the font, which a blank page never needs), the program's start, and the game up to its
+// prompt; then, from a few traced visits, what keeps the page's main thread busy until the
+// prompt (tracing slows the page, so those figures are larger than the untraced ones).
 //
 //     node web/benchmark.mjs
 import { existsSync, readFileSync, statSync } from 'node:fs';

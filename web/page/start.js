@@ -64,10 +64,10 @@ Object.assign(Module, {
     wait: (milliseconds) => new Promise((resolve) => setTimeout(resolve, pausesOn ? milliseconds : 0)),
     // Before every wait for the player: the saves, then the game in play, are kept. Every wait
     // but the first (the colours, long before the game looks for the one left) is also for this
-    // tab's game to be known.
+    // tab's game to be known; the first begins looking for it, once its prompt is there.
     keep: async () => {
-      const claimed = claimedGame();
-      if (state.reads > 0) await claimed;
+      if (state.reads === 0) setTimeout(claimedGame, 0);
+      else await claimedGame();
       await keep();
       await keepGame();
     },
