@@ -7,7 +7,9 @@
 # - each command, from 100,000 lines of the winning walkthrough played again and again to
 #   /dev/null, beside sed answering each of those lines: at most 1.5 microseconds a command.
 # A busy machine moves these figures by more than their margins: a round over a budget is
-# measured again, up to three rounds. The figures are reported; none fails the run.
+# measured again, up to three rounds. The figures are reported; none fails the run. Beside
+# them, where a C++ compiler is at hand, the floor of a game on the shared C++ runtime: a
+# program that only loads that runtime, started the same way.
 #
 #     sh bench/TerminalBench.sh SOURCE_DIRECTORY PLAIN [PACKAGED PORTABLE]
 #
@@ -62,6 +64,20 @@ startup() {
         "$(python3 -c "print($game * 1000)")" "$(python3 -c "print($yardstick * 1000)")" "$times" "$verdict" "$budget" $round
 }
 
+# floor: one round of a program that needs the shared C++ runtime and does nothing else.
+floor() {
+    command -v c++ >/dev/null 2>&1 || return 0
+    printf 'struct Shape { virtual ~Shape() {} virtual int Sides() { return 0; } };\n%s\n' \
+        'int main() { Shape* shape = new Shape; int sides = shape->Sides(); delete shape; return sides; }' \
+        >"$scratch/floor.cpp"
+    c++ -O2 -Wl,-z,now -o "$scratch/floor" "$scratch/floor.cpp" 2>/dev/null || return 0
+    (cd "$scratch/empty" && hyperfine -N --warmup 30 --runs 300 --style none --export-json "$scratch/run.json" \
+        -n true "sh -c /bin/true" -n game "sh -c '$scratch/floor </dev/null >/dev/null 2>&1'" >/dev/null 2>&1)
+    game=$(median game) yardstick=$(median true)
+    printf '| start-up, the shared C++ runtime alone | %.2f ms | %.2f ms | %s times | the floor of the plain build and the package |\n' \
+        "$(python3 -c "print($game * 1000)")" "$(python3 -c "print($yardstick * 1000)")" "$(ratio "$game" "$yardstick")"
+}
+
 # commands NAME PROGRAM: rounds of the looped walkthrough beside sed.
 commands() {
     name=$1 program=$2
@@ -84,6 +100,7 @@ commands() {
 
 echo "| what | the game | its yardstick | ratio | budget |"
 echo "| --- | --- | --- | --- | --- |"
+floor
 startup plain "$scratch/play" "$plain" 1.6
 if [ $# -ge 2 ]; then
     startup package "$scratch/empty" "$(absolute "$1")" 1.6

@@ -1,7 +1,5 @@
 #include "parser/Command.h"
 
-#include <cstring>
-
 Command TheCommand;
 
 void SetVerb(const char* word) {
