@@ -21,6 +21,8 @@ function keepShown(text, before) {
   if (at < 0) {
     lastScreen.body += text;
   } else {
+    // The screen cleared after the question whether to go on: it has been answered.
+    if (resume.questionUp) resume.asking = resume.questionUp = false;
     const colours = { ...before };
     for (const match of text.slice(0, at).matchAll(/\x1b\[([0-9;]*)m/g)) takeColours(match[1], colours);
     lastScreen.head = colourEscapes(colours) + '\x1b[2J';
@@ -111,7 +113,11 @@ function newGameId() {
 }
 
 // This tab's game: its entry's id, the screen it left (null: none), and what was last kept.
-const resume = { id: null, leftScreen: null, keptState: null, keptScreen: null };
+// From the taking of a game left until the question whether to go on with it is answered
+// (asking; questionUp once it is asked), its entry stays as it was left while the state is the
+// one left, so that a reload before the answer draws that screen again, not the title's or the
+// question.
+const resume = { id: null, leftScreen: null, keptState: null, keptScreen: null, asking: false, questionUp: false };
 
 // Takes the entry for this tab's game, and puts the state it holds where the game reads it.
 let resumes = null;
@@ -144,6 +150,7 @@ async function claimGame() {
     resume.leftScreen = typeof entry.screen === 'string' ? entry.screen : null;
     resume.keptState = entry.state;
     resume.keptScreen = entry.screen;
+    resume.asking = true;
     playFiles.set(ResumeFile, entry.state);
   }
   try {
@@ -166,6 +173,8 @@ function claimedGame() {
 function keepGame() {
   if (resume.id === null) return Promise.resolve();
   const bytes = readPlayFile(ResumeFile);
+  if (resume.asking && same(bytes, resume.keptState)) return Promise.resolve();
+  resume.asking = false;
   const screenText = lastScreen.head + lastScreen.body;
   if (bytes === null ? resume.keptState === null : same(bytes, resume.keptState) && screenText === resume.keptScreen)
     return Promise.resolve();
@@ -177,12 +186,14 @@ function keepGame() {
 // The last screen of the game left, drawn again above the question whether to go on with it.
 // It is no part of the transcript, nor of the log.
 function showLastScreen() {
-  if (resume.leftScreen === null) return;
-  const now = { ...colours };
-  show(resume.leftScreen, false);
-  resume.leftScreen = null;
-  Object.assign(colours, now);
-  keepShown(colourEscapes(colours), colours);
+  if (resume.leftScreen !== null) {
+    const now = { ...colours };
+    show(resume.leftScreen, false);
+    resume.leftScreen = null;
+    Object.assign(colours, now);
+    keepShown(colourEscapes(colours), colours);
+  }
+  resume.questionUp = true;
 }
 
 // A tab being closed, hidden or discarded: the game as it stands is kept before it goes.

@@ -33,14 +33,17 @@ test('a reload mid-game shows the last screen again and goes on with the game on
   const page = await openGame(context);
   assert.equal(await play(page, [...NewGame, ...Moved, 'score']), 'line');
   const left = (await screenRows(page)).filter((row) => row !== '');
-  await page.reload();
-  assert.ok((await started(page)).endsWith(Question('Gullet Street, Further On, -1 points')));
-  // Above the question: the screen as it was left, the prompt included, none of it in the
-  // transcript.
-  const rows = await screenRows(page);
-  const question = rows.findIndex((row) => row.startsWith('Go on with'));
-  assert.deepEqual(rows.slice(0, question).filter((row) => row !== ''), left);
-  assert.ok(!(await transcript(page)).includes('You have -1 points.'));
+  // Reloaded mid-game, then twice more at the question: each time the screen as it was left,
+  // the prompt included, none of it in the transcript, and the question once below it.
+  for (const when of ['mid-game', 'at the question', 'at the question again']) {
+    await page.reload();
+    assert.ok((await started(page)).endsWith(Question('Gullet Street, Further On, -1 points')), when);
+    const rows = await screenRows(page);
+    const question = rows.findIndex((row) => row.startsWith('Go on with'));
+    assert.deepEqual(rows.slice(0, question).filter((row) => row !== ''), left, when);
+    assert.equal(rows.filter((row) => row.startsWith('Go on with')).length, 1, when);
+    assert.ok(!(await transcript(page)).includes('You have -1 points.'), when);
+  }
   assert.equal(await play(page, ['y', 'score', 'undo']), 'line');
   const [score, undo] = answers(await transcript(page)).slice(-2);
   assert.ok(score.lines.includes('You have -1 points.'), score.lines.join('\n'));
