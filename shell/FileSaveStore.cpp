@@ -1,6 +1,7 @@
 #include "shell/FileSaveStore.h"
 
 #include "console/Console.h"
+#include "shell/EndingSignals.h"
 #include "world/FileNames.h"
 #include "world/StateFiles.h"
 
@@ -158,13 +159,18 @@ bool FileSaveStore::Lock() {
         usleep(PauseMilliseconds * 1000);
     }
     SweepEndedGames();
+    // From here until the save is written, a hang-up or Ctrl-C waits for it: a save cut off
+    // between its files would leave a position holding the new game under the old name.
+    HoldEndingSignals(heldSince);
+    holding = true;
     return true;
 }
 
 bool FileSaveStore::Unlock() {
-    if (lockFile < 0) return true;
     // Closing the file lets the lock go; the saves were flushed to the disk as they were written.
-    close(lockFile);
+    if (lockFile >= 0) close(lockFile);
     lockFile = -1;
+    if (holding) LetEndingSignalsIn(heldSince);
+    holding = false;
     return true;
 }

@@ -7,6 +7,8 @@
 
 #include "shell/SaveStore.h"
 
+#include <csignal>
+
 class FileSaveStore : public SaveStore {
 public:
     // The store of the directory the saved games are in, the current one. A save waits at
@@ -19,11 +21,13 @@ public:
     // Waits for other games' saves to end (a game that holds the lock longer than the patience
     // is taken to be stuck, and this save is refused in words, naming the holder, rather than
     // waiting on). Once locked, the temporary files of games that were ended in the middle of
-    // a save are taken away.
+    // a save are taken away. Until Unlock, the signals that end a game wait.
     bool Lock() override;
     bool Unlock() override;
 
 private:
     int lockFile = -1;
+    bool holding = false;       // the ending signals are held, heldSince the mask before
+    sigset_t heldSince = {};
     int patienceMilliseconds;
 };

@@ -4,10 +4,10 @@
 
 #include "console/Console.h"
 #include "parser/ReadAnswer.h"
+#include "shell/EndingSignals.h"
 #include "world/StateFiles.h"
 #include "world/WorldTables.h"
 
-#include <csignal>
 #include <cstdio>
 #include <string_view>
 #include <sys/stat.h>
@@ -20,24 +20,6 @@ GameState Left;                 // the state the question offers
 GameState LastKept;             // what the file holds, while Kept
 bool Kept = false;
 bool FailureSaid = false;
-
-// A hang-up or a termination that comes while the file is being written waits until it is
-// in its place, so the game never ends with the latest state half written.
-class EndingSignalsHeld {
-public:
-    EndingSignalsHeld() {
-        sigset_t ending;
-        sigemptyset(&ending);
-        for (int signalNumber : {SIGHUP, SIGINT, SIGTERM, SIGQUIT}) sigaddset(&ending, signalNumber);
-        sigprocmask(SIG_BLOCK, &ending, &previous);
-    }
-    ~EndingSignalsHeld() { sigprocmask(SIG_SETMASK, &previous, nullptr); }
-    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
-
-private:
-    sigset_t previous;
-};
 
 // A room's title without the blanks around it.
 std::string_view Title(int room) {
@@ -97,6 +79,8 @@ void KeepOrDropResumeState() {
         return;
     }
     if (Kept && LastKept == PlayState) return;
+    // A hang-up or a termination that comes while the file is being written waits until it is
+    // in its place, so the game never ends with the latest state half written.
     EndingSignalsHeld held;
     Kept = KeepGameState(File);
     if (Kept) {

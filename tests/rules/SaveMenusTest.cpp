@@ -5,12 +5,17 @@
 #include "shell/FileSaveStore.h"
 
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <pthread.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -315,6 +320,61 @@ TEST_F(SaveMenusTest, ASaveSweepsAwayTheTemporaryFilesOfGamesThatHaveEnded) {
     EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nfirst\r\n");
     for (const Planted& file : planted) EXPECT_EQ(directory.Exists(file.name), file.kept) << file.name;
     EXPECT_TRUE(directory.Exists("voidmoth.004." + endedGame + ".tmp"));
+}
+
+// Whether the save had taken its position when the hang-up was let in: -1 while none came.
+volatile sig_atomic_t SavedWhenHungUp = -1;
+
+void NoteTheSaveAtHangUp(int) {
+    struct stat found;
+    SavedWhenHungUp = stat("voidmoth.001", &found) == 0 && lstat("voidmoth.tbl", &found) == 0 && S_ISREG(found.st_mode);
+}
+
+// The call the thread numbered game is in the middle of, as the system shows it ("257 0x..."
+// for an opening on this machine); empty when it cannot be told.
+std::string CallOf(pid_t game) {
+    char name[64], call[32] = "";
+    std::snprintf(name, sizeof name, "/proc/self/task/%d/syscall", static_cast<int>(game));
+    int file = open(name, O_RDONLY);
+    ssize_t length = file < 0 ? -1 : read(file, call, sizeof call - 1);
+    if (file >= 0) close(file);
+    return length > 0 ? std::string(call, static_cast<size_t>(length)) : "";
+}
+
+// Whether the thread numbered game is in the middle of opening a file, and so has closed
+// every file it opened before.
+bool Opening(pid_t game) { return CallOf(game).starts_with(std::to_string(SYS_openat) + " "); }
+
+TEST_F(SaveMenusTest, AHangUpThatComesDuringASaveWaitsUntilTheSaveIsWhole) {
+    if (CallOf(gettid()).empty()) GTEST_SKIP() << "the system does not show a thread's call";
+    SharedDirectory shared;
+    // The table is a pipe here, so that the save waits at its second reading of the table, the
+    // one under the lock; the hang-up comes then.
+    ASSERT_EQ(mkfifo("voidmoth.tbl", 0666), 0);
+    struct sigaction noting = {}, before = {};
+    noting.sa_handler = NoteTheSaveAtHangUp;
+    sigaction(SIGHUP, &noting, &before);
+    SavedWhenHungUp = -1;
+    const pthread_t game = pthread_self();
+    const pid_t gameThread = gettid();
+    const std::string table = directory.File("voidmoth.tbl");
+    std::thread hangingUp([&] {
+        for (int reading = 1; reading <= 2; ++reading) {
+            // Until the game has let go of the table it read first, an opening would be
+            // taken for that reading's.
+            while (reading == 2 && !Opening(gameThread)) std::this_thread::yield();
+            int pipe = open(table.c_str(), O_WRONLY);       // once the game opens it to read
+            if (reading == 2) pthread_kill(game, SIGHUP);
+            if (pipe < 0 || write(pipe, "0\n", 2) != 2) std::abort();
+            close(pipe);
+        }
+    });
+    Lines said = Say("save", {"s", "first"});
+    hangingUp.join();
+    sigaction(SIGHUP, &before, nullptr);
+    EXPECT_EQ(said.back(), "Enter a name for this game> first");
+    EXPECT_EQ(SavedWhenHungUp, 1);
+    EXPECT_EQ(directory.Read("voidmoth.tbl"), "1\r\nfirst\r\n");
 }
 
 TEST_F(SaveMenusTest, WithNinePositionsInUseANameTypedAheadIsNoCommand) {
