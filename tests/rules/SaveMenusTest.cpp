@@ -6,12 +6,14 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <pthread.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -330,8 +332,8 @@ void NoteTheSaveAtHangUp(int) {
     SavedWhenHungUp = stat("voidmoth.001", &found) == 0 && lstat("voidmoth.tbl", &found) == 0 && S_ISREG(found.st_mode);
 }
 
-// The call the thread numbered game is in the middle of, as the system shows it ("257 0x..."
-// for an opening on this machine); empty when it cannot be told.
+// The call the thread numbered game is in the middle of, as the system shows it (its number,
+// then its arguments); empty when it cannot be told.
 std::string CallOf(pid_t game) {
     char name[64], call[32] = "";
     std::snprintf(name, sizeof name, "/proc/self/task/%d/syscall", static_cast<int>(game));
@@ -341,9 +343,20 @@ std::string CallOf(pid_t game) {
     return length > 0 ? std::string(call, static_cast<size_t>(length)) : "";
 }
 
-// Whether the thread numbered game is in the middle of opening a file, and so has closed
-// every file it opened before.
-bool Opening(pid_t game) { return CallOf(game).starts_with(std::to_string(SYS_openat) + " "); }
+// Whether the thread numbered game sleeps in a reading, with nothing left in the pipe that
+// leads to it.
+bool WaitsInARead(pid_t game, int pipe) {
+    int left = -1;
+    if (ioctl(pipe, FIONREAD, &left) != 0 || left != 0) return false;
+    char name[64], status[512] = "";
+    std::snprintf(name, sizeof name, "/proc/self/task/%d/stat", static_cast<int>(game));
+    int file = open(name, O_RDONLY);
+    ssize_t length = file < 0 ? -1 : read(file, status, sizeof status - 1);
+    if (file >= 0) close(file);
+    const char* state = length > 0 ? std::strrchr(status, ')') : nullptr;
+    return state != nullptr && state[1] == ' ' && state[2] == 'S' &&
+           CallOf(game).starts_with(std::to_string(SYS_read) + " ");
+}
 
 TEST_F(SaveMenusTest, AHangUpThatComesDuringASaveWaitsUntilTheSaveIsWhole) {
     if (CallOf(gettid()).empty()) GTEST_SKIP() << "the system does not show a thread's call";
@@ -359,15 +372,14 @@ TEST_F(SaveMenusTest, AHangUpThatComesDuringASaveWaitsUntilTheSaveIsWhole) {
     const pid_t gameThread = gettid();
     const std::string table = directory.File("voidmoth.tbl");
     std::thread hangingUp([&] {
-        for (int reading = 1; reading <= 2; ++reading) {
-            // Until the game has let go of the table it read first, an opening would be
-            // taken for that reading's.
-            while (reading == 2 && !Opening(gameThread)) std::this_thread::yield();
-            int pipe = open(table.c_str(), O_WRONLY);       // once the game opens it to read
-            if (reading == 2) pthread_kill(game, SIGHUP);
-            if (pipe < 0 || write(pipe, "0\n", 2) != 2) std::abort();
-            close(pipe);
-        }
+        // One pipe serves both readings: the game takes the first one's line and lets go of
+        // it; once it waits in the second, the hang-up comes, then that one's line.
+        int pipe = open(table.c_str(), O_WRONLY);       // once the game opens it to read
+        if (pipe < 0 || write(pipe, "0\n", 2) != 2) std::abort();
+        while (!WaitsInARead(gameThread, pipe)) std::this_thread::yield();
+        pthread_kill(game, SIGHUP);
+        if (write(pipe, "0\n", 2) != 2) std::abort();
+        close(pipe);
     });
     Lines said = Say("save", {"s", "first"});
     hangingUp.join();
