@@ -1,3 +1,4 @@
+// Paragraphs flowed to a narrow terminal (a departure; see TerminalFlow.h).
 #include "console/TerminalFlow.h"
 
 #include "console/Screen.h"

@@ -141,6 +141,8 @@ void SweepEndedGames() {
 
 FileSaveStore::~FileSaveStore() { Unlock(); }
 
+// The save directory's lock, and the sweep of what ended games left behind: a departure, for
+// games sharing one save directory (the game as first designed was alone in its directory).
 bool FileSaveStore::Lock() {
     Unlock();
     // Never opened through a link; a lock file that this game may only read locks as well.

@@ -1,3 +1,5 @@
+// Which of the resume states is this game's own (a departure: the game as first designed
+// kept no game but the saved ones).
 #include "shell/ResumeSlots.h"
 
 #include "world/FileNames.h"

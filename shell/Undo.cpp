@@ -1,3 +1,5 @@
+// The ring of games before each command that undo takes back (a departure: the game as first
+// designed had no undo).
 #include "shell/Undo.h"
 
 #include "console/Console.h"

@@ -15,7 +15,8 @@ EM_ASYNC_JS(int, LockOnPage, (), {
 });
 
 // Keeps in the browser what this game wrote, then lets the other tabs in: 0 when the browser
-// could not keep it, and the page has put the game's files back as they were.
+// could not keep it, and the page has put the game's files back as they were. (A departure:
+// a save the browser's storage cannot keep fails as a full disk fails it.)
 EM_ASYNC_JS(int, UnlockOnPage, (), {
     return (await Module.voidmoth.unlock()) === false ? 0 : 1;
 });

@@ -16,7 +16,8 @@
 namespace {
 
 constexpr char ReplacementSuffix[] = ".tmp";
-// The game's own part of every temporary name (".4711"); empty until one is given.
+// The game's own part of every temporary name (".4711"); empty until one is given. (A
+// departure, so that games sharing a save directory never write one temporary file.)
 char GameTag[24] = "";
 
 // Reads a number line: one signed decimal integer after any spaces, the rest of the line
@@ -81,7 +82,8 @@ void ReportStateFile(const char* fileName, const char* problem) {
 // The files of a save are written together. Each one's new text goes to a temporary file made
 // afresh beside it (never opened through a link or over a file that is not its own) and is
 // flushed to the disk; only once every one of them is whole do they take the old files' places,
-// so a failed write, or a power cut, never destroys or changes what was there.
+// so a failed write, or a power cut, never destroys or changes what was there. (A departure:
+// the game as first designed wrote a save's file and its table one after the other, in place.)
 struct Replacement {
     const char* name;
     char temporaryName[256];
