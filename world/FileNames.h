@@ -1,8 +1,8 @@
 // The game's files by name: every name the game gives a file is written here once. The game's
 // directory (the current one, or the installed data and the shared save directory) holds the
 // world, the start, the saves, their table and the lock, and the resume states of the games in
-// play with their locks; the player's state directory holds
-// the commands typed. The page keeps the same names (web/page/state.js).
+// play with their locks; the player's state directory holds the commands typed. The page
+// keeps the same names (web/page/state.js, web/page/resume.js, web/index.html).
 #pragma once
 
 #include "world/WorldTables.h"
