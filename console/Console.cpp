@@ -61,23 +61,13 @@ void WriteLines(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) WriteLine(line);
 }
 
-namespace {
-
-// The blanks in as few writes as a row of them allows.
-void WriteBlanksTo(Console& console, int count) {
-    constexpr std::string_view Row = "                                                                                ";
-    while (count > 0) {
-        int n = count < static_cast<int>(Row.size()) ? count : static_cast<int>(Row.size());
-        console.Write(Row.substr(0, static_cast<size_t>(n)));
-        count -= n;
-    }
+void WriteBlanks(int count) {
+    WriteBlanksWith(count, [](std::string_view row) { Active->Write(row); });
 }
 
-}  // namespace
-
-void WriteBlanks(int count) { WriteBlanksTo(*Active, count); }
-
-void Console::WriteCentring(int blanks) { WriteBlanksTo(*this, blanks); }
+void Console::WriteCentring(int blanks) {
+    WriteBlanksWith(blanks, [this](std::string_view row) { Write(row); });
+}
 
 void WriteCentred(std::string_view text) {
     int blanks = ScreenWidth / 2 - static_cast<int>(text.size()) / 2;

@@ -41,14 +41,7 @@ void Show(std::string_view text) {
     }
 }
 
-void ShowBlanks(long count) {
-    constexpr std::string_view Blanks = "                                                                                ";
-    while (count > 0) {
-        long n = count < static_cast<long>(Blanks.size()) ? count : static_cast<long>(Blanks.size());
-        Show(Blanks.substr(0, static_cast<size_t>(n)));
-        count -= n;
-    }
-}
+void ShowBlanks(long count) { WriteBlanksWith(count, Show); }
 
 // A row of the game whose line end is held back ends its paragraph here.
 void EndParagraph() {

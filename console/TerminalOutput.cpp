@@ -193,12 +193,8 @@ namespace {
 int HeldBlanks = 0;
 
 void PutHeldBlanks() {
-    constexpr std::string_view Blanks = "                                                                                ";
-    while (HeldBlanks > 0) {
-        int n = HeldBlanks < static_cast<int>(Blanks.size()) ? HeldBlanks : static_cast<int>(Blanks.size());
-        Put(Blanks.substr(0, static_cast<size_t>(n)));
-        HeldBlanks -= n;
-    }
+    WriteBlanksWith(HeldBlanks, Put);
+    HeldBlanks = 0;
 }
 
 void WritePlainLines(std::string_view text) {
