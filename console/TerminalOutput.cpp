@@ -279,9 +279,9 @@ void PutOnScreen(std::string_view text) { Put(text); }
 
 bool WriteCentringOwnWay(int blanks) {
     if (!PlainLines && !Flows()) return false;
-    for (int i = 0; i < blanks; ++i) WriteCopy(Transcript, " ");
+    WriteBlanksWith(blanks, [](std::string_view row) { WriteCopy(Transcript, row); });
     if (!PlainLines) {
-        for (int i = 0; i < blanks; ++i) NoteCharacter(' ');
+        WriteBlanksWith(blanks, NoteText);
         FlowCentredRow();
     }
     return true;
