@@ -86,6 +86,13 @@ long RowColumns() {
     return width < ScreenWidth ? width : ScreenWidth;
 }
 
+// The part of the line being written that stands on the cursor's row.
+std::string_view RowSoFar() {
+    long length = Column % RowColumns();
+    if (length > LineLength) length = LineLength;
+    return {CurrentLine + LineLength - length, static_cast<size_t>(length)};
+}
+
 // Output that cannot be written (a full disk, a device that refuses it) ends the program with
 // one line on standard error and exit status 1, rather than playing on unseen.
 void CheckOutput() {
@@ -291,10 +298,9 @@ bool AtLineStart() { return Column == 0; }
 
 const char* PromptOnScreen() {
     if (Flows()) return FlowRowOnScreen();
-    int length = static_cast<int>(Column % RowColumns());
-    if (length > LineLength) length = LineLength;
-    std::memcpy(Prompt, CurrentLine + LineLength - length, static_cast<size_t>(length));
-    Prompt[length] = '\0';
+    std::string_view row = RowSoFar();
+    std::memcpy(Prompt, row.data(), row.size());
+    Prompt[row.size()] = '\0';
     return Prompt;
 }
 
@@ -314,14 +320,8 @@ void WriteRaw(const char* text, size_t length) {
 void RedrawRowRaw() {
     if (!OutputIsTerminal) return;
     WriteRaw("\r", 1);
-    if (Flows()) {
-        const char* row = FlowRowOnScreen();
-        WriteRaw(row, std::strlen(row));
-    } else {
-        long length = Column % RowColumns();
-        if (length > LineLength) length = LineLength;
-        WriteRaw(CurrentLine + LineLength - length, static_cast<size_t>(length));
-    }
+    std::string_view row = Flows() ? std::string_view(FlowRowOnScreen()) : RowSoFar();
+    WriteRaw(row.data(), row.size());
     // A pause's sign stands after the row, where it is taken away again once the key comes.
     if (PauseSignShown) WriteRaw(PauseSign.data(), PauseSign.size());
 }
