@@ -43,6 +43,14 @@ void Show(std::string_view text) {
 
 void ShowBlanks(long count) { WriteBlanksWith(count, Show); }
 
+// The next row of the game begins, nothing of it taken yet.
+void StartRow() {
+    RowLength = 0;
+    GameColumns = 0;
+    RowCentred = false;
+    RowBegun = false;
+}
+
 // A row of the game whose line end is held back ends its paragraph here.
 void EndParagraph() {
     if (Flowing) Show("\n");
@@ -134,10 +142,7 @@ void FinishRow(long width) {
         Flowing = text.size() >= 60;
         if (!Flowing) Show("\n");
     }
-    RowLength = 0;
-    GameColumns = 0;
-    RowCentred = false;
-    RowBegun = false;
+    StartRow();
 }
 
 }  // namespace
@@ -175,10 +180,7 @@ void FlowRowSoFar(long width) {
 }
 
 void FlowLineEnded() {
-    RowLength = 0;
-    GameColumns = 0;
-    RowCentred = false;
-    RowBegun = false;
+    StartRow();
     RowFilled = false;
     Flowing = false;
     Cursor = 0;
