@@ -164,6 +164,19 @@ protected:
         }
         return got;
     }
+    // Reads a case's input typed by hand and from a script, expects what each way reads, then
+    // hands the console and the way to check for the rest of the case.
+    template <class Case, class Check>
+    static void ReadEachWay(const Case& c, Check check) {
+        for (bool byHand : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (byHand ? ", typed by hand" : ", from a script"));
+            ScriptedConsole typed(c.input);
+            typed.ByHand = byHand;
+            UseConsole(typed);
+            EXPECT_EQ(ReadAll(c.reads), byHand ? c.byHand : c.scripted);
+            check(typed, byHand);
+        }
+    }
 };
 
 TEST_F(ConsoleRulesTest, AnEnterTypedRightAfterAKeyGoesWithTheKeyOnlyWhenTypedByHand) {
@@ -184,12 +197,7 @@ TEST_F(ConsoleRulesTest, AnEnterTypedRightAfterAKeyGoesWithTheKeyOnlyWhenTypedBy
          {"<y>", "wait", ""}, {"<y>", "wait", ""}},
     };
     for (const Case& c : cases) {
-        for (bool byHand : {true, false}) {
-            SCOPED_TRACE(std::string(c.what) + (byHand ? ", typed by hand" : ", from a script"));
-            ScriptedConsole typed(c.input);
-            typed.ByHand = byHand;
-            UseConsole(typed);
-            EXPECT_EQ(ReadAll(c.reads), byHand ? c.byHand : c.scripted);
+        ReadEachWay(c, [&c](const ScriptedConsole& typed, bool byHand) {
             // A dropped Enter is not echoed: only the lines read are.
             std::string echoed;
             for (const std::string& got : byHand ? c.byHand : c.scripted)
@@ -197,7 +205,7 @@ TEST_F(ConsoleRulesTest, AnEnterTypedRightAfterAKeyGoesWithTheKeyOnlyWhenTypedBy
             EXPECT_EQ(typed.Output, echoed);
             // A script never loses a line: what is not read is still there.
             EXPECT_EQ(typed.Dropped.size(), byHand ? c.input.size() - c.reads.size() : 0);
-        }
+        });
     }
     UseConsole(console);
 }
@@ -231,14 +239,9 @@ TEST_F(ConsoleRulesTest, AKeyThatEndsAPauseBeginsTheNextLineUnlessItIsEnterOrASp
          {"<q>", "q" + u60.substr(0, 38)}, "q" + u60, {"<q>", u60.substr(0, 39)}},
     };
     for (const Case& c : cases) {
-        for (bool byHand : {true, false}) {
-            SCOPED_TRACE(std::string(c.what) + (byHand ? ", typed by hand" : ", from a script"));
-            ScriptedConsole typed(c.input);
-            typed.ByHand = byHand;
-            UseConsole(typed);
-            EXPECT_EQ(ReadAll(c.reads), byHand ? c.byHand : c.scripted);
+        ReadEachWay(c, [&c](const ScriptedConsole& typed, bool byHand) {
             EXPECT_EQ(typed.Output, (byHand ? c.echoed : c.input[c.reads.size() - 1]) + "\n");
-        }
+        });
     }
     // Keys typed during the credits' pauses are dropped, and a letter kept before them too.
     ScriptedConsole typed({"l", "wait"});

@@ -54,14 +54,7 @@ function openResumes() {
     const found = await opened;
     if (found === null) return [];
     try {
-      const transaction = found.transaction(Games, 'readonly');
-      const ids = transaction.objectStore(Games).getAllKeys();
-      const entries = transaction.objectStore(Games).getAll();
-      await new Promise((resolve, reject) => {
-        transaction.oncomplete = resolve;
-        transaction.onerror = transaction.onabort = () => reject(transaction.error);
-      });
-      return ids.result.map((id, k) => [id, entries.result[k]]);
+      return await entriesOf(found, Games);
     } catch (error) {
       return [];
     }
@@ -81,13 +74,7 @@ function openResumes() {
       const transaction = database.transaction(Games, 'readwrite', { durability: 'strict' });
       if (entry === null) transaction.objectStore(Games).delete(id);
       else transaction.objectStore(Games).put(entry, id);
-      return new Promise((resolve) => {
-        transaction.oncomplete = () => resolve();
-        transaction.onerror = transaction.onabort = () => {
-          refused();
-          resolve();
-        };
-      });
+      return done(transaction).catch(refused);
     } catch (error) {
       refused();
       return Promise.resolve();

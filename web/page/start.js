@@ -29,11 +29,16 @@ function start() {
 // the colours are asked again, the saved games are there.
 const again = document.getElementById('again');
 const againButton = document.getElementById('play-again');
-function playAgain() {
+// The game's end: the command line closes and the status says so.
+function gameEnded(sentence) {
   endLogRow();
   state.ended = true;
   input.disabled = true;
-  note('game', 'The game has ended.');
+  note('game', sentence);
+}
+
+function playAgain() {
+  gameEnded('The game has ended.');
   again.hidden = false;
   againButton.focus();
   return new Promise((resolve) => {
@@ -90,12 +95,7 @@ Object.assign(Module, {
     playAgain,
   },
   onAbort: (what) => failedToLoad(String(what)),
-  onExit: () => {
-    endLogRow();
-    state.ended = true;
-    input.disabled = true;
-    note('game', 'The game has ended. Reload the page to play again.');
-  },
+  onExit: () => gameEnded('The game has ended. Reload the page to play again.'),
   begin: start,
 });
 if (Module.ready) start();

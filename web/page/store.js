@@ -17,6 +17,23 @@ function openDatabase(name, objectStore) {
   });
 }
 
+// Kept once the transaction has completed, broken when it fails or is aborted.
+function done(transaction) {
+  return new Promise((resolve, reject) => {
+    transaction.oncomplete = () => resolve();
+    transaction.onerror = transaction.onabort = () => reject(transaction.error ?? new Error('refused'));
+  });
+}
+
+// Every [key, value] of a database's object store, in the order of the keys.
+async function entriesOf(database, objectStore) {
+  const transaction = database.transaction(objectStore, 'readonly');
+  const keys = transaction.objectStore(objectStore).getAllKeys();
+  const values = transaction.objectStore(objectStore).getAll();
+  await done(transaction);
+  return keys.result.map((key, k) => [key, values.result[k]]);
+}
+
 // readAll() gives every kept file by name, write(files) keeps the files given (once it is
 // done they survive a reload), lock() waits until this tab alone may save and gives the
 // function that lets the others in again.
@@ -34,19 +51,8 @@ function openStore() {
   // Opened as the page opens, so that the first menu finds it open.
   let database = openDatabase('voidmoth', Files).then((opened) => opened ?? inMemory());
 
-  function done(transaction) {
-    return new Promise((resolve, reject) => {
-      transaction.oncomplete = () => resolve();
-      transaction.onerror = transaction.onabort = () => reject(transaction.error ?? new Error('refused'));
-    });
-  }
-
   async function filesOf(opened) {
-    const transaction = opened.transaction(Files, 'readonly');
-    const names = transaction.objectStore(Files).getAllKeys();
-    const contents = transaction.objectStore(Files).getAll();
-    await done(transaction);
-    return names.result.map((name, k) => [name, new Uint8Array(contents.result[k])]);
+    return (await entriesOf(opened, Files)).map(([name, bytes]) => [name, new Uint8Array(bytes)]);
   }
 
   // A store that fails later goes on in memory, with what it held.

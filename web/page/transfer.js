@@ -23,10 +23,6 @@ function saveNames() {
   return Array.from({ length: count }, (unused, k) => lines[k + 1] ?? '');
 }
 
-function tableOf(names) {
-  return new TextEncoder().encode([String(names.length), ...names].map((line) => `${line}\r\n`).join(''));
-}
-
 function latin1(text) { return Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff); }
 
 function octal(number, width) { return number.toString(8).padStart(width - 1, '0') + '\0'; }
@@ -250,6 +246,7 @@ function readTable(bytes) {
   });
 }
 
+// The table as the game writes it, from the names' bytes.
 function tableBytes(names) {
   const parts = [new TextEncoder().encode(`${names.length}\r\n`)];
   for (const name of names) parts.push(name, Uint8Array.of(13, 10));
@@ -339,7 +336,7 @@ function uploadOne(name, bytes) {
   const names = saveNames();
   const put = (position, kept) => {
     playFiles.set(stateFile(position), taken);
-    playFiles.set(TableFile, tableOf(kept));
+    playFiles.set(TableFile, tableBytes(kept.map((saved) => new TextEncoder().encode(saved))));
     return `${name} is position ${position}, "${kept[position - 1]}": type "restore" and press ${position}.`;
   };
   // Over a position that another tab saved over meanwhile, nothing is written: the player
