@@ -58,8 +58,11 @@ void Quit() {
 }
 
 // A restored game cannot be taken back to the one it replaced, even when it is that same game.
-void Restore() {
-    if (RestoreMenu()) ForgetUndo();
+// True when a game was restored.
+bool Restore() {
+    bool restored = RestoreMenu();
+    if (restored) ForgetUndo();
+    return restored;
 }
 
 void WaitAround() { WriteLine("Nothing happens."); }
@@ -118,7 +121,7 @@ struct ShellCommand {
 const ShellCommand ShellCommands[] = {
     {{"", nullptr}, BegPardon},     // the line was empty or began with a blank
     {{"quit", "q"}, Quit},
-    {{"restore", nullptr}, Restore},
+    {{"restore", nullptr}, [] { Restore(); }},
     {{"save", nullptr}, SaveMenu},
     {{"wait", nullptr}, WaitAround},
     {{"score", nullptr}, ShowScore},
@@ -249,8 +252,7 @@ bool PlayGoesOn() {
         if (AnswerIs("undo")) {
             goesOn = TakeBackCommand();
         } else if (AnswerIs("restore")) {
-            goesOn = RestoreMenu();
-            if (goesOn) ForgetUndo();
+            goesOn = Restore();
         } else {
             return false;
         }
