@@ -22,6 +22,11 @@ if(EXISTS /usr/share/nodejs/acorn)
   set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env "NODE_PATH=/usr/share/nodejs:$ENV{NODE_PATH}")
 endif()
 
+# The game throws no exceptions and asks no object its type: built without either, the
+# program carries none of the run-time's machinery for them, which the page would send to
+# every first visit.
+string(APPEND CMAKE_CXX_FLAGS " -fno-exceptions -fno-rtti")
+
 # The rules (voidmoth_rules, from the one list in cmake/Sources.cmake) on the page's console.
 add_library(voidmoth_web_console STATIC ${VOIDMOTH_WEB_CONSOLE_SOURCES})
 target_link_libraries(voidmoth_web_console PUBLIC voidmoth_rules)
@@ -40,13 +45,7 @@ set(NEVER_WAITS
     "SetTextColour(int)"
     "SetBackground(int)"
     "Write(std::__2::basic_string_view<char, std::__2::char_traits<char> >)"
-    "WriteNumber(long)"
-    # Formatting, and the run-time's own type checks: they call through tables, never the console.
-    "snprintf"
-    "printf_core"
-    "out"
-    "pop_arg"
-    "__cxxabiv1::*")
+    "WriteNumber(long)")
 list(JOIN NEVER_WAITS "\n" NEVER_WAITS_TEXT)
 file(WRITE ${CMAKE_BINARY_DIR}/never-waits.txt "${NEVER_WAITS_TEXT}\n")
 add_custom_command(TARGET voidmoth PRE_LINK

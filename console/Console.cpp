@@ -2,7 +2,7 @@
 
 #include "console/Screen.h"
 
-#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 namespace {
@@ -51,9 +51,26 @@ void Write(std::string_view text) {
     if (!text.empty()) Active->Write(text);
 }
 
+int NumberText(long number, char (&text)[NumberTextSize]) {
+    // Written from the right, as an unsigned number, so that the most negative long has its
+    // digits too.
+    char digits[NumberTextSize];
+    unsigned long rest = number < 0 ? 0UL - static_cast<unsigned long>(number) : static_cast<unsigned long>(number);
+    int start = NumberTextSize;
+    do {
+        digits[--start] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (number < 0) digits[--start] = '-';
+    int length = NumberTextSize - start;
+    std::memcpy(text, digits + start, static_cast<size_t>(length));
+    text[length] = '\0';
+    return length;
+}
+
 void WriteNumber(long number) {
-    char digits[24];
-    int n = std::snprintf(digits, sizeof digits, "%ld", number);
+    char digits[NumberTextSize];
+    int n = NumberText(number, digits);
     Active->Write(std::string_view(digits, static_cast<size_t>(n)));
 }
 

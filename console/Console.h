@@ -96,6 +96,10 @@ void SetTextColour(int colour);
 void SetBackground(int colour);
 void Write(std::string_view text);
 void WriteNumber(long number);
+// The decimal digits of number, a '-' before a negative one, ended in text; returns how many
+// characters they are. Any long fits.
+constexpr int NumberTextSize = 21;
+int NumberText(long number, char (&text)[NumberTextSize]);
 // Writes count blanks (none when count is not above zero), a row's worth at a time.
 void WriteBlanks(int count);
 

@@ -2,7 +2,6 @@
 
 #include "world/FileNames.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -10,6 +9,7 @@ namespace {
 // Long enough for any directory the system names (PATH_MAX) and a file name.
 char Directory[4096] = "";
 char Path[4096 + 16];
+static_assert(sizeof WorldFileName < 16 && sizeof FirstStateFileName < 16);
 
 }  // namespace
 
@@ -22,6 +22,10 @@ void SetDataDirectory(const char* directory) {
 const char* DataFilePath(const char* fileName) {
     bool dataFile = std::strcmp(fileName, WorldFileName) == 0 || std::strcmp(fileName, FirstStateFileName) == 0;
     if (!dataFile || Directory[0] == '\0') return fileName;
-    std::snprintf(Path, sizeof Path, "%s/%s", Directory, fileName);
+    // The directory fits its field, and no data file's name is longer than the room beside it.
+    size_t length = std::strlen(Directory);
+    Path[length] = '/';
+    std::memcpy(Path, Directory, length);
+    std::strcpy(Path + length + 1, fileName);
     return Path;
 }

@@ -109,8 +109,15 @@ Writing Out;
 // name, the game's tag and what follows it, into field; false when it does not fit.
 template <size_t Size>
 bool NameBeside(char (&field)[Size], const char* name, const char* middle) {
-    int length = std::snprintf(field, Size, "%s%s%s%s", name, middle, GameTag, ReplacementSuffix);
-    return length >= 0 && length < static_cast<int>(Size);
+    size_t length = 0;
+    for (const char* part : {name, middle, static_cast<const char*>(GameTag), ReplacementSuffix}) {
+        size_t n = std::strlen(part);
+        if (length + n >= Size) return false;
+        std::memcpy(field + length, part, n);
+        length += n;
+    }
+    field[length] = '\0';
+    return true;
 }
 
 // A file of this game's left under name by an earlier write that was cut short is taken away
@@ -280,8 +287,8 @@ void PutFileLine(const char* text) {
 }
 
 void PutFileNumber(long number) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%ld", number);
+    char text[NumberTextSize];
+    NumberText(number, text);
     PutFileLine(text);
 }
 
@@ -371,7 +378,13 @@ bool WriteSaveNames() {
     return ReplaceFiles(&file, 1);
 }
 
-void NameTemporaryFilesFor(long game) { std::snprintf(GameTag, sizeof GameTag, ".%ld", game); }
+void NameTemporaryFilesFor(long game) {
+    static_assert(sizeof GameTag > NumberTextSize);
+    GameTag[0] = '.';
+    char digits[NumberTextSize];
+    NumberText(game, digits);
+    std::memcpy(GameTag + 1, digits, sizeof digits);
+}
 
 long TemporaryFileGame(const char* name) {
     constexpr char Prefix[] = "voidmoth.";

@@ -2,6 +2,10 @@
 // and saving without losing the old file.
 #include "tests/world/FilesFixture.h"
 
+#include <cstring>
+#include <limits>
+#include <utility>
+
 namespace {
 
 class StateFileTest : public FilesTest {
@@ -361,3 +365,17 @@ TEST_F(StateFileTest, NoSaveIsWrittenThroughALink) {
 }
 
 }  // namespace
+
+// The numbers of a state file and of the screen are written by the game's own digits, the
+// longest and most negative numbers included.
+TEST(NumberTextTest, WritesEveryLongInDecimal) {
+    const std::pair<long, const char*> cases[] = {
+        {0, "0"}, {7, "7"}, {-1, "-1"}, {1000, "1000"}, {-230, "-230"},
+        {std::numeric_limits<long>::max(), "9223372036854775807"},
+        {std::numeric_limits<long>::min(), "-9223372036854775808"}};
+    for (const auto& [number, digits] : cases) {
+        char text[NumberTextSize];
+        EXPECT_EQ(NumberText(number, text), static_cast<int>(std::strlen(digits))) << digits;
+        EXPECT_STREQ(text, digits);
+    }
+}
