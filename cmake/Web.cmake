@@ -45,7 +45,19 @@ set(NEVER_WAITS
     "SetTextColour(int)"
     "SetBackground(int)"
     "Write(std::__2::basic_string_view<char, std::__2::char_traits<char> >)"
-    "WriteNumber(long)")
+    "WriteNumber(long)"
+    "WriteCentred(std::__2::basic_string_view<char, std::__2::char_traits<char> >)"
+    "Console::WriteCentring(int)"
+    "(anonymous namespace)::WritePadded(char const*, int)"
+    # The run-time's signal masks, and its closing of files and calling of exit handlers at
+    # the program's end.
+    "sigprocmask"
+    "sigaddset"
+    "sigdelset"
+    "sigismember"
+    "__stdio_exit"
+    "close_file"
+    "__funcs_on_exit")
 list(JOIN NEVER_WAITS "\n" NEVER_WAITS_TEXT)
 file(WRITE ${CMAKE_BINARY_DIR}/never-waits.txt "${NEVER_WAITS_TEXT}\n")
 add_custom_command(TARGET voidmoth PRE_LINK
@@ -68,22 +80,29 @@ target_link_options(voidmoth PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_VoidMothTakeInSave)
 
 # The page's script, joined from its parts in this order (each part's statements run after
-# those of the parts before it).
-set(PAGE_PARTS state screen log input store resume transfer start)
-list(TRANSFORM PAGE_PARTS PREPEND ${CMAKE_SOURCE_DIR}/web/page/)
-list(TRANSFORM PAGE_PARTS APPEND .js)
-# A part that is in web/page/ and not in the list would be left out of the page unseen.
+# those of the parts before it); and the transfers of saved games, which come last in the page,
+# once the game has begun.
+set(PAGE_PARTS state screen log input store resume start)
+set(LATER_PARTS transfer)
+foreach(list PAGE_PARTS LATER_PARTS)
+  list(TRANSFORM ${list} PREPEND ${CMAKE_SOURCE_DIR}/web/page/)
+  list(TRANSFORM ${list} APPEND .js)
+endforeach()
+# A part that is in web/page/ and not in a list would be left out of the page unseen.
 file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*.js)
 foreach(part ${PAGE_FILES})
-  if(NOT part IN_LIST PAGE_PARTS)
-    message(FATAL_ERROR "${part} is in no place of the page: add it to PAGE_PARTS in cmake/Web.cmake")
+  if(NOT part IN_LIST PAGE_PARTS AND NOT part IN_LIST LATER_PARTS)
+    message(FATAL_ERROR "${part} is in no place of the page: add it to PAGE_PARTS or LATER_PARTS in cmake/Web.cmake")
   endif()
 endforeach()
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page.js
-                   COMMAND ${CMAKE_COMMAND} "-DPARTS=${PAGE_PARTS}" -DOUT=${CMAKE_BINARY_DIR}/page.js
-                           -P ${CMAKE_SOURCE_DIR}/web/JoinScripts.cmake
-                   DEPENDS ${PAGE_PARTS} ${CMAKE_SOURCE_DIR}/web/JoinScripts.cmake
-                   VERBATIM)
+foreach(script page later)
+  string(TOUPPER ${script} list)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${script}.js
+                     COMMAND ${CMAKE_COMMAND} "-DPARTS=${${list}_PARTS}" -DOUT=${CMAKE_BINARY_DIR}/${script}.js
+                             -P ${CMAKE_SOURCE_DIR}/web/JoinScripts.cmake
+                     DEPENDS ${${list}_PARTS} ${CMAKE_SOURCE_DIR}/web/JoinScripts.cmake
+                     VERBATIM)
+endforeach()
 # The page, with everything the game's first prompt needs written into it.
 set(PAGE_INPUTS
     page.css=${CMAKE_SOURCE_DIR}/web/page.css
@@ -91,13 +110,14 @@ set(PAGE_INPUTS
     voidmoth.dat=${CMAKE_SOURCE_DIR}/data/voidmoth.dat
     voidmoth.000=${CMAKE_SOURCE_DIR}/data/voidmoth.000
     voidmoth.js=${PROGRAM_DIR}/voidmoth.js
-    page.js=${CMAKE_BINARY_DIR}/page.js)
+    page.js=${CMAKE_BINARY_DIR}/page.js
+    later.js=${CMAKE_BINARY_DIR}/later.js)
 add_custom_command(OUTPUT ${SITE_DIR}/index.html
                    COMMAND ${CMAKE_COMMAND} -E env "NODE_PATH=/usr/share/nodejs:$ENV{NODE_PATH}"
                            ${NODE} ${CMAKE_SOURCE_DIR}/web/WritePage.mjs ${CMAKE_SOURCE_DIR}/web/index.html
                            ${SITE_DIR}/index.html ${PAGE_INPUTS}
                    DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/WritePage.mjs
-                           ${CMAKE_SOURCE_DIR}/web/page.css ${CMAKE_BINARY_DIR}/page.js voidmoth $<TARGET_FILE:voidmoth>
+                           ${CMAKE_SOURCE_DIR}/web/page.css ${CMAKE_BINARY_DIR}/page.js ${CMAKE_BINARY_DIR}/later.js voidmoth $<TARGET_FILE:voidmoth>
                            ${CMAKE_SOURCE_DIR}/data/voidmoth.dat ${CMAKE_SOURCE_DIR}/data/voidmoth.000
                    VERBATIM)
 set(SITE_FILES

@@ -14,8 +14,8 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 
-// Debian's JavaScript parser, which emscripten's optimiser needs too (NODE_PATH names its place).
-const acorn = createRequire(import.meta.url)('acorn');
+// Debian's JavaScript minifier, node-terser (NODE_PATH names its place).
+const terser = createRequire(import.meta.url)('terser');
 
 const [page, out, ...given] = process.argv.slice(2);
 const files = new Map(given.map((pair) => [pair.slice(0, pair.indexOf('=')), pair.slice(pair.indexOf('=') + 1)]));
@@ -36,59 +36,37 @@ function byteString(bytes) {
   return parts.join('');
 }
 
-// A script as the player's browser needs it: without its comments, its indentation and its
-// blank lines, which were a third of what a slow network carried. A comment gives way to a
-// line end when it held one, else to a space, so that no two words run together and no line
-// ends where none did; a line that begins inside a template string is kept as it is.
-function withoutComments(text) {
-  const comments = [];
-  const templates = [];
-  acorn.parse(text, {
-    ecmaVersion: 'latest',
-    onComment: (block, body, start, end) => comments.push([start, end]),
-    onToken: (token) => { if (token.type.label === 'template') templates.push([token.start, token.end]); },
-  });
-  let out = '';
-  let at = 0;
-  for (const [start, end] of comments) {
-    out += text.slice(at, start) + (text.slice(start, end).includes('\n') ? '\n' : ' ');
-    at = end;
-  }
-  out += text.slice(at);
-  // The template strings' places in what is left, by the same walk.
-  const kept = [];
-  let removed = 0;
-  let next = 0;
-  for (const [start, end] of templates) {
-    while (next < comments.length && comments[next][1] <= start) {
-      const [from, to] = comments[next];
-      removed += to - from - 1;
-      next += 1;
-    }
-    kept.push([start - removed, end - removed]);
-  }
-  const lines = [];
-  let offset = 0;
-  for (const line of out.split('\n')) {
-    const inTemplate = kept.some(([start, end]) => offset > start && offset <= end);
-    const trimmed = inTemplate ? line : line.trimStart();
-    if (inTemplate || trimmed !== '') lines.push(trimmed);
-    offset += line.length + 1;
-  }
-  return `${lines.join('\n')}\n`;
+// A script as the player's browser needs it: minified (comments, blanks and long local names
+// gone), which takes a sixth of the page's bytes off a slow network and a millisecond of
+// parsing off the first screen. The names the scripts share (the top level of each, and every
+// property) stay as they are, so the program's script and the page's still find each other.
+async function minified(name, text) {
+  const result = await terser.minify(text, { ecma: 2020, compress: { passes: 2 }, mangle: true, format: { comments: false } });
+  if (!result.code) throw new Error(`${name} could not be minified`);
+  return result.code;
 }
 
 // A script or styles that would end their element early cannot be written in.
-function inElement(name, tag) {
-  const text = tag === 'script' ? withoutComments(contents(name, 'utf8')) : contents(name, 'utf8');
+async function inElement(name, tag) {
+  const text = tag === 'script' ? await minified(name, contents(name, 'utf8')) : contents(name, 'utf8');
   if (text.toLowerCase().includes(`</${tag}`)) throw new Error(`${name} holds "</${tag}", which would end the page's <${tag}>`);
   return text.endsWith('\n') ? text : `${text}\n`;
 }
 
+// Each match of pattern in text gives way to what element(name) makes of the name it holds.
+async function replaced(text, pattern, element) {
+  const parts = [];
+  let at = 0;
+  for (const match of text.matchAll(pattern)) {
+    parts.push(text.slice(at, match.index), await element(match[1]));
+    at = match.index + match[0].length;
+  }
+  return parts.join('') + text.slice(at);
+}
 let text = readFileSync(page, 'utf8');
 text = text.replace(/"@([^"@]+)@"/g, (_, name) => byteString(contents(name)));
-text = text.replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => `<style>\n${inElement(name, 'style')}</style>`);
-text = text.replace(/<script src="([^"]+)"><\/script>/g, (_, name) => `<script>\n${inElement(name, 'script')}</script>`);
+text = await replaced(text, /<link rel="stylesheet" href="([^"]+)">/g, async (name) => `<style>\n${await inElement(name, 'style')}</style>`);
+text = await replaced(text, /<script src="([^"]+)"><\/script>/g, async (name) => `<script>\n${await inElement(name, 'script')}</script>`);
 const unused = [...files.keys()].filter((name) => !used.has(name));
 if (unused.length > 0) throw new Error(`${page} has no place for ${unused.join(', ')}`);
 writeFileSync(out, text);

@@ -12,11 +12,14 @@ function failedToLoad(what) {
 // The program, compiled from the bytes written into the page: a failure is said at once.
 Module.program.catch((error) => failedToLoad(error.message));
 
-// The game starts once the program has run its own start (Module.ready); its data files are
-// in the page. The benchmark reads where the first screen's time goes from this mark.
+// The game starts once the program has run its own start (Module.ready) and its data files
+// are in the page (Module.data), whichever comes last. The benchmark reads where the first
+// screen's time goes from this mark.
+let started = false;
 function start() {
   // Opened from a file, the page has no store of its own to keep the saved games in.
-  if (location.protocol === 'file:') return;
+  if (location.protocol === 'file:' || !Module.ready || !Module.data || started) return;
+  started = true;
   performance.mark('voidmoth: program ready');
   for (const [name, bytes] of Module.data) playFiles.set(name, bytes);
   // The saved games are no part of the start: the save and restore menus read the store
@@ -95,10 +98,13 @@ Object.assign(Module, {
     playAgain,
   },
   onAbort: (what) => failedToLoad(String(what)),
-  onExit: () => gameEnded('The game has ended. Reload the page to play again.'),
+  onExit: () => {
+    Module.exited = true;
+    gameEnded('The game has ended. Reload the page to play again.');
+  },
   begin: start,
 });
-if (Module.ready) start();
+start();
 
 // The site kept for offline play, registered once the page has loaded. On a first visit
 // (no worker serves the page yet) the worker is handed what the page fetched already, from

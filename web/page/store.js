@@ -231,4 +231,16 @@ async function keep() {
   }
 }
 
-state.saves = { refresh, lock, unlock, keep, readPlayFile, known, playFiles, SavedFiles, stateFile };
+// The names of the saved games in the table, in order.
+function saveNames() {
+  const table = readPlayFile(TableFile);
+  if (table === null) return [];
+  // The game writes the names as they were typed, in UTF-8.
+  const lines = new TextDecoder().decode(table).split(/\r?\n/);
+  const count = Math.max(0, Math.min(9, parseInt(lines[0], 10) || 0));
+  return Array.from({ length: count }, (unused, k) => lines[k + 1] ?? '');
+}
+
+// What the transfers (transfer.js, a script of its own) and the tests use of the store.
+state.saves = { refresh, lock, unlock, keep, readPlayFile, known, playFiles, SavedFiles, SaveFiles, TableFile,
+  CheckFile, stateFile, saveNames, same };

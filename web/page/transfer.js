@@ -4,6 +4,13 @@
 // asking), or one voidmoth.00N into a new position or over a chosen one. An upload is taken
 // in as the game would have written it (each save's own lines, the table as the game reads
 // it) or refused whole in one sentence, changing nothing.
+//
+// It is the last script of the page, in a function of its own: nothing of it is needed before
+// the player asks for a transfer, and on a slow network the game begins before it arrives. It
+// takes the saved games' names and store from what the page shares (store.js).
+const { TableFile, SaveFiles, CheckFile, SavedFiles, stateFile, saveNames, same, refresh, lock, unlock,
+  readPlayFile, playFiles } = window.voidmothPage.saves;
+const input = document.getElementById('command');
 const filesStatus = document.getElementById('files-status');
 const ask = document.getElementById('ask');
 const uploadFile = document.getElementById('upload-file');
@@ -13,15 +20,6 @@ const NameLength = 30;     // the longest name the game keeps for a saved game
 // Far more than nine saves, their table and whatever else a save directory holds: a larger
 // file, or a .tar.gz that unpacks larger, is no upload of saved games.
 const LargestUpload = 256 * 1024 * 1024;
-
-function saveNames() {
-  const table = readPlayFile(TableFile);
-  if (table === null) return [];
-  // The game writes the names as they were typed, in UTF-8.
-  const lines = new TextDecoder().decode(table).split(/\r?\n/);
-  const count = Math.max(0, Math.min(9, parseInt(lines[0], 10) || 0));
-  return Array.from({ length: count }, (unused, k) => lines[k + 1] ?? '');
-}
 
 function latin1(text) { return Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff); }
 
@@ -134,7 +132,7 @@ document.getElementById('download-all').addEventListener('click', async () => {
 });
 
 document.getElementById('transcript').addEventListener('click', () => {
-  offer(new Blob([state.transcript()], { type: 'text/plain' }), 'voidmoth-transcript.txt');
+  offer(new Blob([window.voidmothPage.transcript()], { type: 'text/plain' }), 'voidmoth-transcript.txt');
   filesStatus.textContent = 'Downloaded voidmoth-transcript.txt.';
 });
 

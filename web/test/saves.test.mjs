@@ -156,7 +156,7 @@ test('a page that cannot load the game says what to do', async (t) => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.evaluateOnNewDocument(() => {
-      WebAssembly.compile = () => Promise.reject(new Error('no memory for the program'));
+      WebAssembly.Module = function Module() { throw new Error('no memory for the program'); };
     });
     await page.goto(SiteUrl);
     await page.waitForFunction(() => document.getElementById('status').textContent !== '');
