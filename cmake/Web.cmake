@@ -77,6 +77,12 @@ target_link_options(voidmoth PRIVATE
   -sFILESYSTEM=0
   --js-library ${CMAKE_SOURCE_DIR}/web/PageFiles.js
   -sEXPORTED_RUNTIME_METHODS=callMain
+  # Only what the page gives the program (web/index.html, web/page/start.js) is looked for, and
+  # text is read with the browser's own decoder: a smaller script for a first visit.
+  -sINCOMING_MODULE_JS_API=[instantiateWasm,onRuntimeInitialized,quit,onExit,onAbort]
+  -sTEXTDECODER=2
+  -sSUPPORT_LONGJMP=0
+  -sDYNAMIC_EXECUTION=0
   -sEXPORTED_FUNCTIONS=_main,_VoidMothTakeInSave)
 
 # The page's script, joined from its parts in this order (each part's statements run after
@@ -104,8 +110,16 @@ foreach(script page later)
                      VERBATIM)
 endforeach()
 # The page, with everything the game's first prompt needs written into it.
+# The page's decoder of the bytes written into it, assembled with binaryen's wasm-as, which
+# comes with emscripten.
+find_program(WASM_AS wasm-as REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/ByteDecoder.wasm
+                   COMMAND ${WASM_AS} ${CMAKE_SOURCE_DIR}/web/ByteDecoder.wat -o ${CMAKE_BINARY_DIR}/ByteDecoder.wasm
+                   DEPENDS ${CMAKE_SOURCE_DIR}/web/ByteDecoder.wat
+                   VERBATIM)
 set(PAGE_INPUTS
     page.css=${CMAKE_SOURCE_DIR}/web/page.css
+    ByteDecoder.wasm=${CMAKE_BINARY_DIR}/ByteDecoder.wasm
     voidmoth.wasm=${PROGRAM_DIR}/voidmoth.wasm
     voidmoth.dat=${CMAKE_SOURCE_DIR}/data/voidmoth.dat
     voidmoth.000=${CMAKE_SOURCE_DIR}/data/voidmoth.000
@@ -117,7 +131,8 @@ add_custom_command(OUTPUT ${SITE_DIR}/index.html
                            ${NODE} ${CMAKE_SOURCE_DIR}/web/WritePage.mjs ${CMAKE_SOURCE_DIR}/web/index.html
                            ${SITE_DIR}/index.html ${PAGE_INPUTS}
                    DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/WritePage.mjs
-                           ${CMAKE_SOURCE_DIR}/web/page.css ${CMAKE_BINARY_DIR}/page.js ${CMAKE_BINARY_DIR}/later.js voidmoth $<TARGET_FILE:voidmoth>
+                           ${CMAKE_SOURCE_DIR}/web/page.css ${CMAKE_BINARY_DIR}/ByteDecoder.wasm ${CMAKE_BINARY_DIR}/page.js
+                           ${CMAKE_BINARY_DIR}/later.js voidmoth $<TARGET_FILE:voidmoth>
                            ${CMAKE_SOURCE_DIR}/data/voidmoth.dat ${CMAKE_SOURCE_DIR}/data/voidmoth.000
                    VERBATIM)
 set(SITE_FILES

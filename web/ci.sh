@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The web edition's CI stage: installs emscripten, Chromium, rsvg-convert and the page's npm
-# packages, builds the page into build-web/site, serves it on 127.0.0.1, runs the browser
-# tests (one of them carries saves to the terminal edition in build/, built here if it is not
-# there yet), then checks the page's budgets.
+# The web edition's CI stage: installs emscripten, terser, Chromium, rsvg-convert and the
+# page's npm packages, builds the page into build-web/site, serves it on 127.0.0.1, runs the
+# browser tests (one of them carries saves to the terminal edition in build/, built here if it
+# is not there yet), then checks the page's budgets.
 #
 #     bash web/ci.sh
 set -euo pipefail
@@ -11,7 +11,7 @@ cd "$root"
 
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
-apt-get install -y --no-install-recommends emscripten chromium librsvg2-bin=2.54.7+dfsg-1~deb12u2 brotli=1.0.9-2+deb12u1
+apt-get install -y --no-install-recommends emscripten=3.1.6~dfsg-5 node-terser=5.16.5-2 chromium librsvg2-bin=2.54.7+dfsg-1~deb12u2 brotli=1.0.9-2+deb12u1
 (cd web && npm ci --no-audit --no-fund)
 
 if [ ! -x build/voidmoth ]; then

@@ -165,6 +165,29 @@ test('a page that cannot load the game says what to do', async (t) => {
     assert.equal(await page.evaluate(() => window.voidmothPage.reads), 0);
     await context.close();
   });
+  // The page's bytes are turned back by its own script where the little decoder cannot be
+  // made: the same game, from its first prompt on.
+  await t.test('a browser that refuses the page\'s decoder', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      const Original = WebAssembly.Module;
+      WebAssembly.Module = function Module(bytes) {
+        if (bytes.length < 1000) throw new Error('refused');
+        return new Original(bytes);
+      };
+    });
+    await page.goto(`${SiteUrl}?pauses=off`);
+    await page.waitForFunction(() => window.voidmothPage.reads > 0);
+    assert.equal(await page.$eval('#status', (status) => status.textContent), '');
+    const plain = await context.newPage();
+    await plain.goto(`${SiteUrl}?pauses=off`);
+    await plain.waitForFunction(() => window.voidmothPage.reads > 0);
+    const [refused, asUsual] = await Promise.all([page, plain].map((each) => each.evaluate(() => window.voidmothPage.transcript())));
+    assert.match(refused, /Select a background color>$/);
+    assert.equal(refused, asUsual);
+    await context.close();
+  });
   await t.test('the page opened from a file', async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
