@@ -26,9 +26,13 @@ function contents(name, encoding) {
   return readFileSync(files.get(name), encoding);
 }
 
-// Every byte stands for itself, but for those a string or the page's parser would change or
-// end on: NUL, the line ends, the quote, the backslash, and '<' (no "</script>" can appear).
-const Escapes = new Map([[0, '\\x00'], [10, '\\n'], [13, '\\r'], [34, '\\"'], [60, '\\x3c'], [92, '\\\\']]);
+// Every byte stands for the character of its number, but for those a string or the page's
+// parser would change or end on (NUL, the line ends, the quote, '<' so that no "</script>"
+// can appear, and the backslash), which stand for U+0100 to U+0105 in that order: the
+// string needs no escape at all, which its decoder (web/ByteDecoder.wat) and the page's
+// loop turn back.
+const Escaped = [0, 10, 13, 34, 60, 92];
+const Escapes = new Map(Escaped.map((byte, k) => [byte, String.fromCharCode(0x100 + k)]));
 function byteString(bytes) {
   const parts = ['"'];
   for (const byte of bytes) parts.push(Escapes.get(byte) ?? String.fromCharCode(byte));
