@@ -83,6 +83,11 @@ target_link_options(voidmoth PRIVATE
   -sTEXTDECODER=2
   -sSUPPORT_LONGJMP=0
   -sDYNAMIC_EXECUTION=0
+  # The browser compiles each of the program's functions the first time it runs: a large
+  # function with one caller stays a function of its own rather than going into the caller,
+  # so that the game's loop and parser, which went into main, are compiled only when the first
+  # command comes, not before the first prompt (a millisecond sooner, and 0.1 KB smaller).
+  -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=300
   -sEXPORTED_FUNCTIONS=_main,_VoidMothTakeInSave)
 
 # The page's script, joined from its parts in this order (each part's statements run after
