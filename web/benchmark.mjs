@@ -13,10 +13,11 @@
 // budget fails the run; the time ratios are reported.
 //
 // It prints where the time goes: the page's arrival (the program, its script, the data files
-// and the page's script are written into it), the page's first paint (its first layout sets up
-// the font, which a blank page never needs), the program's start, and the game up to its
+// and the page's scripts are written into it), the page's first paint (its first layout sets
+// up the font, which a blank page never needs), the program's start, and the game up to its
 // prompt; then, from a few traced visits, what keeps the page's main thread busy until the
-// prompt (tracing slows the page, so those figures are larger than the untraced ones).
+// prompt, by kind of work (tracing slows the page, so those figures are larger than the
+// untraced ones).
 //
 //     node web/benchmark.mjs
 import { existsSync, readFileSync, statSync } from 'node:fs';
@@ -82,34 +83,48 @@ const origin = `http://127.0.0.1:${server.address().port}`;
 const kilobytes = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const median = (values) => values.slice().sort((a, b) => a - b)[values.length >> 1];
 
-// The main thread's work from the page's arrival to its first prompt, by kind, in
-// milliseconds: the trace's top-level tasks of the page's renderer, each put under the
-// first kind its nested events name (a script's run that forces a layout is the script's).
+// The main thread's work from the page's parse to its first prompt, by kind, in
+// milliseconds: each traced event's own time (without the events nested in it), under the
+// kind its name says. The game starts inside the page's parse (its last script but one
+// starts it), so the kinds are those of the work itself, not of the tasks around it.
 const Kinds = [
-  ['the page\'s scripts (the program\'s bytes, voidmoth.js, page.js)', (name) => name === 'EvaluateScript'],
-  ['the game up to its prompt (with the lazy compile of what it runs)',
-    (name) => ['wasm.CompileLazy', 'v8.callFunction', 'FunctionCall'].includes(name)],
-  ['the program compiled and made ready', (name) => name.startsWith('v8.wasm.') || name.startsWith('wasm.')],
-  ['style and layout', (name) => ['UpdateLayoutTree', 'Layout', 'PrePaint', 'Paint', 'ParseAuthorStyleSheet'].includes(name)],
-  ['the page\'s commit (a blank page has it too)', (name) => name === 'CommitLoad'],
-  ['parsing the page', (name) => name === 'ParseHTML'],
+  ['parsing the page (its text, the preload scanner)',
+    (name) => ['ParseHTML', 'HTMLPreloadScanner::scan', 'TextResourceDecoder::Decode'].includes(name)],
+  ['parsing and compiling the scripts', (name) => name === 'v8.compile' || /^V8\.(Parse|PreParse|Compile)/.test(name)],
+  ['running the scripts and the game', (name) => ['v8.run', 'EvaluateScript', 'FunctionCall', 'v8.callFunction'].includes(name)],
+  ['the program compiled, and each function as it first runs', (name) => name.startsWith('wasm.') || name.startsWith('v8.wasm.')],
+  ['style and layout', (name) => ['UpdateLayoutTree', 'Layout', 'PrePaint', 'Paint', 'ParseAuthorStyleSheet'].includes(name)
+    || name.startsWith('CSSParserImpl')],
+  ['the page\'s commit and its script context (a blank page has most of it too)',
+    (name) => /^(Frame|Document|DocumentLoader|LocalWindowProxy)::/.test(name)
+      || ['CommitLoad', 'V8.DeserializeContext', 'ContextCreatedNotification', 'InstallConditionalFeatures'].includes(name)],
 ];
 function mainThreadWork(events) {
   const prompt = events.find((event) => event.name === 'voidmoth: first prompt');
   const main = events.find((event) => event.name === 'EvaluateScript' && (event.args?.data?.url ?? '').startsWith(origin));
   if (!prompt || !main) return {};
-  const mine = events.filter((event) => event.pid === main.pid && event.tid === main.tid && event.ph === 'X')
-    .sort((a, b) => a.ts - b.ts);
-  const tasks = mine.filter((event) => event.name === 'RunTask' && event.ts < prompt.ts);
+  const mine = events.filter((event) => event.pid === main.pid && event.tid === main.tid && event.ph === 'X' && event.ts < prompt.ts)
+    .sort((a, b) => a.ts - b.ts || b.dur - a.dur);
   const start = mine.find((event) => event.name === 'ParseHTML')?.ts ?? prompt.ts;
+  // Each event's own time: its time within the window less that of the events directly in it.
+  const open = [];
+  const own = new Map();
+  for (const event of mine) {
+    const end = Math.min(event.ts + event.dur, prompt.ts);
+    if (end <= start) continue;
+    const from = Math.max(event.ts, start);
+    while (open.length > 0 && open[open.length - 1].end <= from) open.pop();
+    const parent = open[open.length - 1];
+    if (parent) own.set(parent.event, own.get(parent.event) - (Math.min(end, parent.end) - from));
+    own.set(event, end - from);
+    open.push({ event, end });
+  }
   const totals = { 'busy in all': 0 };
-  for (const task of tasks) {
-    if (task.ts + task.dur < start) continue;
-    const end = Math.min(task.ts + task.dur, prompt.ts);
-    const inside = mine.filter((event) => event.ts >= task.ts && event.ts < end && event !== task);
-    const kind = Kinds.find(([, matches]) => inside.some((event) => matches(event.name, event.args?.data?.url ?? '')))?.[0] ?? 'other';
-    totals[kind] = (totals[kind] ?? 0) + (end - task.ts) / 1000;
-    totals['busy in all'] += (end - task.ts) / 1000;
+  for (const [event, time] of own) {
+    if (event.name === 'RunTask') continue;
+    const kind = Kinds.find(([, matches]) => matches(event.name))?.[0] ?? 'other';
+    totals[kind] = (totals[kind] ?? 0) + time / 1000;
+    totals['busy in all'] += time / 1000;
   }
   totals['from the page\'s parse to the prompt'] = (prompt.ts - start) / 1000;
   return totals;
@@ -178,7 +193,8 @@ try {
   for (let run = 0; run < TracedRuns; run += 1) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
-    await page.tracing.start({ categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink.user_timing', 'v8.wasm', 'v8'] });
+    await page.tracing.start({ categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink.user_timing', 'v8.wasm', 'v8',
+      'disabled-by-default-v8.compile', 'blink', 'loading'] });
     await page.goto(`${origin}/`);
     await page.waitForFunction(() => window.voidmothPage.firstRead, { timeout: 30000 });
     work.push(mainThreadWork(JSON.parse(Buffer.from(await page.tracing.stop()).toString()).traceEvents));
