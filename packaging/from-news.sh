@@ -28,7 +28,10 @@ items() {
         flush(); check()
         version = $0; sub(/,.*/, "", version)
         day = $0; sub(/^[^,]*, /, "", day)
-        iso = when(day, "%Y-%m-%d"); mail = when(day, "%a, %d %b %Y 00:00:00 +0000")
+        # Releases of one day follow each other by the hour, the newest at 23:00, so that
+        # each changelog entry is later than the one below it.
+        same = day == lastday ? same + 1 : 0; lastday = day
+        iso = when(day, "%Y-%m-%d"); mail = when(day, "%a, %d %b %Y " sprintf("%02d", 23 - same) ":00:00 +0000")
         items = 0; next
     }
     version == "" || /^-+$/ { next }
