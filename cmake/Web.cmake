@@ -11,6 +11,8 @@
 
 set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(PROGRAM_DIR ${CMAKE_BINARY_DIR}/program)
+# Made before the build, whose steps write into them in any order.
+file(MAKE_DIRECTORY ${SITE_DIR} ${PROGRAM_DIR})
 find_program(NODE NAMES nodejs node REQUIRED)
 find_program(RSVG_CONVERT rsvg-convert)
 if(NOT RSVG_CONVERT)

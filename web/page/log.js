@@ -52,26 +52,6 @@ function endLogRow() {
   logLine = '';
 }
 
-// Taken a piece at a time: up to the next line end, or as much as fills the row.
 function logText(text) {
-  let k = 0;
-  while (k < text.length) {
-    if (text[k] === '\n') {
-      endLogRow();
-      k += 1;
-      continue;
-    }
-    if (text[k] === '\r') {
-      k += 1;
-      continue;
-    }
-    if (logLine.length >= Columns) endLogRow();
-    let end = text.indexOf('\n', k);
-    if (end < 0) end = text.length;
-    const cr = text.indexOf('\r', k);
-    if (cr >= 0 && cr < end) end = cr;
-    end = Math.min(end, k + Columns - logLine.length);
-    logLine += text.slice(k, end);
-    k = end;
-  }
+  eachRowPiece(text, () => logLine.length, (piece) => { logLine += piece; }, endLogRow);
 }

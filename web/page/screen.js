@@ -67,24 +67,30 @@ function addText(text) {
   rowText += text;
 }
 
-// Writes plain text: a line end finishes the row; a row that reaches 80 columns goes on in
-// the next, as a terminal wraps.
-function writePlain(text) {
+// Plain text cut into rows as a terminal writes it, a piece at a time: a line end finishes
+// the row, and a row that reaches 80 columns goes on in the next, as a terminal wraps.
+// length() is the row's length so far, piece(text) adds to it, endRow() finishes it. The
+// screen and the log cut their rows alike.
+function eachRowPiece(text, length, piece, endRow) {
   let k = 0;
   while (k < text.length) {
     if (text[k] === '\n') {
-      finishRow();
+      endRow();
       k += 1;
       continue;
     }
     if (text[k] === '\r') { k += 1; continue; }
-    if (rowText.length >= Columns) finishRow();
+    if (length() >= Columns) endRow();
     let end = text.indexOf('\n', k);
     if (end < 0) end = text.length;
-    end = Math.min(end, k + Columns - rowText.length);
-    addText(text.slice(k, end).replace(/\r/g, ''));
+    end = Math.min(end, k + Columns - length());
+    piece(text.slice(k, end).replace(/\r/g, ''));
     k = end;
   }
+}
+
+function writePlain(text) {
+  eachRowPiece(text, () => rowText.length, addText, finishRow);
 }
 
 // The colours an SGR escape's parameters set, into colours.
