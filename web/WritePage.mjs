@@ -41,9 +41,9 @@ function byteString(bytes) {
 }
 
 // A script as the player's browser needs it: minified (comments, blanks and long local names
-// gone), which takes a sixth of the page's bytes off a slow network and a millisecond of
-// parsing off the first screen. The names the scripts share (the top level of each, and every
-// property) stay as they are, so the program's script and the page's still find each other.
+// gone), 3 KB less for a slow network than with only its comments and blanks taken out. The
+// names the scripts share (the top level of each, and every property) stay as they are, so
+// the program's script and the page's still find each other.
 async function minified(name, text) {
   const result = await terser.minify(text, { ecma: 2020, compress: { passes: 2 }, mangle: true, format: { comments: false } });
   if (!result.code) throw new Error(`${name} could not be minified`);
