@@ -7,6 +7,7 @@
 // The build joins the files of web/page/ into the one script page.js, in the order
 // cmake/Web.cmake lists them, inside one function: they share its names, and each runs its
 // statements as the page loads, after the files before it. This one holds what they share.
+// The transfers (transfer.js) are a script of their own, later.js, at the end of the page.
 
 // The game's files by name, as the game names them (world/FileNames.h; index.html asks for
 // the world and the start by name too).
