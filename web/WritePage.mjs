@@ -7,10 +7,11 @@
 //     node web/WritePage.mjs PAGE OUT name=file...
 //
 // In PAGE, `<link rel="stylesheet" href="NAME">` becomes a <style> with the file's text,
-// `<script src="NAME"></script>` a <script> with the file's text, and the string "@NAME@"
-// a string of the file's bytes, one character for each byte (the page turns it back into
-// bytes). Each NAME must have a file; a page that names one the command does not give, or
-// gives one the page does not name, stops the build.
+// `<script src="NAME"></script>` a <script> with the file's text, the string "@NAME@" a
+// string of the file's bytes, one character for each byte (the page turns it back into
+// bytes), and an element's text >@NAME@< the same characters without the quotes. Each NAME
+// must have a file; a page that names one the command does not give, or gives one the page
+// does not name, stops the build.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 
@@ -71,6 +72,7 @@ let text = readFileSync(page, 'utf8');
 // The page's own scripts are minified as the files' are, before the bytes go into them.
 text = await replaced(text, /<script>\n([\s\S]*?)<\/script>/g, async (script) => `<script>\n${await minified(page, script)}\n</script>`);
 text = text.replace(/"@([^"@]+)@"/g, (_, name) => byteString(contents(name)));
+text = text.replace(/>@([^"@<]+)@</g, (_, name) => `>${byteString(contents(name)).slice(1, -1)}<`);
 text = await replaced(text, /<link rel="stylesheet" href="([^"]+)">/g, async (name) => `<style>\n${await inElement(name, 'style')}</style>`);
 text = await replaced(text, /<script src="([^"]+)"><\/script>/g, async (name) => `<script>\n${await inElement(name, 'script')}</script>`);
 const unused = [...files.keys()].filter((name) => !used.has(name));
