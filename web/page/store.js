@@ -48,8 +48,10 @@ function openStore() {
     }
     return null;
   }
-  // Opened as the page opens, so that the first menu finds it open.
-  let database = openDatabase('voidmoth', Files).then((opened) => opened ?? inMemory());
+  // Opened once the page has given the game its first prompt (opening takes the main thread
+  // a little while), so that the first menu finds it open.
+  let database = new Promise((resolve) => setTimeout(resolve, 0))
+    .then(() => openDatabase('voidmoth', Files)).then((opened) => opened ?? inMemory());
 
   async function filesOf(opened) {
     return (await entriesOf(opened, Files)).map(([name, bytes]) => [name, new Uint8Array(bytes)]);
