@@ -28,15 +28,23 @@ function contents(name, encoding) {
 }
 
 // Every byte stands for the character of its number, but for those a string or the page's
-// parser would change or end on (NUL, the line ends, the quote, '<' so that no "</script>"
-// can appear, and the backslash), which stand for U+0100 to U+0105 in that order: the
-// string needs no escape at all, which its decoder (web/ByteDecoder.wat) and the page's
-// loop turn back.
-const Escaped = [0, 10, 13, 34, 60, 92];
-const Escapes = new Map(Escaped.map((byte, k) => [byte, String.fromCharCode(0x100 + k)]));
+// parser would change or end on: NUL, the line ends, the quote, '<' (so that no "</script>"
+// can appear) and the backslash. Each of them is written as a stand-in, one of the
+// characters the file holds least; each stand-in the file holds, and the escape (the next
+// fewest), is written as the escape and a digit. The text begins with the six stand-ins and
+// the escape, in that order, so that it says how to read it (web/ByteDecoder.wat, and the
+// page's loop). Every character is under 256 and no character of the six appears, and the
+// program's bytes stay almost all single characters.
+const Kept = [0, 10, 13, 34, 60, 92];
 function byteString(bytes) {
-  const parts = ['"'];
-  for (const byte of bytes) parts.push(Escapes.get(byte) ?? String.fromCharCode(byte));
+  const counts = new Array(256).fill(0);
+  for (const byte of bytes) counts[byte] += 1;
+  const seven = [...counts.keys()].filter((byte) => !Kept.includes(byte))
+    .sort((a, b) => counts[a] - counts[b] || a - b).slice(0, 7);
+  const written = new Map(Kept.map((byte, k) => [byte, String.fromCharCode(seven[k])]));
+  seven.forEach((byte, k) => written.set(byte, String.fromCharCode(seven[6]) + String(k)));
+  const parts = ['"', ...seven.map((byte) => String.fromCharCode(byte))];
+  for (const byte of bytes) parts.push(written.get(byte) ?? String.fromCharCode(byte));
   parts.push('"');
   return parts.join('');
 }
