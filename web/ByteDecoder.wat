@@ -10,11 +10,11 @@
   (memory (export "memory") 1)
   ;; The page puts, at 0, the byte each character stands for (a stand-in its byte, any other
   ;; character its own); at 256, the seven characters whose own bytes follow the escape, in
-  ;; the order of their digits; at 512, the text's length bytes of UTF-8. The bytes go to 512
-  ;; on; the answer is how many.
-  (func (export "bytes") (param $length i32) (param $escape i32) (result i32)
+  ;; the order of their digits; at 512, the text's length bytes of UTF-8, of which the first
+  ;; skipped are those seven characters. The bytes go to 512 on; the answer is how many.
+  (func (export "bytes") (param $skipped i32) (param $length i32) (param $escape i32) (result i32)
     (local $from i32) (local $to i32) (local $end i32) (local $code i32) (local $escaped i32)
-    (local.set $from (i32.const 512))
+    (local.set $from (i32.add (i32.const 512) (local.get $skipped)))
     (local.set $to (i32.const 512))
     (local.set $end (i32.add (i32.const 512) (local.get $length)))
     (block $done
