@@ -43,6 +43,15 @@ async function restore(page, position) {
   return { lines: restored.lines, score: score.lines.find((line) => line.startsWith('You have')) };
 }
 
+// The game saved at position, restored: the moved game's room and score. Its lines, for what
+// else a test looks for in them.
+async function restoresMovedGame(page, position) {
+  const { lines, score } = await restore(page, position);
+  assert.ok(lines.some((line) => line.trim() === MovedRoom), lines.join('\n'));
+  assert.equal(score, 'You have -1 points.');
+  return lines;
+}
+
 function savedNames(page) {
   return page.evaluate(() => {
     const table = window.voidmothPage.saves.readPlayFile('voidmoth.tbl');
@@ -59,10 +68,8 @@ test('a saved game is still there after a reload and restores the state it saved
   assert.deepEqual(await page.evaluate(() => [...window.voidmothPage.saves.playFiles.keys()].sort()),
     ['voidmoth.000', 'voidmoth.001', 'voidmoth.dat', 'voidmoth.rs1', 'voidmoth.tbl']);
   await reopen(page);
-  const { lines, score } = await restore(page, 1);
+  const lines = await restoresMovedGame(page, 1);
   assert.ok(lines.includes('1) north'), lines.join('\n'));
-  assert.ok(lines.some((line) => line.trim() === MovedRoom), lines.join('\n'));
-  assert.equal(score, 'You have -1 points.');
   await context.close();
 });
 
@@ -294,11 +301,7 @@ test('one saved game uploads into a new position or over a chosen one', async ()
     'voidmoth.001 is position 2, "further": type "restore" and press 2.');
   assert.deepEqual(await savedNames(page), ['north', 'further', 'brought in']);
   await reopen(page);
-  for (const position of [2, 3]) {
-    const { lines, score } = await restore(page, position);
-    assert.ok(lines.some((line) => line.trim() === MovedRoom), lines.join('\n'));
-    assert.equal(score, 'You have -1 points.');
-  }
+  for (const position of [2, 3]) await restoresMovedGame(page, position);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
@@ -438,9 +441,8 @@ test('an uploaded tar is taken in as the game reads it, or refused whole and cha
     });
   }
   await reopen(page);
-  const { lines, score } = await restore(page, 1);
-  assert.ok(lines.includes('1) zipped one') && lines.some((line) => line.trim() === MovedRoom), lines.join('\n'));
-  assert.equal(score, 'You have -1 points.');
+  const lines = await restoresMovedGame(page, 1);
+  assert.ok(lines.includes('1) zipped one'), lines.join('\n'));
   assert.deepEqual(page.errors, []);
   await context.close();
 });
