@@ -7,11 +7,10 @@
 //     node web/WritePage.mjs PAGE OUT name=file...
 //
 // In PAGE, `<link rel="stylesheet" href="NAME">` becomes a <style> with the file's text,
-// `<script src="NAME"></script>` a <script> with the file's text, the string "@NAME@" a
-// string of the file's bytes, one character for each byte (the page turns it back into
-// bytes), and an element's text >@NAME@< the same characters without the quotes. Each NAME
-// must have a file; a page that names one the command does not give, or gives one the page
-// does not name, stops the build.
+// `<script src="NAME"></script>` a <script> with the file's text, and an element's text
+// >@NAME@< the file's bytes, one character for each byte (the page turns them back into
+// bytes). Each NAME must have a file; a page that names one the command does not give, or
+// gives one the page does not name, stops the build.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 
@@ -27,25 +26,24 @@ function contents(name, encoding) {
   return readFileSync(files.get(name), encoding);
 }
 
-// Every byte stands for the character of its number, but for those a string or the page's
-// parser would change or end on: NUL, the line ends, the quote, '<' (so that no "</script>"
-// can appear) and the backslash. Each of them is written as a stand-in, one of the
+// Every byte stands for the character of its number, but for those the page's parser would
+// change or end on, or a script's string could not hold if the text went into one: NUL, the
+// line ends, the quote, '<' (so that no "</script>" can appear) and the backslash. Each of them is written as a stand-in, one of the
 // characters the file holds least; each stand-in the file holds, and the escape (the next
 // fewest), is written as the escape and a digit. The text begins with the six stand-ins and
 // the escape, in that order, so that it says how to read it (web/ByteDecoder.wat, and the
 // page's loop). Every character is under 256 and no character of the six appears, and the
 // program's bytes stay almost all single characters.
 const Kept = [0, 10, 13, 34, 60, 92];
-function byteString(bytes) {
+function byteText(bytes) {
   const counts = new Array(256).fill(0);
   for (const byte of bytes) counts[byte] += 1;
   const seven = [...counts.keys()].filter((byte) => !Kept.includes(byte))
     .sort((a, b) => counts[a] - counts[b] || a - b).slice(0, 7);
   const written = new Map(Kept.map((byte, k) => [byte, String.fromCharCode(seven[k])]));
   seven.forEach((byte, k) => written.set(byte, String.fromCharCode(seven[6]) + String(k)));
-  const parts = ['"', ...seven.map((byte) => String.fromCharCode(byte))];
+  const parts = seven.map((byte) => String.fromCharCode(byte));
   for (const byte of bytes) parts.push(written.get(byte) ?? String.fromCharCode(byte));
-  parts.push('"');
   return parts.join('');
 }
 
@@ -79,8 +77,7 @@ async function replaced(text, pattern, element) {
 let text = readFileSync(page, 'utf8');
 // The page's own scripts are minified as the files' are, before the bytes go into them.
 text = await replaced(text, /<script>\n([\s\S]*?)<\/script>/g, async (script) => `<script>\n${await minified(page, script)}\n</script>`);
-text = text.replace(/"@([^"@]+)@"/g, (_, name) => byteString(contents(name)));
-text = text.replace(/>@([^"@<]+)@</g, (_, name) => `>${byteString(contents(name)).slice(1, -1)}<`);
+text = text.replace(/>@([^"@<]+)@</g, (_, name) => `>${byteText(contents(name))}<`);
 text = await replaced(text, /<link rel="stylesheet" href="([^"]+)">/g, async (name) => `<style>\n${await inElement(name, 'style')}</style>`);
 text = await replaced(text, /<script src="([^"]+)"><\/script>/g, async (name) => `<script>\n${await inElement(name, 'script')}</script>`);
 const unused = [...files.keys()].filter((name) => !used.has(name));
